@@ -1,0 +1,102 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+struct OptionRow {
+    const char* name;
+    const char* argument;  // nullptr for a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+bool ParseCount(const std::string& s, uint64_t& out) {
+    if (s.empty() || s[0] == '-' || s[0] == '+') return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && end == s.data() + s.size();
+}
+
+const std::vector<OptionRow>& Table() {
+    static const std::vector<OptionRow> rows = {
+        {"--help", nullptr, "print this help and exit",
+         [](Options& o, const std::string&) { return o.help = true; }},
+        {"--headless", nullptr, "run without a window, a GPU or a sound device",
+         [](Options& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "run N frames at exact steps, then exit 0",
+         [](Options& o, const std::string& v) { return ParseCount(v, o.frames) && o.frames > 0; }},
+        {"--seed", "S", "seed of the random generator (same seed, same match)",
+         [](Options& o, const std::string& v) {
+             uint64_t s;
+             if (!ParseCount(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--data-dir", "DIR", "folder of the save data (default: the platform's preference folder)",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : Table())
+            if (arg == r.name) row = &r;
+        if (!row) {
+            error = "unknown option '" + args[i] + "'";
+            return false;
+        }
+        if (row->argument && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = std::string(row->name) + " needs " + row->argument;
+                return false;
+            }
+            value = args[++i];
+        } else if (!row->argument && inlineValue) {
+            error = std::string(row->name) + " takes no value";
+            return false;
+        }
+        if (!row->apply(out, value)) {
+            error = "bad value '" + value + "' for " + row->name;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Usage(const std::string& program) {
+    std::ostringstream s;
+    s << "usage: " << program;
+    for (const OptionRow& r : Table()) {
+        s << " [" << r.name;
+        if (r.argument) s << ' ' << r.argument;
+        s << ']';
+    }
+    s << "\n";
+    for (const OptionRow& r : Table()) {
+        std::string left = std::string("  ") + r.name + (r.argument ? std::string(" ") + r.argument : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        s << left << ' ' << r.help << "\n";
+    }
+    return s.str();
+}
+
+}  // namespace app

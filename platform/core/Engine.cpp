@@ -1,0 +1,62 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Scene.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config)
+    : random_(config.seed),
+      prefs_(config.prefs ? std::move(config.prefs) : PrefStore::InMemory()),
+      headless_(config.headless),
+      scenes_(std::make_unique<SceneManager>(*this)) {}
+
+Engine::~Engine() {
+    // Scenes first (their objects may still talk to services), then the services, newest
+    // first; the store commits last, so nothing written on the way out is lost.
+    if (scenes_) UnloadScene(scenes_->active());
+    scenes_.reset();
+    while (!serviceList_.empty()) serviceList_.pop_back();
+    prefs_->Commit();
+}
+
+void Engine::SetUpScene(Scene& scene) {
+    for (auto& setup : sceneSetups_) setup(scene);
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    for (auto& s : serviceList_) s->OnSceneUnload(scene);
+    prefs_->Commit();
+}
+
+void Engine::Frame(double realDelta) {
+    for (auto& s : serviceList_) s->BeginFrame();
+
+    time_.BeginFrame(realDelta);
+    Scene& scene = scenes_->active();
+
+    const int steps = time_.TakeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        time_.BeginFixedStep();
+        scene.RunFixedStep(static_cast<float>(Time::kFixedDeltaTime));
+        time_.EndFixedStep();
+    }
+
+    scene.RunStartAndUpdate();
+    scene.RunRoutines();
+    scene.RunAfterRoutines();
+    scene.RunLateUpdate();
+
+    for (auto& s : serviceList_) s->Render(scene);
+    scene.RunEndOfFrameRoutines();
+    for (auto& s : serviceList_) s->EndFrame(scene);
+    scene.ProcessDestroys();
+    prefs_->Commit();
+    scenes_->EndOfFrame();
+}
+
+::eng::Time& Component::Time() const { return engine().time(); }
+::eng::Random& Component::Random() const { return engine().random(); }
+PrefStore& Component::Prefs() const { return engine().prefs(); }
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#pragma once
+// The engine: the services that outlive a scene (time, random, the preference store, and the
+// presentation services installed by platform/app), the scene manager, and the frame.
+// Several engines can live side by side in one process (tests do that); nothing is global.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
+
+namespace eng {
+
+class PrefStore;
+class Scene;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    // The save store; an in-memory one when null.
+    std::unique_ptr<PrefStore> prefs;
+    // No window, no GPU, no audio device: every service keeps the same state without them.
+    bool headless = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    ::eng::Time& time() { return time_; }
+    const ::eng::Time& time() const { return time_; }
+    ::eng::Random& random() { return random_; }
+    PrefStore& prefs() { return *prefs_; }
+    ObjectTable& objects() { return objects_; }
+    SceneManager& scenes() { return *scenes_; }
+    Scene& activeScene() { return scenes_->active(); }
+    bool headless() const { return headless_; }
+
+    // Engine services: one of each type; hooks run in the order they were added.
+    template <class S, class... Args>
+    S& AddService(Args&&... args);
+    template <class S>
+    S* FindService() const;
+    template <class S>
+    S& Service() const {
+        S* s = FindService<S>();
+        assert(s && "engine service not installed");
+        return *s;
+    }
+
+    // Called for every new scene before its builder runs (installs physics, navigation, ...).
+    void AddSceneSetup(std::function<void(Scene&)> setup) { sceneSetups_.push_back(std::move(setup)); }
+
+    // One whole frame that took `realDelta` seconds of wall-clock time:
+    //  1 input   2 time   3 fixed steps (FixedUpdate, physics, contacts)   4 Start, Update
+    //  5 routines   6 navigation, animation, IK, cloth   7 LateUpdate
+    //  8 render, end-of-frame routines, captures, destruction, store commit, scene change.
+    void Frame(double realDelta);
+
+    void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
+    bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    // Scene manager side.
+    void SetUpScene(Scene& scene);
+    void UnloadScene(Scene& scene);
+
+private:
+    ObjectTable objects_;  // first in, last out: every Ref outlives the objects it names
+    ::eng::Time time_;
+    ::eng::Random random_;
+    std::unique_ptr<PrefStore> prefs_;
+    bool headless_;
+    std::vector<std::unique_ptr<EngineService>> serviceList_;
+    std::vector<EngineService*> serviceById_;
+    std::vector<std::function<void(Scene&)>> sceneSetups_;
+    std::unique_ptr<SceneManager> scenes_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+template <class S, class... Args>
+S& Engine::AddService(Args&&... args) {
+    size_t id = ServiceTypeId<S>();
+    if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
+    assert(!serviceById_[id] && "engine service installed twice");
+    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *owned;
+    serviceById_[id] = owned.get();
+    serviceList_.push_back(std::move(owned));
+    return ref;
+}
+
+template <class S>
+S* Engine::FindService() const {
+    size_t id = ServiceTypeId<S>();
+    return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
+}
+
+}  // namespace eng

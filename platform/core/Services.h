@@ -1,0 +1,46 @@
+#pragma once
+// Services hang off the Engine (they outlive scenes: input, audio, renderer, the store) or off
+// a Scene (they die with it: physics, navigation, animation). The frame calls their hooks at
+// fixed points; see Engine::Frame for the order.
+#include <atomic>
+#include <cstddef>
+
+namespace eng {
+
+class Scene;
+
+inline size_t NextServiceTypeId() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+template <class T>
+size_t ServiceTypeId() {
+    static const size_t id = NextServiceTypeId();
+    return id;
+}
+
+class SceneService {
+public:
+    virtual ~SceneService() = default;
+    // After the FixedUpdate callbacks of one fixed step (the physics step and its contacts).
+    virtual void FixedStep(float /*dt*/) {}
+    // After the routines have resumed: navigation agents, animators, inverse kinematics, cloth.
+    virtual void AfterRoutines() {}
+    // When a dormant scene wakes, before any of its objects do.
+    virtual void OnSceneWake() {}
+};
+
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    // First thing in a frame: pump events, read input.
+    virtual void BeginFrame() {}
+    // Draw the active scene (cameras, canvases, overlay).
+    virtual void Render(Scene& /*scene*/) {}
+    // After the end-of-frame routines: screen captures, presenting.
+    virtual void EndFrame(Scene& /*scene*/) {}
+    // A scene is about to be torn down; drop anything that points into it.
+    virtual void OnSceneUnload(Scene& /*scene*/) {}
+};
+
+}  // namespace eng

@@ -1,0 +1,277 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+const std::string kEmpty;
+
+const char* TypeName(PrefStore::Type t) {
+    switch (t) {
+        case PrefStore::Type::Int: return "int";
+        case PrefStore::Type::Float: return "float";
+        case PrefStore::Type::String: return "string";
+    }
+    return "int";
+}
+
+// True for the errors that mean "this file is not a sound database", as opposed to "this
+// folder cannot be used".
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR || primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT;
+}
+
+struct Failure {
+    int code;
+    std::string text;
+};
+}  // namespace
+
+std::unique_ptr<PrefStore> PrefStore::InMemory() { return std::unique_ptr<PrefStore>(new PrefStore); }
+
+std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& folder, std::ostream& messages) {
+    std::unique_ptr<PrefStore> store(new PrefStore);
+    store->messages_ = &messages;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        messages << "Save data: cannot use the folder " << folder.string()
+                 << "; progress will not be kept after this run.\n";
+        return store;
+    }
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    std::string error;
+    if (store->OpenFile(file, messages, error)) return store;
+    if (error == "damaged") {
+        // Keep the damaged file (and its journal) for inspection, then start afresh.
+        auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+        std::filesystem::path aside = file;
+        aside += ".broken-" + std::to_string(now);
+        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+            aside = file;
+            aside += ".broken-" + std::to_string(now) + "-" + std::to_string(n);
+        }
+        std::filesystem::rename(file, aside, ec);
+        if (!ec) {
+            for (const char* suffix : {"-wal", "-shm"}) {
+                std::filesystem::path side = file;
+                side += suffix;
+                std::filesystem::path sideAside = aside;
+                sideAside += suffix;
+                std::error_code ignore;
+                if (std::filesystem::exists(side, ignore)) std::filesystem::rename(side, sideAside, ignore);
+            }
+            messages << "Save data: " << file.string() << " was damaged; kept it as " << aside.string()
+                     << " and started a fresh store.\n";
+            store->values_.clear();
+            if (store->OpenFile(file, messages, error)) return store;
+        }
+    }
+    messages << "Save data: cannot write " << file.string() << " (" << error
+             << "); progress will not be kept after this run.\n";
+    store->CloseFile();
+    return store;
+}
+
+bool PrefStore::OpenFile(const std::filesystem::path& file, std::ostream&, std::string& error) {
+    CloseFile();
+    file_ = file;
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        error = IsDamage(code) ? "damaged" : (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        CloseFile();
+        return false;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "read-only";
+        CloseFile();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 250);
+    sqlite3_extended_result_codes(db_, 1);
+
+    // WAL with synchronous=NORMAL: a committed frame survives the process being killed; only a
+    // power cut can lose the last commits, and it never corrupts the file.
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY,"
+        " type TEXT NOT NULL CHECK(type IN ('int','float','string')), value);";
+    rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    // A file can open and still be damaged inside; check before trusting a single value.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check);
+    bool ok = rc == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!ok) return fail(rc == SQLITE_ROW ? SQLITE_CORRUPT : rc);
+
+    sqlite3_stmt* read = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &read, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(read, 0);
+        const unsigned char* t = sqlite3_column_text(read, 1);
+        if (!k || !t) continue;
+        std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(read, 0)));
+        std::string_view type(reinterpret_cast<const char*>(t));
+        int storage = sqlite3_column_type(read, 2);
+        Value v;
+        // A row whose value does not fit its declared type is treated as absent.
+        if (type == "int" && storage == SQLITE_INTEGER) {
+            sqlite3_int64 i = sqlite3_column_int64(read, 2);
+            if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) continue;
+            v.type = Type::Int;
+            v.i = static_cast<int32_t>(i);
+        } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            v.type = Type::Float;
+            v.f = static_cast<float>(sqlite3_column_double(read, 2));
+        } else if (type == "string" && storage == SQLITE_TEXT) {
+            v.type = Type::String;
+            v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(read, 2)),
+                       static_cast<size_t>(sqlite3_column_bytes(read, 2)));
+        } else {
+            continue;
+        }
+        values_.insert_or_assign(std::move(key), std::move(v));
+    }
+    sqlite3_finalize(read);
+    if (rc != SQLITE_DONE) return fail(rc);
+
+    rc = sqlite3_prepare_v3(db_,
+                            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+                            " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    return true;
+}
+
+void PrefStore::CloseFile() {
+    if (upsert_) sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+PrefStore::~PrefStore() {
+    Commit();
+    CloseFile();
+}
+
+const PrefStore::Value* PrefStore::Find(std::string_view key, Type type) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.type != type) return nullptr;
+    return &it->second;
+}
+
+int PrefStore::GetInt(std::string_view key) const {
+    const Value* v = Find(key, Type::Int);
+    return v ? v->i : 0;
+}
+
+float PrefStore::GetFloat(std::string_view key) const {
+    const Value* v = Find(key, Type::Float);
+    return v ? v->f : 0.0f;
+}
+
+const std::string& PrefStore::GetString(std::string_view key) const {
+    const Value* v = Find(key, Type::String);
+    return v ? v->s : kEmpty;
+}
+
+void PrefStore::MarkPending(Map::value_type& entry) {
+    if (entry.second.pending) return;
+    entry.second.pending = true;
+    pending_.push_back(&entry);
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second.type == Type::Int && it->second.i == value) return;
+    if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    it->second.type = Type::Int;
+    it->second.i = value;
+    it->second.s.clear();
+    MarkPending(*it);
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    auto it = values_.find(key);
+    // Bitwise comparison: a NaN written twice is still "unchanged", and 0.0 differs from -0.0.
+    if (it != values_.end() && it->second.type == Type::Float &&
+        std::memcmp(&it->second.f, &value, sizeof value) == 0)
+        return;
+    if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    it->second.type = Type::Float;
+    it->second.f = value;
+    it->second.s.clear();
+    MarkPending(*it);
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second.type == Type::String && it->second.s == value) return;
+    if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    it->second.type = Type::String;
+    it->second.s.assign(value);
+    MarkPending(*it);
+}
+
+bool PrefStore::Commit() {
+    if (pending_.empty()) return true;
+    if (!db_) {
+        for (auto* e : pending_) e->second.pending = false;
+        pending_.clear();
+        return true;
+    }
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    bool ok = rc == SQLITE_OK;
+    for (size_t i = 0; ok && i < pending_.size(); ++i) {
+        const std::string& key = pending_[i]->first;
+        const Value& v = pending_[i]->second;
+        sqlite3_reset(upsert_);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 2, TypeName(v.type), -1, SQLITE_STATIC);
+        switch (v.type) {
+            case Type::Int: sqlite3_bind_int(upsert_, 3, v.i); break;
+            case Type::Float: sqlite3_bind_double(upsert_, 3, static_cast<double>(v.f)); break;
+            case Type::String:
+                sqlite3_bind_text(upsert_, 3, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
+                break;
+        }
+        ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    }
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!reportedFailure_ && messages_) {
+            *messages_ << "Save data: writing " << file_.string() << " failed (" << sqlite3_errmsg(db_)
+                       << "); will try again.\n";
+        }
+        reportedFailure_ = true;
+        return false;
+    }
+    reportedFailure_ = false;
+    for (auto* e : pending_) e->second.pending = false;
+    pending_.clear();
+    return true;
+}
+
+}  // namespace eng
