@@ -32,6 +32,12 @@ class Routine;
 class Collider;
 struct Collision;
 class Overlay;
+// Services, each defined by its own library (the accessor too, so only what is linked is used).
+class PhysicsWorld;
+class Navigation;
+class Input;
+class Audio;
+class Renderer;
 
 class Component : public Object {
 public:
@@ -44,6 +50,13 @@ public:
     ::eng::Time& Time() const;
     ::eng::Random& Random() const;
     PrefStore& Prefs() const;
+    // Scene services: physics world and navigation mesh of this object's scene.
+    PhysicsWorld& Physics() const;
+    ::eng::Navigation& Navigation() const;
+    // Engine services.
+    ::eng::Input& Input() const;
+    ::eng::Audio& Audio() const;
+    ::eng::Renderer& Renderer() const;
 
     template <class T> T* GetComponent() const;
 

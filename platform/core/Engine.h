@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
 
@@ -40,6 +41,13 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Scene& activeScene() { return scenes_->active(); }
     bool headless() const { return headless_; }
+    ::eng::Screen& screen() { return screen_; }
+    const ::eng::Screen& screen() const { return screen_; }
+
+    // Hands a platform event to every engine service, in the order they were added.
+    void DispatchEvent(const SDL_Event& event) {
+        for (auto& s : serviceList_) s->OnEvent(event);
+    }
 
     // Engine services: one of each type; hooks run in the order they were added.
     template <class S, class... Args>
@@ -79,6 +87,7 @@ private:
     ::eng::Random random_;
     std::unique_ptr<PrefStore> prefs_;
     bool headless_;
+    ::eng::Screen screen_;
     std::vector<std::unique_ptr<EngineService>> serviceList_;
     std::vector<EngineService*> serviceById_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;

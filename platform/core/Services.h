@@ -5,6 +5,10 @@
 #include <atomic>
 #include <cstddef>
 
+// The window forwards every platform event to the engine services; only platform code that
+// includes SDL can look inside one.
+union SDL_Event;
+
 namespace eng {
 
 class Scene;
@@ -35,6 +39,8 @@ public:
     virtual ~EngineService() = default;
     // First thing in a frame: pump events, read input.
     virtual void BeginFrame() {}
+    // One platform event, read by the window during its BeginFrame (never headless).
+    virtual void OnEvent(const SDL_Event& /*event*/) {}
     // Draw the active scene (cameras, canvases, overlay).
     virtual void Render(Scene& /*scene*/) {}
     // After the end-of-frame routines: screen captures, presenting.
