@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/Services.h"
 
 namespace eng {
 
@@ -94,6 +95,36 @@ private:
         c.clip = clip;
         c.alphaMask = alphaMask;
         commands.push_back(c);
+    }
+};
+
+// A list drawn in a world-space plane: `model` maps list units to world units; cameras that
+// do not see `layer` skip it.
+struct WorldList2D {
+    const DrawList2D* list = nullptr;
+    Matrix4 model{1.0f};
+    int layer = 0;
+};
+
+// The meeting point of whoever makes 2D lists (the UI, the overlay) and the renderer, so that
+// neither has to know the other. Producers add lists during their Render hook (so they are
+// installed before the renderer); the renderer draws them in its Render hook, may draw them
+// again for a capture, and empties the queue in its EndFrame. Lists must stay alive and
+// unchanged until then. Headless nothing draws them, but the queue behaves the same.
+class Submissions2D : public EngineService {
+public:
+    std::vector<const DrawList2D*> screen;
+    std::vector<WorldList2D> world;
+
+    void SubmitScreen(const DrawList2D& list) {
+        if (!list.empty()) screen.push_back(&list);
+    }
+    void SubmitWorld(const DrawList2D& list, const Matrix4& model, int layer) {
+        if (!list.empty()) world.push_back({&list, model, layer});
+    }
+    void EndFrame(Scene&) override {
+        screen.clear();
+        world.clear();
     }
 };
 
