@@ -1,0 +1,197 @@
+#include "combatants/Player.h"
+
+#include "match/GameManager.h"
+#include "match/SceneObjects.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/IKControl.h"
+#include "presentation/LandPod.h"
+#include "presentation/MCamera.h"
+#include "presentation/Models.h"
+#include "storm/StormCircle.h"
+
+namespace game {
+
+namespace {
+
+// The stored index of a character or pod, held to what exists: an index from an older save
+// (or a damaged one) shows the first model instead of none.
+int StoredIndex(int stored, size_t count) {
+    return stored >= 0 && static_cast<size_t>(stored) < count ? stored : 0;
+}
+
+}  // namespace
+
+void Player::Start() {
+    speed = 5.0f;
+    game::LandPod* pod = LandPod ? LandPod->GetComponent<game::LandPod>() : nullptr;
+    if (IsNpc) {
+        if (pod) pod->RandomPod();
+        if (TheModels) {
+            if (IsZombie) {
+                TheModels->GetZombsAnim(Random().Range(0, static_cast<int>(TheModels->ZombieModels.size())));
+                MoveValue = 0.3f;
+            } else {
+                TheModels->GetAnim(Random().Range(0, static_cast<int>(TheModels->CharModels.size())));
+            }
+        }
+        if (GameObject* controller = scene().FindWithTag("GameController"))
+            TheMan = controller->GetComponent<GameManager>();
+        if (TheMan && !TheMan->IsTutorial && !TheMan->PlayerNames.empty()) {
+            const std::string& base =
+                TheMan->PlayerNames[Random().Range(0, static_cast<int>(TheMan->PlayerNames.size()))];
+            gameObject().name = base + std::to_string(Random().Range(0, 10000));
+        }
+    } else {
+        gameObject().name = Prefs().GetString("Name");
+        if (TheModels)
+            TheModels->GetAnim(StoredIndex(Prefs().GetInt("CharacterSelected"), TheModels->CharModels.size()));
+        if (pod) pod->EnablePod();
+    }
+    characterController_ = GetComponent<eng::CharacterController>();
+    LastPos_ = transform().position();
+    if (TheMan) TheMan->ThePlayers.emplace_back(this);
+}
+
+bool Player::ActiveSlotFilled() const {
+    return ActiveWeapon >= 0 && static_cast<size_t>(ActiveWeapon) < TheWeapons.size() &&
+           static_cast<bool>(TheWeapons[ActiveWeapon]);
+}
+
+void Player::ManualUpdate() {
+    const float now = Time().time();
+    const float dt = Time().deltaTime();
+    GameManager& man = *TheMan;
+    StormCircle& storm = *man.TheCircle;
+    const Vector3 pos = transform().position();
+
+    DistToCircle = glm::distance(pos, storm.MovingCircle->position()) + storm.Radius;
+    DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
+
+    if (pos.y < 0.0f) {
+        KilledByAmmoType = 200;
+        KillerName = name();
+        Damage(100.0f, true);
+    }
+
+    if (Health > 100.0f) Health = 100.0f;
+    if (Shield > 100.0f) Shield = 100.0f;
+
+    OutsideInnerCirlce = DistToInnerCircle > storm.TargetCircle->localScale().x;
+
+    if (DistToCircle > storm.MovingCircle->localScale().x) {
+        OutsideCirlce = true;
+        if (StormDamage_ < now && Landed) {
+            if (StormTimestamp < now) {
+                KilledByAmmoType = 100;
+                KillerName.reset();
+            }
+            const int phase = Clamp(storm.Which, 0, static_cast<int>(storm.Damage.size()) - 1);
+            Damage(storm.Damage.empty() ? 0.0f : storm.Damage[phase], true);
+            if (Health > 100.0f) Health = 100.0f;
+            StormDamage_ = now + 2.0f;
+        }
+    } else {
+        OutsideCirlce = false;
+        StormDamage_ = now + 2.0f;
+    }
+
+    if (Anim) Anim->SetBool("IsDead", IsDead);
+
+    eng::CharacterController* mover = characterController_.Get();
+    game::LandPod* pod = LandPod ? LandPod->GetComponent<game::LandPod>() : nullptr;
+
+    if (IsDead || !Landed) {
+        if (!IsNpc) Show(RayGuide, false);
+        if (mover) {
+            mover->SetEnabled(true);
+            if (mover->isGrounded()) Landed = true;
+        }
+        if (!IsDead && !Landed && mover) mover->Move({0.0f, -30.0f * dt, 0.0f});
+        if (pod) {
+            if (LandPod->transform().parent() && man.TheCam) man.TheCam->ShakeCam(Random().Range(0.01f, 0.03f), 0.01f);
+            if (IsNpc) {
+                pod->DisEnableFallParticles();
+            } else if (!IsDead) {
+                pod->EnableClouds();
+                pod->EnableFallParticles();
+            }
+        }
+        if (Anim) {
+            Anim->SetFloat("X", 0.0f);
+            Anim->SetFloat("V", 0.0f);
+        }
+        return;
+    }
+
+    if (!IsNpc) Show(RayGuide, ActiveSlotFilled());
+
+    if (pod) {
+        if (eng::Animator* opening = LandPod->GetComponentInChildren<eng::Animator>()) opening->SetEnabled(true);
+        if (!IsNpc) {
+            man.ThePlayerTeam = Team;
+            pod->EnableImpactParticles();
+            if (LandPod->transform().parent()) {
+                if (man.TheCam) man.TheCam->ShakeCam(0.2f, 0.2f);
+                Show(man.RainDrop, false);
+            }
+        }
+        LandPod->transform().SetParent(nullptr, true);
+        scene().Destroy(*LandPod, 5.0f);
+        LandPod.Reset();  // it is on its way out; the frames until then need nothing of it
+    }
+
+    if (IsNpc) {
+        if (TheAgent && !TheAgent->gameObject().activeSelf() && pos.y < 3.0f) TheAgent->gameObject().SetActive(true);
+        if (!man.IsTutorial) {
+            AnimMan();
+            const int phase = storm.Which;
+            if (phase >= 0 && static_cast<size_t>(phase) < storm.StoppingDist.size())
+                StoppingDist = storm.StoppingDist[phase];
+            float k = 1.0f;
+            if (Prefs().GetInt("GameMode") != 0) {
+                const int points = Prefs().GetInt("TotalPoints");
+                if (points >= 200)
+                    k = 4.0f;
+                else if (points >= 100)
+                    k = 2.0f;
+            }
+            if (phase >= 0 && static_cast<size_t>(phase) < storm.RotationSpeed.size())
+                rotateSpeed = storm.RotationSpeed[phase] * k;
+        }
+    } else if (man.IsAndroid) {
+        AndroidInput();
+        AnimMan();
+        if (Footsteps) {
+            const bool walking = leftJoystickInput_ != Vector3(0.0f);
+            if (walking && !Footsteps->isPlaying()) Footsteps->Play();
+            if (!walking) Footsteps->Stop();
+        }
+    } else {
+        Move();
+        AnimMan();
+        if (Footsteps) {
+            if (man.X == 0.0f && man.V == 0.0f)
+                Footsteps->Stop();
+            else if (!Footsteps->isPlaying())
+                Footsteps->Play();
+        }
+    }
+
+    if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) AutoAimLook->LookAt(TheAttacker->position());
+
+    if (IKControl* rig = gameObject().GetComponentInChildren<IKControl>()) rig->ikActive = ActiveSlotFilled();
+}
+
+void Player::AnimMan() {
+    const Vector3 pos = transform().position();
+    const Vector3 local = transform().InverseTransformDirection(pos - LastPos_);
+    LastPos_ = pos;
+    if (Anim) {
+        Anim->SetFloat("X", local.x * 20.0f);
+        Anim->SetFloat("V", local.z * 20.0f);
+    }
+}
+
+}  // namespace game

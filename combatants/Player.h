@@ -1,0 +1,133 @@
+#pragma once
+// The combatant: the human and every bot are this one record (IsNpc tells them apart). It has
+// no frame update of its own: the match manager calls ManualUpdate for each listed combatant,
+// once the match has started. Its name is its scene object's name.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviours.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class CharacterController;
+class NavMeshAgent;
+class ParticleSystem;
+class Sprite;
+}  // namespace eng
+
+namespace game {
+
+class GameManager;
+class Models;
+class Weapon;
+class Collectible;
+class PlayerStat;
+
+class Player : public Behaviour {
+public:
+    bool IsZombie = false;
+    int Team = 0;
+    float StoppingDist = 0.0f;
+    bool IsNpc = false;
+    Ref<GameManager> TheMan;
+    Ref<Models> TheModels;
+    Ref<eng::Animator> Anim;
+    float speed = 3.0f;
+    float rotateSpeed = 3.0f;
+    // Weapon slots (an empty slot is empty) and spare ammunition per ammo type.
+    std::vector<Ref<Weapon>> TheWeapons;
+    std::vector<Ref<Collectible>> TheAmmos;
+    int ActiveWeapon = 0;
+    float moveSpeed = 6.0f;
+    int rotationSpeed = 8;
+    Ref<Transform> WeaponHolder;
+    Ref<GameObject> HitObj;
+    std::vector<int> Ammo;
+    Ref<eng::AudioSource> NoAmmoSound;
+    float Health = 100.0f;
+    float Shield = 0.0f;
+    bool IsDead = false;
+    Ref<GameObject> ConsumableHolder;
+    Ref<eng::ParticleSystem> HealthRegenerate;
+    Ref<eng::ParticleSystem> ShieldRegenerate;
+    Ref<eng::NavMeshAgent> TheAgent;
+    Ref<Transform> AgentPoint;
+    Ref<Transform> AgentRunGuide;
+    Ref<Transform> Destination;
+    Vector3 AiMove{0.0f};
+    float MoveValue = 1.0f;
+    int Priority = 0;
+    int TotalWeapons = 0;
+    int TotalHealthWeapons = 0;
+    int TotalShieldWeapons = 0;
+    float ShieldAroundTimestamp = 0.0f;
+    float HealthAroundTimestamp = 0.0f;
+    bool TargetAround = false;
+    float CheckRate = 1.0f;
+    Ref<Transform> ShootTarget;
+    bool OutsideCirlce = false;
+    float DistToCircle = 0.0f;
+    bool OutsideInnerCirlce = false;
+    float DistToInnerCircle = 0.0f;
+    int Eliminated = 0;
+    // Credit of the last hit, written by whoever hits before calling Damage.
+    Ref<Player> KilledBy;
+    int KilledByAmmoType = 0;
+    // No value for the storm.
+    std::optional<std::string> KillerName;
+    const eng::Sprite* KillerWeaponImg = nullptr;
+    bool AutoAim = false;
+    Ref<Transform> TheAttacker;
+    Ref<Transform> AutoAimLook;
+    bool Landed = false;
+    Ref<GameObject> LandPod;
+    float StormTimestamp = 0.0f;
+    float WaitShootTimestamp = 0.0f;
+    Quaternion FallDeathRot{1, 0, 0, 0};
+    Ref<eng::ParticleSystem> Footsteps;
+    Ref<GameObject> ThudParticles;
+    Ref<PlayerStat> ThePlayerStat;
+    Ref<Transform> MouseLook;
+    Ref<GameObject> RayGuide;
+
+    void Start() override;
+
+    void ManualUpdate();
+    // Local motion of the body since the last call, into the controller's "X" and "V".
+    void AnimMan();
+
+    // Human control (touch and desktop) and the movement primitive bots use too.
+    void AndroidInput();
+    void Move();
+    void NewMove(Vector3 MoveDir);
+
+    // Every loss of shield or health. StormDamage: the storm tick or a fall (hits health only).
+    void Damage(float HowMuch, bool StormDamage);
+    void DrinkShield(float HowMuch);
+    void DrinkHealth(float HowMuch);
+
+    const std::string& name() const { return gameObject().name; }
+    eng::CharacterController* characterController() const { return characterController_.Get(); }
+    Vector3 leftJoystickInput() const { return leftJoystickInput_; }
+    Vector3 rightJoystickInput() const { return rightJoystickInput_; }
+    float NpcReload() const { return NpcReload_; }
+
+private:
+    void Eliminate();
+    void TurnToward(Vector3 direction);
+    void AutoAimTurn(float s);
+    bool AutoAimEngaged(bool triggerHeld) const;
+    bool ActiveSlotFilled() const;
+    Routine Disable();
+
+    Ref<eng::CharacterController> characterController_;
+    Vector3 leftJoystickInput_{0.0f};
+    Vector3 rightJoystickInput_{0.0f};
+    float StormDamage_ = 0.0f;
+    float NpcReload_ = 0.0f;
+    Vector3 LastPos_{0.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// Human control (two sticks on touch devices; keys and mouse on desktop) and the movement
+// primitive that bots use too.
+#include <cmath>
+
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsMath.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Joystick.h"
+
+namespace game {
+
+namespace {
+
+// The ground direction of a stick: keeps the signs and leans toward the dominant axis,
+// (x|x|, 0, y|y|) / |v|.
+Vector3 Ground(Vector2 v) {
+    const float len = glm::length(v);
+    if (len == 0.0f) return Vector3(0.0f);
+    return Vector3(v.x * std::fabs(v.x), 0.0f, v.y * std::fabs(v.y)) / len;
+}
+
+}  // namespace
+
+void Player::TurnToward(Vector3 direction) {
+    const float t = Clamp01(Time().deltaTime() * static_cast<float>(rotationSpeed));
+    transform().SetLocalRotation(Slerp(transform().localRotation(), LookRotation(direction), t));
+}
+
+bool Player::AutoAimEngaged(bool triggerHeld) const {
+    if (!AutoAim || !TheAttacker || TheWeapons.empty() || !triggerHeld) return false;
+    const Player* target = TheAttacker->gameObject().GetComponent<Player>();
+    return !(target && target->IsDead);
+}
+
+void Player::AutoAimTurn(float s) {
+    if (!AutoAimLook || !TheAttacker) return;
+    AutoAimLook->LookAt(TheAttacker->position());
+    const float delta = DeltaAngle(transform().eulerAngles().y, AutoAimLook->eulerAngles().y);
+    transform().Rotate({0.0f, Time().deltaTime() * s * rotateSpeed * delta, 0.0f});
+}
+
+void Player::AndroidInput() {
+    GameManager& man = *TheMan;
+    const Vector2 L = man.leftJoystick ? man.leftJoystick->Direction() : Vector2(0.0f);
+    const Vector2 R = man.rightJoystick ? man.rightJoystick->Direction() : Vector2(0.0f);
+    leftJoystickInput_ = {L.x, L.y, 0.0f};
+    rightJoystickInput_ = {R.x, R.y, 0.0f};
+    const size_t n = man.ThePlayers.size();
+    const bool walking = L != Vector2(0.0f);
+    const bool aiming = R != Vector2(0.0f);
+    const bool engaged = AutoAimEngaged(man.AutoShootPressed);
+    const float now = Time().time();
+    auto autoAimTurn = [&] {
+        if (now > WaitShootTimestamp) AutoAimTurn(2.0f);
+    };
+
+    if (n >= 2 && walking && !aiming) {
+        const Vector3 w = Ground(L);
+        leftJoystickInput_ = transform().TransformDirection(w) * moveSpeed;
+        if (w != Vector3(0.0f)) {
+            if (engaged)
+                autoAimTurn();
+            else
+                TurnToward(w);
+        }
+        NewMove({L.x, 0.0f, L.y});
+    } else if (n >= 2 && walking && aiming) {
+        const Vector3 wr = Ground(R);
+        if (wr != Vector3(0.0f)) TurnToward(wr);
+        leftJoystickInput_ = transform().TransformDirection(Ground(L)) * moveSpeed;
+        NewMove({L.x, 0.0f, L.y});
+    } else if (n >= 2 && aiming) {
+        const Vector3 wr = Ground(R);
+        if (wr != Vector3(0.0f)) TurnToward(wr);
+    } else if (n >= 2 && engaged) {
+        autoAimTurn();
+    }
+    // Firing past a deflection of 0.6, the knob image and the fire indicator come with the
+    // weapons.
+}
+
+void Player::Move() {
+    GameManager& man = *TheMan;
+    if (IsNpc) {
+        // Bots steer by their navigation heading; that comes with their decisions.
+        return;
+    }
+    if (AutoAimEngaged(Input().GetButton("Fire1"))) {
+        AutoAimTurn(1.0f);
+    } else if (MouseLook) {
+        if (eng::Camera* cam = eng::Camera::main(scene())) {
+            const eng::Ray ray = cam->ScreenPointToRay(Input().mousePosition());
+            Vector3 at;
+            if (eng::RayPlaneY(ray.origin, ray.direction, 0.0f, at)) MouseLook->SetPosition(at + Vector3(0, 1, 0));
+        }
+        Vector3 look = MouseLook->position();
+        look.y = transform().position().y;
+        MouseLook->SetPosition(look);
+        transform().LookAt(look);
+    }
+    NewMove({man.X, 0.0f, man.V});
+}
+
+void Player::NewMove(Vector3 MoveDir) {
+    eng::CharacterController* mover = characterController_.Get();
+    if (!mover) return;
+    if (mover->isGrounded()) {
+        if (IsNpc) MoveDir = transform().TransformDirection(MoveDir);
+        MoveDir *= speed;
+    }
+    const Vector3 velocity{MoveDir.x, -30.0f, MoveDir.z};
+    mover->Move(velocity * Time().deltaTime());
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// Every loss of shield or health goes through Damage, every gain through the drinks.
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace game {
+
+void Player::Damage(float HowMuch, bool StormDamage) {
+    GameManager& man = *TheMan;
+    if (man.IsGameOver) return;
+
+    // Team mates never hurt each other (one's own shots do), and a heavy hit from someone who
+    // has been eliminated in the meantime does not count.
+    if (Player* by = KilledBy.Get()) {
+        if ((HowMuch > 50.0f && by->IsDead) || (by->Team == Team && by != this)) {
+            KilledBy.Reset();
+            return;
+        }
+    }
+
+    if (StormDamage) {
+        KilledBy.Reset();
+    } else if (Shield > 0.0f && HowMuch > 0.0f) {
+        const float old = Shield;
+        Shield -= HowMuch;
+        HowMuch -= old;
+        if (Shield <= 0.0f) Shield = 0.0f;
+    }
+
+    if (Health > 0.0f) {
+        if (HowMuch > 0.0f) Health -= HowMuch;
+        if (Health <= 0.0f) Eliminate();
+    }
+    // The HUD bars, the damage flash and the overhead plates come with the combat HUD.
+}
+
+void Player::Eliminate() {
+    GameManager& man = *TheMan;
+    if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
+
+    if (KilledByAmmoType == 3 || KilledByAmmoType == 4) {
+        transform().SetRotation(FallDeathRot);
+        if (Anim) {
+            Anim->applyRootMotion = true;
+            Anim->SetBool("FlyDeath", true);
+        }
+    }
+
+    for (auto it = man.ThePlayers.begin(); it != man.ThePlayers.end(); ++it)
+        if (*it == this) {
+            man.ThePlayers.erase(it);
+            break;
+        }
+
+    IsDead = true;
+    Health = 0.0f;
+
+    if (GameObject* holder = ConsumableHolder.Get()) {
+        holder->transform().SetParent(nullptr, true);
+        holder->SetActive(true);
+    }
+
+    if (man.TheP == this) {
+        Player* by = KilledBy.Get();
+        if (by && by != this && !by->IsDead)
+            man.AssignNewPlayer(by->transform(), true, Team);
+        else
+            man.AssignNewPlayer(transform(), false, Team);
+    }
+
+    if (Anim) Anim->SetBool("IsDead", true);
+    if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
+    StartCoroutine(Disable());
+
+    if (Player* by = KilledBy.Get(); by && KillerName != name()) ++by->Eliminated;
+
+    if (ShootTarget)
+        if (Player* target = ShootTarget->gameObject().GetComponent<Player>())
+            if (target->TheAttacker == &transform()) target->TheAttacker.Reset();
+}
+
+Routine Player::Disable() {
+    co_await Seconds{3.0f};
+    gameObject().SetActive(false);
+}
+
+void Player::DrinkShield(float HowMuch) {
+    Shield = Shield < 100.0f ? std::min(Shield + HowMuch, 100.0f) : 100.0f;
+    if (ShieldRegenerate) ShieldRegenerate->Play();
+}
+
+void Player::DrinkHealth(float HowMuch) {
+    Health = Health < 100.0f ? std::min(Health + HowMuch, 100.0f) : 100.0f;
+    if (HealthRegenerate) HealthRegenerate->Play();
+}
+
+}  // namespace game

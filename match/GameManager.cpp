@@ -1,0 +1,244 @@
+#include "match/GameManager.h"
+
+#include "match/SceneObjects.h"
+#include "match/Tutorial.h"
+
+#include "combatants/Player.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "presentation/MCamera.h"
+#include "services/Connectivity.h"
+#include "storm/StormCircle.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+void RemoveFirst(std::vector<Ref<T>>& list, T& item) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (*it == &item) {
+            list.erase(it);
+            return;
+        }
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    engine().screen().neverSleep = true;
+    Time().targetFrameRate = 30;
+    if (Prefs().GetInt("Quality") > 3) Show(RainDrop, true);
+
+    if (Prefs().GetInt("Tutorial") != 0) {
+        IsTutorial = false;
+        const int mode = Prefs().GetInt("GameMode");
+        if (mode == 1) {
+            Show(TeamNo, false);
+            TouchSetup();
+            // IsAndroid still holds its authored value here; setup sets it from the device below.
+            if (IsAndroid && TheP) {
+                TheP->rotationSpeed = 100;
+                TheP->rotateSpeed = 100;
+            }
+            Show(PointsTotalObj, true);
+            if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(Prefs().GetInt("TotalPoints"))));
+            TeamMate = 0;
+        } else {
+            TeamMate = mode == 2 ? 1 : mode == 3 ? 3 : mode == 4 ? 14 : 0;
+            Show(TeamNo, mode >= 2 && mode <= 6);
+            TouchSetup();
+            Show(PointsTotalObj, false);
+        }
+    } else {
+        Show(TeamNo, false);
+        IsTutorial = true;
+        Show(PointsTotalObj, false);
+        TouchSetup();
+    }
+
+    Time().timeScale = 1.0f;
+    IsAndroid = engine().screen().deviceType != DeviceType::Desktop;
+    if (IsTutorial) {
+        GameStarted = true;
+        MaxPlayers = 3;
+    }
+    Spawn();
+}
+
+void GameManager::TouchSetup() {
+    if (rightJoystick) rightJoystick->gameObject().SetActive(true);
+    if (AutoShootObj) AutoShootObj->gameObject().SetActive(false);
+    if (TheP) TheP->AutoAim = false;
+}
+
+void GameManager::Update() {
+    if (TheChecker) TheChecker->ManualUpdate();
+
+    // The popups close together once their time has passed.
+    if (popuptimestamp_ < Time().time()) {
+        Show(Popup, false);
+        Show(PopupPoints, false);
+        Points_ = 0;
+        BonusCoins_ = 0;
+    }
+
+    if (GameStarted) {
+        Optimise();
+        if (TheP && TheP->Landed) {
+            TheInput();
+            Show(InGameUI, true);
+            Show(LobbyUI, false);
+            if (TheSun) {
+                const Color target = TheP->OutsideCirlce ? StormColor : NormalLight;
+                TheSun->color = MoveTowards(TheSun->color, target, ColorSpeed * Time().deltaTime());
+            }
+        } else {
+            Show(InGameUI, false);
+            Show(LobbyUI, false);
+        }
+    } else {
+        Show(InGameUI, false);
+        Show(LobbyUI, true);
+    }
+}
+
+void GameManager::Optimise() {
+    // A combatant eliminated during the walk leaves the list at once; walk by index so the
+    // next one is not skipped twice and nothing dangles.
+    for (size_t i = 0; i < ThePlayers.size(); ++i) {
+        Player* p = ThePlayers[i].Get();
+        if (!p) continue;
+        if (TheChecker && TheChecker->IsConnected) {
+            p->ManualUpdate();
+            if (i < ThePlayers.size() && ThePlayers[i] != p) --i;  // p left the list
+        }
+    }
+}
+
+void GameManager::TheInput() {
+    Player& p = *TheP;
+
+    // Teams left: the roster keeps allies next to each other, so counting changes of team
+    // along it counts the teams. When the last ones fell together the list is empty: no team
+    // is left to fight, so that is game over too (changes stays 0).
+    int running = ThePlayers.empty() ? p.Team : ThePlayers.front()->Team;
+    int changes = 0, allies = 1, enemies = 0;
+    for (const Ref<Player>& entry : ThePlayers) {
+        Player* e = entry.Get();
+        if (!e) continue;
+        if (e->Team != running) {
+            running = e->Team;
+            ++changes;
+        }
+        if (e->Team == p.Team && e != &p)
+            ++allies;
+        else if (e != &p)
+            ++enemies;
+    }
+    if (PlayerTeamNo) PlayerTeamNo->SetText(std::to_string(allies));
+    if (EnemTeamNo) EnemTeamNo->SetText(std::to_string(enemies));
+
+    const bool failShowing = !Fail.empty() && Showing(Fail[0]);
+    auto showFail = [&](bool on) {
+        for (size_t i = 0; i < Fail.size() && i < 2; ++i) Show(Fail[i], on);
+    };
+
+    if (changes != 0) {
+        if (!IsTutorial && TheChecker && TheChecker->IsConnected && !IsGameOver && TheCircle) TheCircle->ManualUpdate();
+        if (p.IsNpc && !failShowing) {
+            if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
+            if (Prefs().GetInt("FPSView") == 0) showFail(true);
+            Show(ControlsUI, false);
+            Show(NotDeadUI, true);
+            Show(DeadUI, true);
+            Show(GameOverUI, true);
+            Show(WinnerObj, false);
+            Show(Victory, false);
+        }
+        if (!p.IsNpc && failShowing) {
+            if (PlayerNoText) PlayerNoText->SetText(std::to_string(ThePlayers.size()));
+            if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p.Eliminated));
+            if (NameText) NameText->SetText(p.name());
+            showFail(false);
+            Show(ControlsUI, true);
+            Show(DeadUI, false);
+            Show(NotDeadUI, true);
+            Show(GameOverUI, false);
+            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.Eliminated));
+            Show(WinnerObj, false);
+            Show(Victory, false);
+        }
+        Show(StormShow, p.OutsideCirlce);
+    } else {
+        AutoShootPressed = false;
+        IsGameOver = true;
+        if (!SlowM_) {
+            Time().timeScale = 0.3f;
+            SlowM_ = true;
+        }
+        Time().timeScale = MoveTowards(Time().timeScale, 1.0f, ResetTimeSpeed * Time().deltaTime());
+        if (WinnerObj) {
+            const Vector3 at = p.transform().position();
+            WinnerObj->transform().SetPosition({at.x, 0.0f, at.z});
+            WinnerObj->SetActive(true);
+        }
+        Show(GameOverUI, true);
+        if (ThePlayerTeam == p.Team) {
+            Show(Victory, true);
+            showFail(false);
+            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.Eliminated));
+        } else {
+            if (!failShowing) {
+                if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
+                if (Prefs().GetInt("FPSView") == 0) showFail(true);
+            }
+            Show(Victory, false);
+        }
+        Show(ControlsUI, false);
+    }
+
+    if (!IsAndroid) {
+        X = Input().GetAxis("Horizontal");
+        V = Input().GetAxis("Vertical");
+        MouseX = Input().GetAxis("Mouse X");
+        MouseV = Input().GetAxis("Mouse Y");
+    }
+}
+
+void GameManager::RestartGame() { StartCoroutine(LoadScene()); }
+
+void GameManager::OpenMenu() { engine().scenes().LoadScene(0); }
+
+Routine GameManager::LoadScene() {
+    co_await NextFrame{};
+    std::shared_ptr<AsyncOperation> op = engine().scenes().LoadSceneAsync(1);
+    if (!op) co_return;
+    op->allowSceneActivation = false;
+    // The new scene replaces this one when it activates, ending this routine with it.
+    while (!op->isDone()) {
+        Show(LoadOj, true);
+        if (LoadSlider) LoadSlider->SetValue(op->progress());
+        if (op->progress() >= 0.9f) op->allowSceneActivation = true;
+        co_await NextFrame{};
+    }
+}
+
+void GameManager::ChangeTimeScale(float Which) { Time().timeScale = Clamp(Time().timeScale + Which, 0.0f, 1.0f); }
+
+void GameManager::SlowMo() { Time().timeScale = 0.3f; }
+
+void GameManager::AddWeaponCollection(Weapon& w) { TheWeapons.emplace_back(&w); }
+void GameManager::RemoveFromWeaponCollection(Weapon& w) { RemoveFirst(TheWeapons, w); }
+void GameManager::AddCollectibleCollection(Collectible& c) { TheCollectibles.emplace_back(&c); }
+void GameManager::RemoveFromCollectibleCollection(Collectible& c) { RemoveFirst(TheCollectibles, c); }
+void GameManager::AddChestCollection(Collectible& c) { TheChests.emplace_back(&c); }
+void GameManager::RemoveFromChestCollection(Collectible& c) { RemoveFirst(TheChests, c); }
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#pragma once
+// The match manager: it owns a match. It reads the stored game mode when the match scene is
+// made, populates the arena, and from then on its frame update is the heartbeat of the match:
+// it advances the watchdog and every combatant itself (they have no frame update of their
+// own), then the match-state logic (TheInput), the HUD state and the sun's tint. Every other
+// behaviour of the match finds it on the object tagged "GameController".
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviours.h"
+#include "platform/core/Template.h"
+
+namespace eng {
+class Button;
+class Image;
+class Joystick;
+class Light;
+class Slider;
+class Sprite;
+class Text;
+class AudioSource;
+}  // namespace eng
+
+namespace game {
+
+class Collectible;
+class Connectivity;
+class MCamera;
+class Player;
+class PlayerStat;
+class StormCircle;
+class Weapon;
+
+class GameManager : public Behaviour {
+public:
+    int ThePlayerTeam = 0;
+    int TeamMate = 0;
+    bool IsTutorial = false;
+    std::vector<std::string> PlayerNames;
+    std::vector<Ref<Weapon>> TheWeapons;
+    std::vector<Ref<Collectible>> TheCollectibles;
+    std::vector<Ref<Collectible>> TheChests;
+    // Every combatant still in the match, in the order they registered.
+    std::vector<Ref<Player>> ThePlayers;
+    float X = 0, V = 0, MouseX = 0, MouseV = 0;
+    bool IsAndroid = false;
+    Ref<eng::Joystick> leftJoystick;
+    Ref<eng::Joystick> rightJoystick;
+    Ref<eng::Image> RightLookJoy;
+    const eng::Sprite* LookSprite = nullptr;
+    const eng::Sprite* ShootSprite = nullptr;
+    std::vector<Ref<eng::Button>> WeaponBtns;
+    std::vector<Ref<eng::Image>> WeaponIcons;
+    // The followed combatant: the human until it is out, then whoever is spectated.
+    Ref<Player> TheP;
+    std::vector<Ref<GameObject>> RemoveBtns;
+    std::vector<Ref<eng::Text>> AmmoText;
+    std::vector<Ref<eng::Image>> ReloadImg;
+    std::vector<Ref<eng::Image>> BulletType;
+    std::vector<const eng::Sprite*> AmmoImgs;
+    Ref<eng::Slider> ShieldSlider;
+    Ref<eng::Slider> HealthSlider;
+    Ref<GameObject> InGameUI;
+    Ref<GameObject> ControlsUI;
+    Ref<GameObject> DeadUI;
+    Ref<GameObject> NotDeadUI;
+    Ref<StormCircle> TheCircle;
+    const Template* NpcPrefs = nullptr;
+    int MaxPlayers = 20;
+    int MaxWeapons = 20;
+    int MaxConsumable = 20;
+    std::vector<const Template*> Weapons;
+    std::vector<const Template*> Consumables;
+    Ref<GameObject> GameOverUI;
+    Ref<GameObject> LobbyUI;
+    Ref<GameObject> Victory;
+    std::vector<Ref<GameObject>> Fail;
+    Ref<eng::Text> FailedText;
+    Ref<eng::Text> PlayerNoText;
+    Ref<eng::Text> ElimsNoText;
+    Ref<eng::Text> SpectateElimsNoText;
+    Ref<eng::Text> NameText;
+    Ref<Transform> ElimHolder;
+    Ref<Transform> PlayerElimHolder;
+    const Template* ElimSHow = nullptr;
+    const Template* PlayerElimSHow = nullptr;
+    Ref<GameObject> WinnerObj;
+    Ref<GameObject> StormShow;
+    bool GameStarted = false;
+    Ref<MCamera> TheCam;
+    Ref<eng::Light> TheSun;
+    Color NormalLight{1, 1, 1, 1};
+    Color StormColor{1, 0.5f, 0.8f, 1};
+    float ColorSpeed = 10.0f;
+    bool AutoShootPressed = false;
+    Ref<eng::Button> AutoShootObj;
+    Ref<Transform> LookEnemyObj;
+    Ref<eng::Button> LookEnemyImg;
+    Ref<GameObject> DamageUI;
+    Ref<eng::Button> ShootIndicator;
+    float ResetTimeSpeed = 2.0f;
+    Ref<GameObject> LoadOj;
+    Ref<eng::Slider> LoadSlider;
+    const eng::Sprite* NoWeaponSprite = nullptr;
+    Ref<GameObject> Popup;
+    int TotalBonusCoins = 0;
+    Ref<eng::Text> TotalBonusCoinsText;
+    Ref<Connectivity> TheChecker;
+    Ref<GameObject> PointsTotalObj;
+    Ref<GameObject> PopupPoints;
+    int TotalPoints = 0;
+    Ref<eng::Text> TotalPointsText;
+    Ref<eng::Text> PointsText;
+    Ref<eng::Text> DescPointsText;
+    Ref<GameObject> RainDrop;
+    const Template* ThePlayerStat = nullptr;
+    std::vector<Ref<PlayerStat>> ThePlayerStats;
+    Ref<Transform> PlayerStatSpawnPos;
+    const Template* LocPointer = nullptr;
+    Ref<GameObject> LocPointerParent;
+    bool IsGameOver = false;
+    Ref<GameObject> TeamNo;
+    Ref<eng::Text> PlayerTeamNo;
+    Ref<eng::Text> EnemTeamNo;
+    Ref<eng::AudioSource> CoinSound;
+
+    // Setup runs when the controller object is created.
+    void Awake() override;
+    void Update() override;
+
+    void Optimise();
+    void TheInput();
+    void RestartGame();
+    void OpenMenu();
+    void ChangeTimeScale(float Which);
+    void SlowMo();
+
+    // Roster: populating the match and choosing whom to follow.
+    void AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam);
+
+    // Registries of loot in play. Remove takes the first equal entry; an absent one changes nothing.
+    void AddWeaponCollection(Weapon& w);
+    void RemoveFromWeaponCollection(Weapon& w);
+    void AddCollectibleCollection(Collectible& c);
+    void RemoveFromCollectibleCollection(Collectible& c);
+    void AddChestCollection(Collectible& c);
+    void RemoveFromChestCollection(Collectible& c);
+
+    bool SlowM() const { return SlowM_; }
+
+private:
+    void Spawn();
+    void AddAllyMarker(Vector3 at);
+    void TouchSetup();
+    Routine LoadScene();
+
+    bool SlowM_ = false;
+    float popuptimestamp_ = 0.0f;
+    int BonusCoins_ = 0;
+    int Points_ = 0;
+    std::string textScratch_;
+};
+
+}  // namespace game
