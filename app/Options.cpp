@@ -21,6 +21,18 @@ bool ParseCount(const std::string& s, uint64_t& out) {
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// "WxH" with both sides from 1 to 16384.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t a, b;
+    if (!ParseCount(s.substr(0, x), a) || !ParseCount(s.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
 const std::vector<OptionRow>& Table() {
     static const std::vector<OptionRow> rows = {
         {"--help", nullptr, "print this help and exit",
@@ -39,6 +51,22 @@ const std::vector<OptionRow>& Table() {
         {"--data-dir", "DIR", "folder of the save data (default: the platform's preference folder)",
          [](Options& o, const std::string& v) {
              o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--windowed", "WxH", "window size in pixels, e.g. 1280x720 (also the headless frame size)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--fullscreen", nullptr, "fill the screen",
+         [](Options& o, const std::string&) { return o.fullscreen = true; }},
+        {"--touch", nullptr, "the handheld path: on-screen sticks, the mouse acting as a finger",
+         [](Options& o, const std::string&) { return o.touch = true; }},
+        {"--scene", "NAME", "start in the named scene (e.g. showcase)",
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return !v.empty();
+         }},
+        {"--capture", "FILE", "write the last frame of a --frames run to a PNG file",
+         [](Options& o, const std::string& v) {
+             o.capture = v;
              return !v.empty();
          }},
     };

@@ -13,6 +13,15 @@ struct Options {
     uint64_t frames = 0;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    // Size of the window (and of the headless frame); 0 keeps the default.
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+    // The handheld path: on-screen sticks, mouse turned into touches.
+    bool touch = false;
+    std::string scene;
+    // Written from the last frame of a --frames run.
+    std::string capture;
 };
 
 // Fills `out` from argv. On an unknown or malformed option returns false and writes a

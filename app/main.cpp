@@ -1,13 +1,24 @@
-// Stormdrop: start-up. Reads the command line, opens the save store, builds the engine with
-// the game's content and runs it.
+// Stormdrop: start-up. Reads the command line, opens the save store, the window and the
+// presentation services, builds the engine with the game's content and runs it.
 #include <iostream>
 #include <random>
 
 #include "app/Options.h"
 #include "content/Content.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+// Exit codes besides 0: 2 a bad command line, 3 no way to draw.
+constexpr int kBadCommandLine = 2;
+constexpr int kCannotDraw = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,11 +27,15 @@ int main(int argc, char** argv) {
     const std::string program = "stormdrop";
     if (!app::ParseOptions(args, options, error)) {
         std::cerr << program << ": " << error << "\n" << app::Usage(program);
-        return 2;
+        return kBadCommandLine;
     }
     if (options.help) {
         std::cout << app::Usage(program);
         return 0;
+    }
+    if (!options.capture.empty() && (options.headless || options.frames == 0)) {
+        std::cerr << program << ": --capture needs --frames N and a picture (not --headless)\n" << app::Usage(program);
+        return kBadCommandLine;
     }
 
     std::filesystem::path data = options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -35,15 +50,88 @@ int main(int argc, char** argv) {
     eng::EngineConfig config;
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.prefs = std::move(prefs);
-    config.headless = true;
-    if (!options.headless) std::cerr << "This build has no window yet: running headless.\n";
-
+    config.headless = options.headless;
     eng::Engine engine(std::move(config));
+    eng::Screen& screen = engine.screen();
+    if (options.width > 0) {
+        screen.width = options.width;
+        screen.height = options.height;
+    }
+    screen.deviceType = options.touch ? eng::DeviceType::Handheld : eng::DeviceType::Desktop;
+
+    bool gpu = false;
+    if (!options.headless) {
+        eng::WindowOptions w;
+        w.width = screen.width;
+        w.height = screen.height;
+        w.fullscreen = options.fullscreen;
+        w.deviceType = screen.deviceType;
+        // A capture run is a measured run: no waiting for the display.
+        w.vsync = options.capture.empty();
+        eng::WindowResult result = eng::OpenWindow(engine, w, error);
+        if (result == eng::WindowResult::NoDisplay && !options.capture.empty()) {
+            // No display, but a picture was asked for: draw it with SDL's offscreen driver.
+            w.offscreen = true;
+            result = eng::OpenWindow(engine, w, error);
+        }
+        if (result == eng::WindowResult::NoOpenGL) {
+            std::cerr << program << ": " << error << ". This machine cannot draw the game; run it with --headless.\n";
+            return kCannotDraw;
+        }
+        if (result == eng::WindowResult::NoDisplay) {
+            if (!options.capture.empty()) {
+                std::cerr << program << ": " << error << "; nothing to capture with.\n";
+                return kCannotDraw;
+            }
+            std::cerr << "No display (" << error << "): running headless.\n";
+        }
+        gpu = result == eng::WindowResult::Opened;
+    }
+
+    // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
+    // before it, so their lists are ready when it draws.
+    eng::RendererOptions ro;
+    ro.gpu = gpu;
+    ro.captureFolder = data;
+    try {
+        eng::InstallRenderer(engine, ro);
+    } catch (const std::exception& e) {
+        std::cerr << program << ": the renderer cannot start (" << e.what() << "); run it with --headless.\n";
+        return kCannotDraw;
+    }
+
     content::Install(engine);
-    content::StartFirstScene(engine);
+    if (!options.scene.empty()) {
+        if (!content::StartScene(engine, options.scene)) {
+            std::cerr << program << ": no scene named '" << options.scene << "'; scenes:";
+            for (const std::string& n : engine.scenes().Names()) std::cerr << ' ' << n;
+            std::cerr << "\n";
+            return kBadCommandLine;
+        }
+    } else {
+        content::StartFirstScene(engine);
+    }
 
     eng::LoopOptions loop;
-    loop.frames = options.frames;
     loop.exactSteps = options.frames > 0;
-    return eng::RunFrames(engine, loop);
+    if (options.capture.empty()) {
+        loop.frames = options.frames;
+        return eng::RunFrames(engine, loop);
+    }
+    // Everything but the last frame, then the last one with the capture asked for.
+    loop.frames = options.frames - 1;
+    if (loop.frames > 0) eng::RunFrames(engine, loop);
+    if (engine.quitRequested()) return engine.exitCode();
+    auto& renderer = engine.Service<eng::Renderer>();
+    renderer.CaptureScreenshot(std::filesystem::absolute(options.capture).string(), 1);
+    loop.frames = 1;
+    int code = eng::RunFrames(engine, loop);
+    if (renderer.lastCapturePath().empty()) {
+        std::cerr << program << ": the capture was not written\n";
+        return kCannotDraw;
+    }
+    std::cout << "Captured " << renderer.lastCapturePath().string() << " (" << renderer.lastCapture().width() << "x"
+              << renderer.lastCapture().height() << ", " << renderer.stats().drawCalls << " draw calls, "
+              << renderer.stats().triangles << " triangles)\n";
+    return code;
 }

@@ -1,11 +1,14 @@
 #include "content/Content.h"
 
+#include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace content {
 
-void Install(eng::Engine&) {
-    // Scenes arrive with the game's content; until then the engine runs its empty scene.
+void Install(eng::Engine& engine) {
+    // Scenes reachable by name only (no build index): the showcase of the engine's services.
+    engine.scenes().Register(-1, "showcase", std::function<void(eng::Scene&)>([](eng::Scene& s) { BuildShowcase(s); }));
 }
 
 void StartFirstScene(eng::Engine& engine) {
@@ -13,5 +16,7 @@ void StartFirstScene(eng::Engine& engine) {
     for (int index : {0, 1})
         if (engine.scenes().LoadNow(index)) return;
 }
+
+bool StartScene(eng::Engine& engine, std::string_view name) { return engine.scenes().LoadNow(name); }
 
 }  // namespace content

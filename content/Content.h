@@ -1,5 +1,7 @@
 #pragma once
 // The authored game: which scenes exist, which services every scene gets, where play begins.
+#include <string_view>
+
 namespace eng {
 class Engine;
 }
@@ -10,5 +12,7 @@ namespace content {
 void Install(eng::Engine& engine);
 // Loads the scene the game opens with.
 void StartFirstScene(eng::Engine& engine);
+// Loads a scene by its name ("showcase", ...); false when there is none of that name.
+bool StartScene(eng::Engine& engine, std::string_view name);
 
 }  // namespace content

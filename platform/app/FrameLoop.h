@@ -1,5 +1,7 @@
 #pragma once
-// Drives an Engine frame after frame without a window.
+// Drives an Engine frame after frame: in real time (wall-clock steps, sleeping to the frame
+// cap; with a Window installed its BeginFrame reads the events and its EndFrame shows the
+// frame) or at exact steps as fast as the machine goes (headless runs, tests, --frames).
 #include <cstdint>
 #include <filesystem>
 

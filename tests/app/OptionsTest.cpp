@@ -22,3 +22,27 @@ TEST(Options, ParsesEveryFormAndRejectsTheRest) {
         EXPECT_NE(err.find(b.reason), std::string::npos) << err;
     }
 }
+
+TEST(Options, PresentationOptions) {
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(app::ParseOptions({"--windowed", "2400x1080", "--fullscreen", "--touch", "--scene", "showcase",
+                                   "--capture=shot.png", "--frames", "3"},
+                                  o, err))
+        << err;
+    EXPECT_EQ(o.width, 2400);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.touch);
+    EXPECT_EQ(o.scene, "showcase");
+    EXPECT_EQ(o.capture, "shot.png");
+
+    // Sizes need both sides, in range, digits only.
+    for (const char* size : {"1280", "x720", "1280x", "0x720", "1280x0", "1280x-720", "1e3x720", "20000x720", "12 80x720"}) {
+        app::Options x;
+        EXPECT_FALSE(app::ParseOptions({"--windowed", size}, x, err)) << size;
+    }
+    app::Options x;
+    EXPECT_FALSE(app::ParseOptions({"--scene", ""}, x, err));
+    EXPECT_FALSE(app::ParseOptions({"--capture"}, x, err));
+}

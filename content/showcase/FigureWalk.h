@@ -1,0 +1,23 @@
+#pragma once
+// Swings a figure's limbs as if it walked on the spot, so the showcase's figures move their
+// parts every frame as rigged characters will.
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace content {
+
+class FigureWalk : public eng::Behaviour {
+public:
+    eng::Transform* leftArm = nullptr;
+    eng::Transform* rightArm = nullptr;
+    eng::Transform* leftLeg = nullptr;
+    eng::Transform* rightLeg = nullptr;
+    float phase = 0.0f;
+    // Swing in degrees, and steps per second.
+    float swing = 30.0f;
+    float pace = 1.5f;
+
+    void Update() override;
+};
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#pragma once
+// The game's window: an SDL2 window with an OpenGL 3.3 core context, as an engine service.
+// Each frame's BeginFrame reads every pending event (quit and resizes are handled here; every
+// event is also handed to the engine services through Engine::DispatchEvent) and writes the
+// drawable size, dpi and device type to Engine::screen(); it follows screen().neverSleep with
+// the screen saver. EndFrame shows the finished frame.
+//
+// Open one with OpenWindow before installing the renderer; only one per process.
+#include <memory>
+#include <string>
+
+#include "platform/core/Screen.h"
+#include "platform/core/Services.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class Engine;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    DeviceType deviceType = DeviceType::Desktop;
+    // Wait for the display's refresh when showing a frame (the frame cap still applies).
+    bool vsync = true;
+    // SDL's offscreen video driver: real GL frames without a display (tests, --capture).
+    bool offscreen = false;
+    // Shown, or kept hidden (tests).
+    bool visible = true;
+    std::string title = "Stormdrop";
+};
+
+enum class WindowResult { Opened, NoDisplay, NoOpenGL };
+
+class Window : public EngineService {
+public:
+    struct Handles;
+    Window(Engine& engine, std::unique_ptr<Handles> handles, const WindowOptions& options);
+    ~Window() override;
+
+    // The name of the video driver (x11, wayland, offscreen, ...).
+    const std::string& driver() const { return driver_; }
+
+    void BeginFrame() override;
+    void EndFrame(Scene& scene) override;
+
+private:
+    void ReadScreen();
+    Engine& engine_;
+    std::unique_ptr<Handles> handles_;
+    DeviceType deviceType_;
+    bool sleepDisabled_ = false;
+    std::string driver_;
+};
+
+// Opens the window and makes its context current, or says why not in `error`:
+// NoDisplay when there is no display to open a window on (the caller may run headless),
+// NoOpenGL when the window opened but no OpenGL 3.3 core context could be had.
+WindowResult OpenWindow(Engine& engine, const WindowOptions& options, std::string& error);
+
+}  // namespace eng

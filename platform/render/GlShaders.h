@@ -1,0 +1,208 @@
+#pragma once
+// Sources of the renderer's GLSL 3.30 programs.
+namespace eng::shaders {
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uTexTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform bool uUseTexture;
+uniform bool uLit;
+uniform bool uFog;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+float Shadow(vec3 n) {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - max(dot(n, -uLightDirection), 0.0);
+    float bias = uShadowTexel * (1.0 + 2.0 * slope);
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    return lit / 9.0;
+}
+void main() {
+    vec4 albedo = uColor * vColor;
+    if (uUseTexture) albedo *= texture(uTexture, vUv);
+    vec3 rgb = albedo.rgb;
+    if (uLit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float direct = max(dot(n, -uLightDirection), 0.0);
+        if (uShadows && direct > 0.0) direct *= Shadow(n);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        rgb = albedo.rgb * (ambient + uLightColor * direct);
+    }
+    rgb += uEmission;
+    if (uFog) {
+        float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f);
+    }
+    oColor = vec4(rgb, albedo.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+inline constexpr const char* kFullscreenVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 oColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.4));
+    float sun = max(dot(d, -uSunDirection), 0.0);
+    c += uSunColor * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
+    oColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kRainFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform float uTime;
+uniform float uDensity;
+uniform float uSpeed;
+uniform vec2 uSize;
+out vec4 oColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+void main() {
+    // Cells of the screen, each with one drop sliding down at its own pace.
+    vec2 uv = (vNdc * 0.5 + 0.5) * vec2(uSize.x / uSize.y, 1.0);
+    float cells = 7.0 * max(uDensity, 0.05);
+    vec2 grid = uv * vec2(cells, cells * 0.5);
+    vec2 id = floor(grid);
+    vec2 f = fract(grid) - 0.5;
+    float h = Hash(id);
+    float fall = fract(uTime * uSpeed * (0.5 + h) + h * 7.0);
+    vec2 drop = vec2((h - 0.5) * 0.6, 0.4 - fall * 0.8);
+    vec2 q = (f - drop) * vec2(1.0, 0.6);
+    float body = smoothstep(0.09, 0.05, length(q));
+    float trail = smoothstep(0.03, 0.0, abs(f.x - drop.x)) * step(drop.y, f.y) * smoothstep(0.5, 0.0, f.y - drop.y);
+    float rim = smoothstep(0.09, 0.07, length(q)) - smoothstep(0.07, 0.04, length(q));
+    float a = clamp(body * 0.25 + rim * 0.35 + trail * 0.15, 0.0, 1.0) * step(0.35, h);
+    oColor = vec4(vec3(0.85, 0.9, 1.0), a);
+}
+)";
+
+inline constexpr const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vShape;
+out vec4 oColor;
+void main() {
+    float a = vShape < 0.5 ? smoothstep(1.0, 0.55, length(vUv * 2.0 - 1.0))
+                           : 1.0 - smoothstep(0.6, 1.0, abs(vUv.y * 2.0 - 1.0));
+    oColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+inline constexpr const char* k2DVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* k2DFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uAlphaMask;
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    oColor = uAlphaMask ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+}
+)";
+
+}  // namespace eng::shaders

@@ -1,0 +1,65 @@
+#pragma once
+// Triangles in an object's local space: positions, normals, texture coordinates and an
+// optional colour per vertex. Built once (the primitives in Primitives.h) or at run time and
+// changed as often as needed (cloth rewrites its vertices every frame): every change bumps
+// `version`, and the renderer uploads the mesh again when its copy is older. Headless nothing
+// is uploaded. Triangles are clockwise seen from their front (left-handed world); a material
+// can ask for both sides to be drawn.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/MathTypes.h"
+
+namespace eng {
+
+struct MeshVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector2 uv{0.0f};
+    // Multiplies the material colour; white unless a builder paints the vertices.
+    Color color{1.0f};
+};
+
+class Mesh {
+public:
+    Mesh() : id_(NextId()) {}
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    uint64_t id() const { return id_; }
+    uint32_t version() const { return version_; }
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    size_t triangleCount() const { return indices_.size() / 3; }
+    const Bounds& bounds() const { return bounds_; }
+
+    // Replaces the geometry; indices past the vertex count are dropped with their triangle.
+    void Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    // Writable vertices for per-frame updates that keep the triangles; call Touch() when done
+    // (it recomputes the bounds). Keeps capacity, so a cloth update allocates nothing.
+    std::vector<MeshVertex>& MutableVertices() { return vertices_; }
+    void Touch();
+    // Smooth normals from the triangles (area-weighted), for meshes whose vertices moved.
+    void RecalculateNormals();
+
+    // Appends another mesh's triangles moved by `m` (combining parts into one mesh).
+    void Append(const Mesh& other, const Matrix4& m, Color tint = Color{1.0f});
+
+private:
+    static uint64_t NextId() {
+        static std::atomic<uint64_t> next{1};
+        return next++;
+    }
+    uint64_t id_;
+    uint32_t version_ = 1;
+    std::vector<MeshVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    Bounds bounds_;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+// The CPU half of drawing one camera's view: culls the scene's mesh renderers against the view
+// frustum and the camera's layers, groups the opaque ones by material and mesh into instanced
+// batches (sorted, so state changes between draws stay few), and sorts everything blended
+// (transparent meshes, particles, trails, lines) back to front, building the camera-facing
+// geometry of the effects. Headless and GPU frames run the same code; buffers are reused, so a
+// steady frame allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/MathTypes.h"
+#include "platform/render/RenderStats.h"
+
+namespace eng {
+
+class Mesh;
+class Material;
+class MeshRenderer;
+class RenderWorld;
+
+struct CameraView {
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Matrix4 viewProjection{1.0f};
+    Plane planes[6];
+    Vector3 position{0.0f};
+    Vector3 forward{0.0f, 0.0f, 1.0f};
+    Vector3 right{1.0f, 0.0f, 0.0f};
+    Vector3 up{0.0f, 1.0f, 0.0f};
+    uint32_t cullingMask = 0xffffffffu;
+    // Far enough that every particle and trail point is drawn.
+    float farClip = 1000.0f;
+};
+
+struct MeshBatch {
+    const Mesh* mesh;
+    const Material* material;
+    uint32_t firstInstance;
+    uint32_t count;
+};
+
+// Vertices of camera-facing effect geometry, three per triangle.
+struct EffectVertex {
+    Vector3 position;
+    Vector2 uv;
+    uint32_t color;  // RGBA8, red in the lowest byte
+    float shape;     // 0: a round soft particle; 1: a band, soft across its width
+};
+
+struct BlendItem {
+    float distance;
+    // A mesh (one instance) when mesh is set, else a run of effect vertices.
+    const Mesh* mesh;
+    const Material* material;
+    uint32_t instance;
+    uint32_t firstVertex;
+    uint32_t vertexCount;
+    bool additive;
+};
+
+class RenderQueue {
+public:
+    std::vector<Matrix4> instances;
+    std::vector<MeshBatch> opaque;
+    std::vector<BlendItem> blended;
+    std::vector<EffectVertex> effectVertices;
+
+    std::vector<Matrix4> shadowInstances;
+    std::vector<MeshBatch> shadowCasters;
+
+    // Fills the lists above for one camera; adds what it would draw to `stats`.
+    void Build(const RenderWorld& world, const CameraView& view, RenderStats& stats);
+    // Opaque shadow casters inside the light's box, batched like the opaque pass.
+    void BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask, RenderStats& stats);
+
+private:
+    struct Keyed {
+        uint64_t key;
+        const MeshRenderer* renderer;
+    };
+    void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<MeshBatch>& outBatches);
+    void AddParticles(const RenderWorld& world, const CameraView& view, RenderStats& stats);
+    void AddBands(const RenderWorld& world, const CameraView& view);
+    std::vector<Keyed> sortBuffer_;
+    std::vector<Vector3> bandPoints_;
+    std::vector<float> bandWidths_;
+    std::vector<Color> bandColors_;
+};
+
+}  // namespace eng

@@ -1,0 +1,201 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RainDrop.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderWorld.h"
+
+namespace eng {
+
+::eng::Renderer& Component::Renderer() const { return engine().Service<::eng::Renderer>(); }
+
+namespace {
+
+CameraView ViewOf(const Camera& cam, float aspect) {
+    CameraView v;
+    v.view = cam.worldToCameraMatrix();
+    v.projection = cam.ProjectionMatrix(aspect);
+    v.viewProjection = v.projection * v.view;
+    Camera::FrustumPlanesFrom(v.viewProjection, v.planes);
+    const Transform& t = cam.transform();
+    v.position = t.position();
+    v.forward = t.forward();
+    v.right = t.right();
+    v.up = t.up();
+    v.cullingMask = cam.cullingMask;
+    v.farClip = cam.farClipPlane;
+    return v;
+}
+
+// An orthographic box along the light that holds the first `distance` metres of the view,
+// moved in whole shadow texels so that shadows do not shimmer as the camera moves.
+Matrix4 LightBox(const CameraView& view, const Camera& cam, Vector3 lightDir, float distance, int mapSize) {
+    // The sphere through the far corners of the slice, centred halfway along it.
+    const float tx = 1.0f / view.projection[0][0], ty = 1.0f / view.projection[1][1];
+    const float radius = cam.orthographic ? std::max(distance, cam.orthographicSize * 2.0f)
+                                          : distance * std::sqrt(0.25f + tx * tx + ty * ty);
+    Vector3 center = view.position + view.forward * (distance * 0.5f);
+    Vector3 up = std::abs(lightDir.y) > 0.99f ? kForward : kUp;
+    const float back = radius + 100.0f;  // tall casters behind the box still cast
+    Matrix4 lightView = glm::lookAtLH(Vector3{0.0f}, lightDir, up);
+    Vector3 c = Vector3(lightView * Vector4(center, 1.0f));
+    const float texel = 2.0f * radius / mapSize;
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    Matrix4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - back, c.z + radius);
+    return proj * lightView;
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, const RendererOptions& options)
+    : engine_(engine), queue_(std::make_unique<RenderQueue>()), captureFolder_(options.captureFolder) {
+    if (options.gpu) {
+        device_ = std::make_unique<GlDevice>();
+        deviceName_ = device_->name();
+    }
+    quality_ = std::clamp(options.qualityLevel, 0, kQualityLevelCount - 1);
+    SetQualityLevel(quality_, true);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQualityLevel(int level, bool applyExpensiveChanges) {
+    quality_ = std::clamp(level, 0, kQualityLevelCount - 1);
+    if (applyExpensiveChanges) {
+        resolutionScale_ = quality().resolutionScale;
+        if (quality().shadowMapSize > 0) shadowMapSize_ = quality().shadowMapSize;
+    }
+}
+
+void Renderer::CaptureScreenshot(const std::string& path, int superSize) {
+    std::filesystem::path p(path);
+    if (p.is_relative() && !captureFolder_.empty()) p = captureFolder_ / p;
+    captures_.push_back({p, std::max(superSize, 1)});
+}
+
+void Renderer::Render(Scene& scene) {
+    stats_ = {};
+    if (device_) device_->BeginFrame();
+    const Screen& s = engine_.screen();
+    FrameTarget target;
+    target.width = std::max(s.width, 1);
+    target.height = std::max(s.height, 1);
+    target.sceneScale = resolutionScale_;
+    DrawFrame(scene, target);
+    if (captures_.empty()) return;
+    // Statistics describe the frame the player saw, not the captures drawn after it.
+    const RenderStats seen = stats_;
+    for (const CaptureRequest& c : captures_) TakeCapture(scene, c);
+    captures_.clear();
+    stats_ = seen;
+}
+
+void Renderer::TakeCapture(Scene& scene, const CaptureRequest& request) {
+    if (!device_) {
+        std::cerr << "Capture: no picture to write headless (" << request.path.string() << ")\n";
+        return;
+    }
+    const Screen& s = engine_.screen();
+    FrameTarget target;
+    target.width = std::max(s.width, 1) * request.superSize;
+    target.height = std::max(s.height, 1) * request.superSize;
+    target.uiScale = static_cast<float>(request.superSize);
+    target.capture = true;
+    DrawFrame(scene, target);
+    device_->ReadCapture(target, lastCapture_);
+    std::string error;
+    if (WritePng(lastCapture_, request.path, error)) lastCapturePath_ = request.path;
+    else std::cerr << "Capture: " << error << "\n";
+}
+
+void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
+    RenderWorld* world = scene.FindService<RenderWorld>();
+    Submissions2D* twoD = engine_.FindService<Submissions2D>();
+    if (device_) device_->BeginScene(target);
+
+    if (world) {
+        // Cameras by depth; equal depths keep the order they were enabled in.
+        std::vector<Camera*>& cams = world->cameras;
+        std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        const Light* sun = world->lights.empty() ? nullptr : world->lights.front();
+        const QualityLevel& q = quality();
+        static const std::vector<WorldList2D> kNoWorldLists;
+        for (Camera* cam : cams) {
+            const Vector4 r = cam->rect;
+            const float w = r.z * target.width, h = r.w * target.height;
+            if (w <= 0 || h <= 0) continue;
+            CameraView view = ViewOf(*cam, w / h);
+            queue_->Build(*world, view, stats_);
+            if (cam->clearFlags == Camera::ClearFlags::Skybox) ++stats_.drawCalls;
+
+            Lighting lighting;
+            lighting.settings = &settings;
+            if (sun) {
+                lighting.sun = true;
+                lighting.direction = sun->transform().forward();
+                lighting.color = Vector3(sun->color) * sun->intensity;
+            }
+            if (sun && sun->shadows && q.shadows) {
+                const Matrix4 lightViewProj = LightBox(view, *cam, lighting.direction, q.shadowDistance, shadowMapSize_);
+                Plane planes[6];
+                Camera::FrustumPlanesFrom(lightViewProj, planes);
+                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, stats_);
+                lighting.shadows = true;
+                lighting.shadowMatrix = lightViewProj;
+                if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
+            }
+            if (device_)
+                device_->DrawCamera(view, r, cam->clearFlags, cam->backgroundColor, *queue_, lighting,
+                                    twoD ? twoD->world : kNoWorldLists);
+            if (twoD)
+                for (const WorldList2D& wl : twoD->world)
+                    if (cam->SeesLayer(wl.layer)) stats_.drawCalls += static_cast<int>(wl.list->commands.size());
+        }
+        if (q.screenEffects)
+            for (const RainDrop* rain : world->rainDrops) {
+                ++stats_.drawCalls;
+                if (device_) device_->DrawRain(engine_.time().time(), rain->density, rain->speed);
+            }
+    }
+    if (device_) device_->FinishScene(target);
+    if (twoD) {
+        stats_.screenLists = static_cast<int>(twoD->screen.size());
+        for (const DrawList2D* l : twoD->screen) {
+            stats_.drawCalls += static_cast<int>(l->commands.size());
+            stats_.triangles += static_cast<int64_t>(l->indices.size() / 3);
+        }
+        if (device_) device_->DrawScreenLists(twoD->screen, target);
+    }
+}
+
+void Renderer::OnSceneUnload(Scene&) {
+    // Captures asked for by the old scene are still taken in the next frame; nothing else of a
+    // scene is held here between frames.
+}
+
+Renderer& InstallRenderer(Engine& engine, const RendererOptions& options) {
+    if (!engine.FindService<Submissions2D>()) engine.AddService<Submissions2D>();
+    Renderer& r = engine.AddService<Renderer>(engine, options);
+    engine.AddSceneSetup([](Scene& scene) {
+        if (!scene.FindService<RenderWorld>()) scene.AddService<RenderWorld>();
+    });
+    Scene& active = engine.activeScene();
+    if (!active.FindService<RenderWorld>()) active.AddService<RenderWorld>();
+    return r;
+}
+
+}  // namespace eng

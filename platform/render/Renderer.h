@@ -1,0 +1,94 @@
+#pragma once
+// The renderer: an engine service that draws the active scene in its Render hook. Cameras in
+// order of depth (each: sky, opaque meshes batched by mesh and material and drawn instanced,
+// then blended things back to front, then the world-space 2D lists of its layers), then the
+// rain-drop screen effect, then the screen 2D lists in the order they were submitted.
+//
+// Headless (no GPU) it does all the CPU work (culling, batching, statistics, particle budget,
+// quality) and issues nothing; captures are refused with a message.
+//
+// Install it after the services that submit 2D lists (InstallRenderer), and, with a GPU, only
+// while an OpenGL 3.3 core context is current (the window makes one).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Services.h"
+#include "platform/render/QualityLevels.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/Texture.h"
+
+namespace eng {
+
+class Engine;
+class GlDevice;
+class RenderQueue;
+struct FrameTarget;
+
+struct RendererOptions {
+    bool gpu = false;
+    // Where relative capture file names are written (the persistent data folder).
+    std::filesystem::path captureFolder;
+    int qualityLevel = 3;
+};
+
+class Renderer : public EngineService {
+public:
+    Renderer(Engine& engine, const RendererOptions& options);
+    ~Renderer() override;
+
+    bool gpu() const { return device_ != nullptr; }
+    RenderSettings settings;
+
+    int qualityLevel() const { return quality_; }
+    const QualityLevel& quality() const { return kQualityLevels[static_cast<size_t>(quality_)]; }
+    // Selects a level (held to 0..5). Cheap settings apply at once; the resolution scale and
+    // the shadow map size only when applyExpensiveChanges is true (they cost a reallocation).
+    void SetQualityLevel(int level, bool applyExpensiveChanges);
+    float appliedResolutionScale() const { return resolutionScale_; }
+    int appliedShadowMapSize() const { return shadowMapSize_; }
+
+    // Writes the next finished frame to a PNG file. superSize 0 or 1 is the screen's size;
+    // k > 1 draws the frame again k times as wide and high. A relative path goes into the
+    // capture folder. The interface is in it exactly when its canvases submitted lists that
+    // frame. Requests made before this frame's Render are taken in it; later ones next frame.
+    void CaptureScreenshot(const std::string& path, int superSize = 0);
+    bool capturePending() const { return !captures_.empty(); }
+    // The pixels of the last capture, top row first (empty until one was taken).
+    const Texture& lastCapture() const { return lastCapture_; }
+    const std::filesystem::path& lastCapturePath() const { return lastCapturePath_; }
+
+    const RenderStats& stats() const { return stats_; }
+    const std::string& deviceName() const { return deviceName_; }
+
+    void Render(Scene& scene) override;
+    void OnSceneUnload(Scene& scene) override;
+
+private:
+    struct CaptureRequest {
+        std::filesystem::path path;
+        int superSize;
+    };
+    void DrawFrame(Scene& scene, const FrameTarget& target);
+    void TakeCapture(Scene& scene, const CaptureRequest& request);
+
+    Engine& engine_;
+    std::unique_ptr<GlDevice> device_;
+    std::unique_ptr<RenderQueue> queue_;
+    std::filesystem::path captureFolder_;
+    int quality_ = 3;
+    float resolutionScale_ = 1.0f;
+    int shadowMapSize_ = 1024;
+    std::vector<CaptureRequest> captures_;
+    Texture lastCapture_;
+    std::filesystem::path lastCapturePath_;
+    RenderStats stats_;
+    std::string deviceName_ = "headless";
+};
+
+// Adds the renderer to the engine, and to every scene the registry of its drawable things.
+Renderer& InstallRenderer(Engine& engine, const RendererOptions& options);
+
+}  // namespace eng

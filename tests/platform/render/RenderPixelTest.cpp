@@ -1,0 +1,106 @@
+// Real frames through SDL's offscreen driver: 2D lists land where they are put, captures scale,
+// textures follow their version.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/OffscreenEngine.h"
+
+using namespace eng;
+using testsupport::OffscreenEngine;
+
+namespace {
+
+// Stands in for the interface: hands one quad to the renderer each frame while `on`.
+class QuadMaker : public EngineService {
+public:
+    explicit QuadMaker(Engine& e) : engine_(e) {}
+    bool on = true;
+    const Texture* texture = nullptr;
+    uint32_t color = PackColor({0, 1, 0, 1});
+    void Render(Scene&) override {
+        list_.Clear();
+        if (!on) return;
+        list_.AddQuad({100, 50}, {300, 150}, {0, 0}, {1, 1}, color, texture);
+        engine_.Service<Submissions2D>().SubmitScreen(list_);
+    }
+
+private:
+    Engine& engine_;
+    DrawList2D list_;
+};
+
+struct Pixels : ::testing::Test {
+    QuadMaker* quad = nullptr;
+    std::unique_ptr<OffscreenEngine> r;
+    void SetUp() override {
+        r = std::make_unique<OffscreenEngine>(640, 360, [&](Engine& e) {
+            e.AddService<Submissions2D>();
+            quad = &e.AddService<QuadMaker>(e);
+        });
+        ASSERT_TRUE(r->ok()) << r->error();
+        r->engine().scenes().Register(-1, "black", std::function<void(Scene&)>([](Scene& s) {
+            auto& cam = s.CreateObject("Cam").AddComponent<Camera>();
+            cam.clearFlags = Camera::ClearFlags::SolidColor;
+            cam.backgroundColor = {0, 0, 0, 1};
+        }));
+        r->engine().scenes().LoadNow("black");
+        r->Step();
+    }
+};
+
+std::array<int, 3> Rgb(int r, int g, int b) { return {r, g, b}; }
+
+std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    auto be = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
+    return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST_F(Pixels, ScreenListLandsInItsPixelsAtEverySuperSize) {
+    for (int k : {1, 2}) {
+        const std::string path = ::testing::TempDir() + "quad-" + std::to_string(k) + ".png";
+        const Texture& shot = r->Capture(k, path);
+        ASSERT_EQ(shot.width(), 640 * k);
+        ASSERT_EQ(shot.height(), 360 * k);
+        EXPECT_EQ(PngSize(path), std::make_pair(uint32_t(640 * k), uint32_t(360 * k)));
+        struct Probe {
+            Vector3 at;
+            bool inside;
+        } probes[] = {{{200, 100, 0}, true}, {{101, 51, 0}, true},  {{299, 149, 0}, true},
+                      {{98, 100, 0}, false}, {{302, 100, 0}, false}, {{200, 48, 0}, false}, {{200, 152, 0}, false}};
+        for (const Probe& p : probes)
+            EXPECT_EQ(OffscreenEngine::Pixel(shot, p.at, k), p.inside ? Rgb(0, 255, 0) : Rgb(0, 0, 0))
+                << "k=" << k << " at " << p.at.x << "," << p.at.y;
+    }
+}
+
+TEST_F(Pixels, WithoutListsNoneOfTheirPixels) {
+    quad->on = false;
+    const Texture& shot = r->Capture(1);
+    for (Vector3 p : {Vector3{200, 100, 0}, Vector3{101, 51, 0}, Vector3{299, 149, 0}})
+        EXPECT_EQ(OffscreenEngine::Pixel(shot, p), Rgb(0, 0, 0));
+    EXPECT_EQ(r->renderer().stats().screenLists, 0);
+}
+
+TEST_F(Pixels, TexturesAreUploadedAgainWhenTheirVersionChanges) {
+    Texture tex(1, 1);
+    tex.SetPixel(0, 0, 255, 0, 0, 255);
+    tex.Touch();
+    quad->texture = &tex;
+    quad->color = PackColor({1, 1, 1, 1});
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(1), {200, 100, 0}), Rgb(255, 0, 0));
+    tex.SetPixel(0, 0, 0, 0, 255, 255);
+    // Not touched: the GPU copy stays as it was.
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(1), {200, 100, 0}), Rgb(255, 0, 0));
+    tex.Touch();
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(1), {200, 100, 0}), Rgb(0, 0, 255));
+}

@@ -1,0 +1,200 @@
+// What the renderer would draw, headless: instancing, culling, ordering, quality, effects.
+#include <gtest/gtest.h>
+
+#include "platform/core/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "tests/support/TestEngine.h"
+
+using namespace eng;
+
+namespace {
+
+struct HeadlessRender : ::testing::Test {
+    testsupport::TestEngine t;
+    Renderer* renderer = nullptr;
+    Camera* cam = nullptr;
+    MeshPtr box = Primitives::Box();
+    MaterialPtr grey = std::make_shared<Material>("Grey");
+    MaterialPtr glass = std::make_shared<Material>("Glass");
+
+    void SetUp() override {
+        renderer = &InstallRenderer(t.engine(), {});
+        glass->mode = Material::Mode::Transparent;
+        t.Load([&](Scene& s) {
+            GameObject& c = s.CreateObject("Cam");  // at the origin looking along +Z
+            cam = &c.AddComponent<Camera>();
+            cam->clearFlags = Camera::ClearFlags::SolidColor;
+        });
+    }
+    MeshRenderer& Add(Vector3 at, MaterialPtr mat, int layer = 0) {
+        GameObject& go = t.scene().CreateObject("Box");
+        go.layer = layer;
+        go.transform().SetPosition(at);
+        return go.AddComponent<MeshRenderer>(box, std::move(mat));
+    }
+    RenderQueue Build() {
+        RenderQueue q;
+        CameraView v;
+        v.view = cam->worldToCameraMatrix();
+        v.projection = cam->projectionMatrix();
+        v.viewProjection = v.projection * v.view;
+        Camera::FrustumPlanesFrom(v.viewProjection, v.planes);
+        v.position = cam->transform().position();
+        v.right = cam->transform().right();
+        v.up = cam->transform().up();
+        v.cullingMask = cam->cullingMask;
+        RenderStats stats;
+        q.Build(*t.scene().FindService<RenderWorld>(), v, stats);
+        return q;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeadlessRender, SharedMeshAndMaterialDrawInOneInstancedCall) {
+    for (int i = 0; i < 50; ++i) Add({(i % 10) - 5.0f, (i / 10) - 2.0f, 30}, grey);
+    auto red = std::make_shared<Material>("Red");
+    for (int i = 0; i < 5; ++i) Add({i * 1.0f, 0, 20}, red);
+    Add({0, 0, -10}, grey);           // behind the camera
+    Add({0, 0, 20}, grey, 5);         // on a layer the camera does not see
+    cam->cullingMask = ~(1u << 5);
+    t.Step();
+    const RenderStats& s = renderer->stats();
+    EXPECT_EQ(s.meshesDrawn, 55);
+    EXPECT_EQ(s.meshesCulled, 2);
+    EXPECT_EQ(s.drawCalls, 2);
+    EXPECT_EQ(s.triangles, 55 * 12);
+
+    RenderQueue q = Build();
+    ASSERT_EQ(q.opaque.size(), 2u);
+    uint32_t total = 0;
+    for (const MeshBatch& b : q.opaque) total += b.count;
+    EXPECT_EQ(total, 55u);
+    // Each batch's instances are its renderers' matrices, in one block.
+    EXPECT_EQ(q.instances.size(), 55u);
+}
+
+TEST_F(HeadlessRender, BlendedThingsGoBackToFrontAfterTheOpaqueOnes) {
+    Add({0, 0, 10}, glass);
+    Add({0, 0, 40}, glass);
+    Add({0, 0, 25}, glass);
+    Add({0, 0, 5}, grey);
+    RenderQueue q = Build();
+    ASSERT_EQ(q.blended.size(), 3u);
+    EXPECT_GT(q.blended[0].distance, q.blended[1].distance);
+    EXPECT_GT(q.blended[1].distance, q.blended[2].distance);
+    EXPECT_EQ(q.opaque.size(), 1u);
+}
+
+TEST_F(HeadlessRender, QualityLevelsAndTheirExpensiveChanges) {
+    ASSERT_EQ(kQualityLevelCount, 6);
+    renderer->SetQualityLevel(0, true);
+    EXPECT_FALSE(renderer->quality().shadows);
+    EXPECT_FLOAT_EQ(renderer->appliedResolutionScale(), kQualityLevels[0].resolutionScale);
+    // A cheap switch keeps the expensive settings of before.
+    renderer->SetQualityLevel(2, false);
+    EXPECT_EQ(renderer->qualityLevel(), 2);
+    EXPECT_FLOAT_EQ(renderer->appliedResolutionScale(), kQualityLevels[0].resolutionScale);
+    renderer->SetQualityLevel(5, true);
+    EXPECT_TRUE(renderer->quality().shadows);
+    EXPECT_EQ(renderer->appliedShadowMapSize(), kQualityLevels[5].shadowMapSize);
+    renderer->SetQualityLevel(99, true);
+    EXPECT_EQ(renderer->qualityLevel(), 5);
+    renderer->SetQualityLevel(-3, true);
+    EXPECT_EQ(renderer->qualityLevel(), 0);
+    for (int i = 1; i < kQualityLevelCount; ++i)
+        EXPECT_EQ(kQualityLevels[i].shadows, i >= 3) << "shadows from level 3 up";
+
+    // Shadows add a caster pass only where the level has them.
+    t.scene().CreateObject("Sun").AddComponent<Light>();
+    Add({0, 0, 10}, grey);
+    renderer->SetQualityLevel(2, false);
+    t.Step();
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, 0);
+    renderer->SetQualityLevel(3, true);
+    t.Step();
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, 1);
+}
+
+TEST_F(HeadlessRender, ParticlesKeepTheirBudgetAndStop) {
+    GameObject& go = t.scene().CreateObject("Fx");
+    go.SetActive(false);
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.maxParticles = 100;
+    ps.rateOverTime = 0;
+    ps.playOnAwake = false;
+    go.SetActive(true);
+    EXPECT_FALSE(ps.isPlaying());
+    renderer->SetQualityLevel(0, true);
+    ps.Emit(500);
+    EXPECT_EQ(ps.particleCount(), static_cast<int>(100 * kQualityLevels[0].particleBudget));
+    renderer->SetQualityLevel(5, true);
+    ps.Emit(500);
+    EXPECT_EQ(ps.particleCount(), 100);
+    // They die after their lifetime (at most 1.2 x startLifetime).
+    t.StepSeconds(ps.startLifetime * 1.25f);
+    EXPECT_EQ(ps.particleCount(), 0);
+
+    ps.rateOverTime = 50;
+    ps.Play();
+    EXPECT_TRUE(ps.isPlaying());
+    t.StepSeconds(0.5);
+    EXPECT_NEAR(ps.particleCount(), 25, 2);
+    RenderQueue q = Build();
+    ASSERT_EQ(q.blended.size(), 1u);
+    EXPECT_EQ(q.blended[0].vertexCount, static_cast<uint32_t>(ps.particleCount()) * 6);
+    ps.Stop();
+    EXPECT_FALSE(ps.isPlaying());
+    const int left = ps.particleCount();
+    t.Step();
+    EXPECT_LE(ps.particleCount(), left);
+    ps.Play();
+    ps.Stop(true);
+    EXPECT_EQ(ps.particleCount(), 0);
+
+    // A system that does not loop stops by itself after its duration.
+    ps.looping = false;
+    ps.duration = 0.3f;
+    ps.Play();
+    t.StepSeconds(0.4);
+    EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST_F(HeadlessRender, TrailsLayPointsOnlyWhileEmittingAndLinesDrawTheirPoints) {
+    GameObject& go = t.scene().CreateObject("Comet");
+    go.transform().SetPosition({0, 0, 10});
+    auto& trail = go.AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    for (int i = 0; i < 5; ++i) {
+        go.transform().Translate({1, 0, 0});
+        t.Step();
+    }
+    EXPECT_EQ(trail.positionCount(), 5);
+    trail.emitting = false;
+    go.transform().Translate({1, 0, 0});
+    t.Step();
+    EXPECT_EQ(trail.positionCount(), 5);
+    t.StepSeconds(0.6);
+    EXPECT_EQ(trail.positionCount(), 0);  // faded out, none laid
+
+    auto& line = t.scene().CreateObject("Line").AddComponent<LineRenderer>();
+    line.SetPositionCount(3);
+    line.SetPosition(0, {0, 0, 10});
+    line.SetPosition(1, {1, 0, 10});
+    line.SetPosition(2, {2, 1, 10});
+    line.SetPosition(7, {9, 9, 9});  // ignored
+    RenderQueue q = Build();
+    ASSERT_EQ(q.blended.size(), 1u);
+    EXPECT_EQ(q.blended[0].vertexCount, 12u);  // two segments
+    line.SetEnabled(false);
+    EXPECT_TRUE(Build().blended.empty());
+}
