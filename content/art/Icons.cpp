@@ -1,6 +1,6 @@
 #include "content/art/Icons.h"
 
-#include <cstring>
+#include "content/FindByName.h"
 
 namespace content {
 
@@ -42,12 +42,7 @@ const std::vector<IconDef>& Icons() {
     return icons;
 }
 
-const IconDef* FindIcon(const char* name) {
-    if (!name) return nullptr;
-    for (const IconDef& def : Icons())
-        if (std::strcmp(def.name, name) == 0) return &def;
-    return nullptr;
-}
+const IconDef* FindIcon(const char* name) { return FindByName(Icons(), name); }
 
 const char* AmmoIconName(int ammoType) {
     return ammoType >= 0 && ammoType < AmmoIconCount() ? kAmmoIcons[ammoType] : nullptr;

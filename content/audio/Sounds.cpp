@@ -1,6 +1,6 @@
 #include "content/audio/Sounds.h"
 
-#include <cstring>
+#include "content/FindByName.h"
 
 namespace content {
 
@@ -35,11 +35,6 @@ const std::vector<SoundDef>& Sounds() {
     return sounds;
 }
 
-const SoundDef* FindSound(const char* name) {
-    if (!name) return nullptr;
-    for (const SoundDef& def : Sounds())
-        if (std::strcmp(def.name, name) == 0) return &def;
-    return nullptr;
-}
+const SoundDef* FindSound(const char* name) { return FindByName(Sounds(), name); }
 
 }  // namespace content

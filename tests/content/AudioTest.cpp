@@ -154,6 +154,68 @@ TEST(Sounds, ImpactsSoundLikeTheirSurfaces) {
     EXPECT_GT(concrete, 2 * ZeroCrossingRate(All().at("impact_flesh")));
 }
 
+// RMS gain of a filter for a steady sine, after it has settled.
+double FilterGain(content::Biquad::Type type, float cutoff, float tone) {
+    content::Biquad f(type, cutoff, 0.707f, kSampleRate);
+    content::Oscillator osc;
+    double in = 0, out = 0;
+    for (int i = 0; i < kSampleRate / 2; ++i) {
+        float x = osc.Next(tone, kSampleRate);
+        float y = f.Process(x);
+        if (i < kSampleRate / 10) continue;
+        in += x * x;
+        out += y * y;
+    }
+    return std::sqrt(out / in);
+}
+
+TEST(SynthKit, FiltersPassAndStopTheRightBands) {
+    using T = content::Biquad::Type;
+    struct Case {
+        T type;
+        float cutoff, tone;
+        double min, max;
+    };
+    const Case cases[] = {
+        {T::LowPass, 1000, 100, 0.95, 1.05},  {T::LowPass, 1000, 8000, 0, 0.03},
+        {T::HighPass, 1000, 8000, 0.95, 1.05}, {T::HighPass, 1000, 100, 0, 0.03},
+        {T::BandPass, 1000, 1000, 0.95, 1.05}, {T::BandPass, 1000, 100, 0, 0.15},
+        {T::BandPass, 1000, 10000, 0, 0.15},   {T::LowPass, 1000, 1000, 0.65, 0.76},  // -3 dB at the cutoff
+    };
+    for (const Case& c : cases) {
+        double g = FilterGain(c.type, c.cutoff, c.tone);
+        EXPECT_GE(g, c.min) << int(c.type) << " at " << c.tone;
+        EXPECT_LE(g, c.max) << int(c.type) << " at " << c.tone;
+    }
+}
+
+TEST(SynthKit, OscillatorsRunAtTheirFrequencyAndEnvelopesReachZero) {
+    using W = content::Oscillator::Wave;
+    for (W wave : {W::Sine, W::Square, W::Saw, W::Triangle}) {
+        content::Oscillator osc(wave, 0.1f);  // off zero so every wave crosses cleanly
+        Pcm p(kSampleRate);
+        float lo = 1, hi = -1;
+        for (auto& s : p) {
+            float v = osc.Next(440, kSampleRate);
+            lo = std::min(lo, v), hi = std::max(hi, v);
+            s = static_cast<int16_t>(v * 30000);
+        }
+        // Saw waves cross zero once per cycle going up and jump back down: count upward crossings.
+        int up = 0;
+        for (size_t i = 1; i < p.size(); ++i) up += p[i - 1] < 0 && p[i] >= 0;
+        EXPECT_NEAR(up, 440, 1) << int(wave);
+        EXPECT_NEAR(lo, -1, 0.01f) << int(wave);
+        EXPECT_NEAR(hi, 1, 0.01f) << int(wave);
+    }
+    content::Envelope env(0.01f, 0.02f, 0.05f, 0.2f);
+    EXPECT_EQ(env.At(-0.001f), 0);
+    EXPECT_NEAR(env.At(0.005f), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(env.At(0.02f), 1);
+    EXPECT_NEAR(env.At(0.08f), std::exp(-1.0f), 1e-4f);
+    EXPECT_LT(env.At(0.1999f), 0.01f);
+    EXPECT_EQ(env.At(0.2f), 0);
+}
+
 TEST(SynthBuffer, SilenceStaysSilentAndLoopFoldNeedsRoom) {
     content::SynthBuffer b(0.1f);
     Pcm silent = b.ToPcm();
