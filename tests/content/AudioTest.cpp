@@ -204,8 +204,9 @@ TEST(SynthKit, OscillatorsRunAtTheirFrequencyAndEnvelopesReachZero) {
         int up = 0;
         for (size_t i = 1; i < p.size(); ++i) up += p[i - 1] < 0 && p[i] >= 0;
         EXPECT_NEAR(up, 440, 1) << int(wave);
-        EXPECT_NEAR(lo, -1, 0.01f) << int(wave);
-        EXPECT_NEAR(hi, 1, 0.01f) << int(wave);
+        // Band-limited edges round the saw's peaks off by about two samples' worth.
+        EXPECT_NEAR(lo, -1, 0.03f) << int(wave);
+        EXPECT_NEAR(hi, 1, 0.03f) << int(wave);
     }
     content::Envelope env(0.01f, 0.02f, 0.05f, 0.2f);
     EXPECT_EQ(env.At(-0.001f), 0);
