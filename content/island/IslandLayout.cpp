@@ -53,9 +53,10 @@ public:
 
     IslandLayout Build() {
         BuildTown();
+        // The tutorial is played out on the plaza, whose loot spawners stand clear of it.
+        out_.tutorialSpawns = {{{0, 0, -6}, 0}, {{-3, 0, 5}, 180}, {{3, 0, 5}, 180}};
         ScatterPlaces(out_.spawners, 8, 1, kPlazaRadius, kSpawnerRoom, 0.6f);
         reserved_.push_back(Probe({0, 0, 0}, kPlazaRadius, 4));  // the plaza stays open
-        ReservePodLandings();
         ScatterCrates();
         Scatter(40, 40, 0, [&](Vector2 at) { return Rock(at); });
         Scatter(45, kTownRadius + 6, IslandGround::kBeachWidth, [&](Vector2 at) { return Tree(at); });
@@ -113,19 +114,6 @@ private:
         crate.position = c;
         crate.yaw = plan.yaw;
         out_.props.push_back(crate);
-    }
-
-    void ReservePodLandings() {
-        for (int i = 0; i < 12; ++i) {
-            for (int tries = 0; tries < 50; ++tries) {
-                Vector2 at = Bearing(i * 30.0f + rng_.Range(-8.0f, 8.0f), rng_.Range(95.0f, 150.0f));
-                IslandProp probe = Probe({at.x, 0, at.y}, kPodRoom.radius + 1, kPodRoom.height);
-                if (!Free(probe, 0)) continue;
-                out_.podLandings.push_back({{at.x, 0, at.y}, rng_.Range(0.0f, 360.0f)});
-                reserved_.push_back(probe);
-                break;
-            }
-        }
     }
 
     IslandProp Crate(bool metal, float edge) {
@@ -249,7 +237,7 @@ private:
             if (PropsOverlap(grown, q, 0)) return false;
         for (const IslandProp& q : reserved_)
             if (PropsOverlap(grown, q, 0)) return false;
-        for (const auto* list : {&out_.chests, &out_.spawners, &out_.barrels})
+        for (const auto* list : {&out_.chests, &out_.spawners, &out_.barrels, &out_.tutorialSpawns})
             for (const IslandPlace& place : *list)
                 if (PropsOverlap(grown, Probe(place.position, 0.8f, 1.5f), 0)) return false;
         return true;

@@ -28,7 +28,7 @@ struct IslandProp {
     float top() const { return position.y + 0.5f * size.y; }
 };
 
-// A marked spot on the walkable surface (chest, barrel, spawner, pod landing), facing `yaw`.
+// A marked spot on the walkable surface (chest, barrel, spawner, spawn point), facing `yaw`.
 struct IslandPlace {
     eng::Vector3 position{0};  // on the surface it stands on
     float yaw = 0;

@@ -241,10 +241,11 @@ TEST_P(IslandSeeds, PlacesStandOnSurfacesWithRoomToSpare) {
     ExpectGoodPlaces(island.chests, kChestRoom, 16, "chest");
     ExpectGoodPlaces(island.barrels, kBarrelRoom, 12, "barrel");
     ExpectGoodPlaces(island.spawners, kSpawnerRoom, 45, "spawner");
-    ExpectGoodPlaces(island.podLandings, kPodRoom, 10, "pod landing");
+    ExpectGoodPlaces(island.tutorialSpawns, kCombatantRoom, 3, "tutorial spawn");
+    EXPECT_EQ(island.tutorialSpawns.size(), 3u);
     // Places do not sit on each other either.
     std::vector<IslandPlace> all;
-    for (const auto* list : {&island.chests, &island.barrels, &island.spawners, &island.podLandings})
+    for (const auto* list : {&island.chests, &island.barrels, &island.spawners, &island.tutorialSpawns})
         all.insert(all.end(), list->begin(), list->end());
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
