@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
+#include "platform/ui/Sprite.h"
 
 namespace eng {
 class Animator;
@@ -14,7 +15,6 @@ class AudioSource;
 class CharacterController;
 class NavMeshAgent;
 class ParticleSystem;
-class Sprite;
 }  // namespace eng
 
 namespace game {
@@ -77,7 +77,7 @@ public:
     int KilledByAmmoType = 0;
     // No value for the storm.
     std::optional<std::string> KillerName;
-    const eng::Sprite* KillerWeaponImg = nullptr;
+    eng::Sprite KillerWeaponImg;
     bool AutoAim = false;
     Ref<Transform> TheAttacker;
     Ref<Transform> AutoAimLook;

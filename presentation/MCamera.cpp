@@ -133,16 +133,16 @@ void MCamera::ObjDetect() {
         if (!obj->GetComponent<Player>() && renderer) {
             if (HitObj) {
                 if (HitObj == obj) return;
-                if (recorded) recorded->SetSharedMaterial(ObjMat);
+                if (recorded) recorded->sharedMaterial = ObjMat;
             }
             HitObj = obj;
-            ObjMat = renderer->sharedMaterial();
-            renderer->SetSharedMaterial(TranspMat);
+            ObjMat = renderer->sharedMaterial;
+            renderer->sharedMaterial = TranspMat;
             return;
         }
     }
     if (HitObj && recorded) {
-        recorded->SetSharedMaterial(ObjMat);
+        recorded->sharedMaterial = ObjMat;
         HitObj.Reset();
     }
 }
