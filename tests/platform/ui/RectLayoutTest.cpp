@@ -1,6 +1,7 @@
 // Rectangles in their parents, the canvas on the screen, the scaler, and layout groups.
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace uitest;
