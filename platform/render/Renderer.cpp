@@ -184,6 +184,10 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
     }
 }
 
+void Renderer::Finish() {
+    if (device_) device_->Finish();
+}
+
 void Renderer::OnSceneUnload(Scene&) {
     // Captures asked for by the old scene are still taken in the next frame; nothing else of a
     // scene is held here between frames.
