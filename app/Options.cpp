@@ -64,6 +64,13 @@ const std::vector<OptionRow>& Table() {
              o.scene = v;
              return !v.empty();
          }},
+        {"--quality", "N", "graphics quality level 0 (fastest) to 5 for this run",
+         [](Options& o, const std::string& v) {
+             uint64_t q;
+             if (!ParseCount(v, q) || q > 5) return false;
+             o.quality = static_cast<int>(q);
+             return true;
+         }},
         {"--capture", "FILE", "write the last frame of a --frames run to a PNG file",
          [](Options& o, const std::string& v) {
              o.capture = v;

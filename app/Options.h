@@ -22,6 +22,8 @@ struct Options {
     std::string scene;
     // Written from the last frame of a --frames run.
     std::string capture;
+    // Graphics quality level 0..5 for this run; unset leaves the game's own choice.
+    std::optional<int> quality;
 };
 
 // Fills `out` from argv. On an unknown or malformed option returns false and writes a

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     eng::RendererOptions ro;
     ro.gpu = gpu;
     ro.captureFolder = data;
+    if (options.quality) ro.qualityLevel = *options.quality;
     try {
         eng::InstallRenderer(engine, ro);
     } catch (const std::exception& e) {
