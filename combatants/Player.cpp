@@ -1,4 +1,6 @@
 #include "combatants/Player.h"
+#include "loot/Collectible.h"
+#include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"

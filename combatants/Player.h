@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/ui/Sprite.h"
 
 namespace eng {

@@ -109,7 +109,7 @@ void MCamera::LateUpdate() {
     if (Input().GetButtonDown("Fire1") && StartCount) {
         if (MarkSound) MarkSound->Play();
         if (eng::Camera* cam = LobbyCam.Get()) {
-            const eng::Ray ray = cam->ScreenPointToRay(Input().mousePosition());
+            const eng::Ray ray = cam->ScreenPointToRay(Vector3(Input().mousePosition(), 0.0f));
             eng::RaycastHit hit;
             if (Physics().Raycast(ray.origin, ray.direction, hit)) {
                 if (LobbyPointer) LobbyPointer->SetPosition(hit.point);

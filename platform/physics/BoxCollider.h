@@ -8,7 +8,7 @@ class BoxCollider : public Collider {
 public:
     Vector3 size{1.0f};
 
-    Bounds LocalBounds() const override { return {center - size * 0.5f, center + size * 0.5f}; }
+    Bounds LocalBounds() const override { return {center, size * 0.5f}; }
     std::unique_ptr<PhysicsShape> MakeShape(Vector3 scale) const override;
     std::array<float, 4> Dimensions() const override { return {size.x, size.y, size.z, 0.0f}; }
 };

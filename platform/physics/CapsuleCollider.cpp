@@ -11,7 +11,7 @@ int Axis(int direction) { return direction == 0 || direction == 2 ? direction : 
 Bounds CapsuleCollider::LocalBounds() const {
     Vector3 e{radius};
     e[Axis(direction)] = std::max(height * 0.5f, radius);
-    return {center - e, center + e};
+    return {center, e};
 }
 
 std::unique_ptr<PhysicsShape> CapsuleCollider::MakeShape(Vector3 scale) const {

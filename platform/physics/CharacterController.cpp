@@ -81,7 +81,7 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 Bounds CharacterController::LocalBounds() const {
     Vector3 e{radius, std::max(height * 0.5f, radius), radius};
-    return {center - e, center + e};
+    return {center, e};
 }
 
 std::unique_ptr<PhysicsShape> CharacterController::MakeShape(Vector3) const {

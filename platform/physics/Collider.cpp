@@ -16,27 +16,21 @@ Bounds Collider::bounds() const {
     if (body_) {
         btVector3 lo, hi;
         body_->object->getCollisionShape()->getAabb(body_->object->getWorldTransform(), lo, hi);
-        return {FromBt(lo), FromBt(hi)};
+        return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
     }
     const Bounds local = LocalBounds();
     const Matrix4& m = transform().localToWorldMatrix();
-    Bounds out{Vector3{std::numeric_limits<float>::max()}, Vector3{-std::numeric_limits<float>::max()}};
-    for (int i = 0; i < 8; ++i) {
-        Vector3 c{i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y, i & 4 ? local.max.z : local.min.z};
-        Vector3 w = Vector3(m * Vector4(c, 1.0f));
-        out.min = glm::min(out.min, w);
-        out.max = glm::max(out.max, w);
-    }
-    return out;
+    return TransformBounds(local, m);
 }
 
 void Collider::AppendTriangles(const Matrix4& localToWorld, std::vector<Vector3>& vertices,
                                std::vector<int>& indices) const {
     // A box around the shape; each face wound so that its normal points out of the box.
     const Bounds b = LocalBounds();
+    const Vector3 lo = b.min(), hi = b.max();
     const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 8; ++i) {
-        Vector3 c{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+        Vector3 c{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
         vertices.push_back(Vector3(localToWorld * Vector4(c, 1.0f)));
     }
     static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},

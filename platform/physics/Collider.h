@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
-#include "platform/core/Bounds.h"
+#include "platform/core/Geometry.h"
 
 namespace eng {
 

@@ -15,13 +15,13 @@ bool MeshCollider::MeshIsValid() const {
 }
 
 Bounds MeshCollider::LocalBounds() const {
-    if (!mesh || mesh->vertices.empty()) return {center, center};
-    Bounds b{mesh->vertices[0], mesh->vertices[0]};
+    if (!mesh || mesh->vertices.empty()) return {center, Vector3{0.0f}};
+    Vector3 lo = mesh->vertices[0], hi = mesh->vertices[0];
     for (const Vector3& v : mesh->vertices) {
-        b.min = glm::min(b.min, v);
-        b.max = glm::max(b.max, v);
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
     }
-    return {b.min + center, b.max + center};
+    return Bounds::FromMinMax(lo + center, hi + center);
 }
 
 void MeshCollider::AppendTriangles(const Matrix4& localToWorld, std::vector<Vector3>& vertices,

@@ -8,7 +8,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    Bounds LocalBounds() const override { return {center - Vector3{radius}, center + Vector3{radius}}; }
+    Bounds LocalBounds() const override { return {center, Vector3{radius}}; }
     std::unique_ptr<PhysicsShape> MakeShape(Vector3 scale) const override;
     std::array<float, 4> Dimensions() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
 };

@@ -189,8 +189,8 @@ TEST_F(MoverTest, WorldBoundsFollowTheCapsule) {
     cc.Move({1, 0, 0});
     const Bounds b = cc.bounds();
     const Vector3 p = cc.transform().position();
-    EXPECT_NEAR(b.center().x, p.x, 1e-3f);
-    EXPECT_NEAR(b.center().y, p.y + 1.0f, 1e-3f);
+    EXPECT_NEAR(b.center.x, p.x, 1e-3f);
+    EXPECT_NEAR(b.center.y, p.y + 1.0f, 1e-3f);
     EXPECT_NEAR(b.size().y, cc.height, 0.1f);
     EXPECT_NEAR(b.size().x, 2 * cc.radius, 0.1f);
 }
