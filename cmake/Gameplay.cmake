@@ -4,12 +4,18 @@
 add_library(gameplay STATIC
   match/GameManager.cpp
   match/GameManagerRoster.cpp
+  combatants/Player.cpp
   combatants/PlayerControl.cpp
+  combatants/PlayerDamage.cpp
   storm/StormCircle.cpp
   presentation/CameraShake.cpp
+  presentation/IKControl.cpp
   presentation/LandPod.cpp
   presentation/MCamera.cpp
+  presentation/Model.cpp
+  presentation/Models.cpp
+  presentation/PhotoIK.cpp
   presentation/PlayersLoading.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
-  platform_input services)
+  platform_input platform_animation services)

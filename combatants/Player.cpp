@@ -145,7 +145,7 @@ void Player::ManualUpdate() {
     }
 
     if (IsNpc) {
-        if (TheAgent && !TheAgent->gameObject().activeSelf() && pos.y < 3.0f) TheAgent->gameObject().SetActive(true);
+        WakeAgent(pos);
         if (!man.IsTutorial) {
             AnimMan();
             const int phase = storm.Which;

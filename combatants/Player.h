@@ -122,6 +122,8 @@ private:
     bool AutoAimEngaged(bool triggerHeld) const;
     bool ActiveSlotFilled() const;
     Routine Disable();
+    // The bot's navigation agent stays off during the drop, until the bot is below 3 units.
+    void WakeAgent(Vector3 position);
 
     Ref<eng::CharacterController> characterController_;
     Vector3 leftJoystickInput_{0.0f};
