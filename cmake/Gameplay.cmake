@@ -7,6 +7,7 @@ add_library(gameplay STATIC
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
+  combatants/PlayerNavigation.cpp
   storm/StormCircle.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
@@ -18,4 +19,4 @@ add_library(gameplay STATIC
   presentation/PlayersLoading.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
-  platform_input platform_animation services)
+  platform_input platform_animation platform_navigation services)

@@ -53,7 +53,7 @@ NavGeometry NavGeometry::Collect(const Scene& scene, const NavMeshBuildSettings&
             for (int i : tris) g.triangles.push_back(base + i);
             if (!dynamic_cast<MeshCollider*>(c)) {
                 const Bounds b = c->LocalBounds();
-                g.volumes.push_back({go.transform().worldToLocalMatrix(), b.min, b.max});
+                g.volumes.push_back({go.transform().worldToLocalMatrix(), b.min(), b.max()});
             }
         }
     }

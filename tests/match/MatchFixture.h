@@ -7,6 +7,9 @@
 #include "combatants/Player.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "services/Connectivity.h"
@@ -21,7 +24,8 @@ struct MatchSetup {
     int mode = 0;
     bool tutorialDone = true;
     int maxPlayers = 4;
-    // Storm phase sizes; the moving circle starts at 400 across, centred on the origin.
+    // Both circles start `startSize` across, centred on the origin; then the phases' sizes.
+    float startSize = 400.0f;
     std::vector<float> sizes{400.0f};
     std::vector<float> damage{5.0f};
     std::vector<float> wait{1000.0f};
@@ -33,7 +37,10 @@ public:
         t.prefs().SetInt("GameMode", setup.mode);
         t.prefs().SetInt("Tutorial", setup.tutorialDone ? 1 : 0);
         t.prefs().SetString("Name", "Me");
+        eng::InstallInput(t.engine());
+        eng::InstallAudio(t.engine(), true);
         eng::InstallPhysics(t.engine());
+        eng::InstallAnimation(t.engine());
         botTemplate.name = "Bot";
         botTemplate.build = [](GameObject& go) {
             go.AddComponent<eng::CharacterController>();
@@ -52,6 +59,7 @@ public:
     void Step(int frames = 1) { t.Step(frames, 1.0 / 30.0); }
     // Runs until every combatant has landed (they fall from 100 at 30 units per second).
     void LandEveryone() {
+        if (man->ThePlayers.empty()) Step();  // combatants register in their first frame
         man->GameStarted = true;
         for (int i = 0; i < 300 && !AllLanded(); ++i) Step();
     }
@@ -84,7 +92,7 @@ private:
         storm = &stormGo.AddComponent<StormCircle>();
         auto circle = [&](const char* name, const char* rim) {
             GameObject& c = s.CreateObject(name);
-            c.transform().SetLocalScale({400, 1, 400});
+            c.transform().SetLocalScale({setup.startSize, 1, setup.startSize});
             GameObject& r = s.CreateObject(rim, &c.transform());
             r.transform().SetLocalPosition({0.5f, 0, 0});
             return std::pair<Transform*, Transform*>{&c.transform(), &r.transform()};

@@ -158,7 +158,8 @@ TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
 
 TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
     MatchSetup setup;
-    setup.sizes = {20.0f};  // a small circle: everyone but the one in the middle is outside
+    setup.startSize = 20.0f;  // a small circle: the bot put far out is outside
+    setup.sizes = {20.0f};
     Match m(setup);
     m.Step();
     Player& bot = *m.Bots()[0];
