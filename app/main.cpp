@@ -5,9 +5,12 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/UiSystem.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
     if (!options.headless) std::cerr << "This build has no window yet: running headless.\n";
 
     eng::Engine engine(std::move(config));
+    eng::InstallInput(engine);
+    eng::InstallUi(engine);
+    eng::InstallAudio(engine, engine.headless());
     content::Install(engine);
     content::StartFirstScene(engine);
 
