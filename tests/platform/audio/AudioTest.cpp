@@ -141,17 +141,24 @@ TEST_F(AudioFixture, MixScalesByVolumeAndMasterVolume) {
 
 // A windowed run on a machine whose sound cannot be opened keeps going silently, with the
 // same state; with SDL's dummy device the mixing thread runs against the real callback path.
-TEST(AudioDevice, NoDeviceFallsBackWithOneLineAndTheSameState) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+struct DeviceFixture : ::testing::Test {
     TestEngine t;
     std::ostringstream messages;
-    Audio& audio = t.engine().AddService<Audio>(t.engine(), false, messages);
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_FALSE(audio.hasDevice());
+    Audio* audio = nullptr;
+    void Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        audio = &t.engine().AddService<Audio>(t.engine(), false, messages);
+        unsetenv("SDL_AUDIODRIVER");
+        t.Load();
+    }
+};
+
+TEST_F(DeviceFixture, NoDeviceFallsBackWithOneLineAndTheSameState) {
+    Open("no-such-driver");
+    EXPECT_FALSE(audio->hasDevice());
     const std::string m = messages.str();
     EXPECT_NE(m.find("Audio:"), std::string::npos);
     EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1);
-    t.Load();
     AudioSource& s = t.scene().CreateObject("s").AddComponent<AudioSource>();
     s.clip = Tone(0.5f);
     s.Play();
@@ -161,22 +168,17 @@ TEST(AudioDevice, NoDeviceFallsBackWithOneLineAndTheSameState) {
     EXPECT_FALSE(s.isPlaying());
 }
 
-TEST(AudioDevice, DummyDeviceKeepsTheSameStateUnderItsLock) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    TestEngine t;
-    std::ostringstream messages;
-    Audio& audio = t.engine().AddService<Audio>(t.engine(), false, messages);
-    unsetenv("SDL_AUDIODRIVER");
-    if (!audio.hasDevice()) GTEST_SKIP() << "this SDL has no dummy sound driver: " << messages.str();
-    t.Load();
+TEST_F(DeviceFixture, DummyDeviceKeepsTheSameStateUnderItsLock) {
+    Open("dummy");
+    if (!audio->hasDevice()) GTEST_SKIP() << "this SDL has no dummy sound driver: " << messages.str();
     AudioSource& s = t.scene().CreateObject("s").AddComponent<AudioSource>();
     s.clip = Tone(0.3f);
     s.loop = true;
     s.Play();
     t.Step(5, 0.1);
     EXPECT_TRUE(s.isPlaying());
-    audio.SetMasterVolume(0.25f);
+    audio->SetMasterVolume(0.25f);
     s.Stop();
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(audio.playingCount(), 0);
+    EXPECT_EQ(audio->playingCount(), 0);
 }
