@@ -102,8 +102,10 @@ Image& Panel(GameObject& go, Color color, const Sprite& sprite = {}) {
 Slider& Bar(Scene& scene, Transform* parent, Vector2 position, Color fill, float value, const char* caption) {
     GameObject& go = Place(scene, "Slider", parent, {0.5f, 1}, {500, 40}, position);
     Panel(go, {0, 0, 0, 0.55f});
-    GameObject& fillGo = CreateUiObject(scene, "Fill", &go.transform());
-    Rt(fillGo).Stretch({3, 3}, {-3, -3});
+    GameObject& area = CreateUiObject(scene, "FillArea", &go.transform());
+    Rt(area).Stretch({3, 3}, {-3, -3});
+    GameObject& fillGo = CreateUiObject(scene, "Fill", &area.transform());
+    Rt(fillGo).Stretch();
     Panel(fillGo, fill);
     Slider& s = go.AddComponent<Slider>();
     s.fillRect = &Rt(fillGo);

@@ -164,6 +164,16 @@ TEST_F(UiFixture, SliderClampsAndNotifiesOnlyRealChanges) {
     EXPECT_EQ(seen.size(), 3u);
     Frame();
     EXPECT_NEAR(fill.GetComponent<RectTransform>()->rect().width, 50, 1e-3f) << "the fill spans a quarter";
+    // An image squeezed to a negative width draws nothing rather than its mirror image.
+    Image& fillImage = fill.AddComponent<Image>();
+    fill.GetComponent<RectTransform>()->sizeDelta = {-10, 0};
+    slider.SetValueWithoutNotify(0);
+    Frame();
+    EXPECT_GE(Area(canvas->drawList()), 200 * 20 - 1.0f);
+    EXPECT_LE(Area(canvas->drawList()), 200 * 20 + 1.0f);
+    fillImage.SetEnabled(false);
+    fill.GetComponent<RectTransform>()->sizeDelta = {0, 0};
+    slider.SetValueWithoutNotify(25);
 
     // Dragging sets the value from the pointer's place along the slider.
     input.MoveMouse({150, 10});
