@@ -5,12 +5,15 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -90,6 +93,9 @@ int main(int argc, char** argv) {
 
     // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
     // before it, so their lists are ready when it draws.
+    eng::InstallInput(engine);
+    eng::InstallUi(engine);
+    eng::InstallAudio(engine, !gpu);
     eng::RendererOptions ro;
     ro.gpu = gpu;
     ro.captureFolder = data;

@@ -27,9 +27,12 @@ struct Audio::Lock {
 Audio::Audio(Engine& engine, bool headless, std::ostream& messages, int maxVoices)
     : engine_(engine), mixer_(maxVoices) {
     if (headless) return;
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        messages << "Audio: no sound system (" << SDL_GetError() << "); playing silently.\n";
-        return;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            messages << "Audio: no sound system (" << SDL_GetError() << "); playing silently.\n";
+            return;
+        }
+        startedAudio_ = true;
     }
     SDL_AudioSpec want{};
     want.freq = 48000;
@@ -42,6 +45,8 @@ Audio::Audio(Engine& engine, bool headless, std::ostream& messages, int maxVoice
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (!device_) {
         messages << "Audio: no sound device (" << SDL_GetError() << "); playing silently.\n";
+        if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        startedAudio_ = false;
         return;
     }
     deviceRate_ = have.freq;
@@ -51,6 +56,7 @@ Audio::Audio(Engine& engine, bool headless, std::ostream& messages, int maxVoice
 
 Audio::~Audio() {
     if (device_) SDL_CloseAudioDevice(device_);
+    if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Audio& InstallAudio(Engine& engine, bool headless) {

@@ -55,6 +55,7 @@ private:
     Engine& engine_;
     Mixer mixer_;
     uint32_t device_ = 0;
+    bool startedAudio_ = false;  // we started SDL's audio part and stop it again
     int deviceChannels_ = 2;
     int deviceRate_ = 48000;
 };

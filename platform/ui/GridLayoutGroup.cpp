@@ -8,10 +8,9 @@
 namespace eng {
 
 void GridLayoutGroup::Arrange(RectTransform& self) {
-    const Rect r = self.rect();
-    const Vector2 inner{r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
     const int n = ForActiveChildren(self, [](RectTransform&, int) {});
     if (n == 0) return;
+    const Vector2 inner = InnerSize(self);
     int columns = 1;
     const int count = std::max(1, constraintCount);
     if (constraint == Constraint::FixedColumnCount) {

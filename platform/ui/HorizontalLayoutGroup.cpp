@@ -7,10 +7,9 @@
 namespace eng {
 
 void HorizontalLayoutGroup::Arrange(RectTransform& self) {
-    const Rect r = self.rect();
-    const Vector2 inner{r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
     const int n = ForActiveChildren(self, [](RectTransform&, int) {});
     if (n == 0) return;
+    const Vector2 inner = InnerSize(self);
     const float sharedWidth = (inner.x - spacing * (n - 1)) / n;
     float total = 0.0f, tallest = 0.0f;
     ForActiveChildren(self, [&](RectTransform& c, int) {

@@ -10,6 +10,11 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) {
     child.SetAnchoredPosition({x + size.x * child.pivot.x, -y - size.y * (1.0f - child.pivot.y)});
 }
 
+Vector2 LayoutGroup::InnerSize(const RectTransform& self) const {
+    const Rect r = self.rect();
+    return {r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
+}
+
 Vector2 LayoutGroup::AlignOffset(Vector2 space, Vector2 block) const {
     const int column = static_cast<int>(childAlignment) % 3;
     const int row = static_cast<int>(childAlignment) / 3;

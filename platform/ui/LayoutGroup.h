@@ -29,6 +29,8 @@ public:
 protected:
     // Puts a child's box with its top-left corner at (x, -y) from the parent's top-left.
     static void Place(RectTransform& child, float x, float y, Vector2 size);
+    // The rectangle's size inside the padding.
+    Vector2 InnerSize(const RectTransform& self) const;
     // Offset of a block of `block` size inside `space` by the alignment.
     Vector2 AlignOffset(Vector2 space, Vector2 block) const;
     // Calls f(child, index) for each active child that has a RectTransform; returns how many.

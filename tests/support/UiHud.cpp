@@ -1,9 +1,11 @@
 #include "tests/support/UiHud.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -111,6 +113,11 @@ Hud BuildHud300(Scene& scene) {
     scene.CreateObject("Fps").AddComponent<FpsLabel>();
     hud.widgets += 1;
     return hud;
+}
+
+void CircleFinger(Input& input, int step) {
+    const float a = 0.3f * static_cast<float>(step);
+    input.FingerMove(1, {200 + 80 * std::cos(a), 200 + 80 * std::sin(a)});
 }
 
 }  // namespace testsupport

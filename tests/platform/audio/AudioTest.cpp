@@ -1,6 +1,8 @@
 // Sounds headless: the same state as with a device, on the game clock, and the mix itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/audio/Audio.h"
@@ -135,4 +137,48 @@ TEST_F(AudioFixture, MixScalesByVolumeAndMasterVolume) {
     audio.SetMasterVolume(-1.0f);
     audio.MixInto(out, 4, 2, 8000);
     for (float v : out) EXPECT_EQ(v, 0.0f);
+}
+
+// A windowed run on a machine whose sound cannot be opened keeps going silently, with the
+// same state; with SDL's dummy device the mixing thread runs against the real callback path.
+struct DeviceFixture : ::testing::Test {
+    TestEngine t;
+    std::ostringstream messages;
+    Audio* audio = nullptr;
+    void Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        audio = &t.engine().AddService<Audio>(t.engine(), false, messages);
+        unsetenv("SDL_AUDIODRIVER");
+        t.Load();
+    }
+};
+
+TEST_F(DeviceFixture, NoDeviceFallsBackWithOneLineAndTheSameState) {
+    Open("no-such-driver");
+    EXPECT_FALSE(audio->hasDevice());
+    const std::string m = messages.str();
+    EXPECT_NE(m.find("Audio:"), std::string::npos);
+    EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1);
+    AudioSource& s = t.scene().CreateObject("s").AddComponent<AudioSource>();
+    s.clip = Tone(0.5f);
+    s.Play();
+    t.Step(4, 0.1);
+    EXPECT_TRUE(s.isPlaying());
+    t.Step(1, 0.1);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(DeviceFixture, DummyDeviceKeepsTheSameStateUnderItsLock) {
+    Open("dummy");
+    if (!audio->hasDevice()) GTEST_SKIP() << "this SDL has no dummy sound driver: " << messages.str();
+    AudioSource& s = t.scene().CreateObject("s").AddComponent<AudioSource>();
+    s.clip = Tone(0.3f);
+    s.loop = true;
+    s.Play();
+    t.Step(5, 0.1);
+    EXPECT_TRUE(s.isPlaying());
+    audio->SetMasterVolume(0.25f);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(audio->playingCount(), 0);
 }

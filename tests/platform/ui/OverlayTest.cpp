@@ -51,15 +51,7 @@ TEST_F(UiFixture, OverlayLabelLandsInGuiCoordinates) {
 TEST_F(UiFixture, OverlayListFollowsTheCanvasesInTheQueue) {
     Box("hud", {0, 0}, {100, 100}).AddComponent<Image>();
     scene().CreateObject("fps").AddComponent<Readout>();
-    // Render runs the UI, then the queue is read by whoever draws; keep a copy of the order
-    // by reading it from a service installed after the UI.
-    struct Reader : EngineService {
-        Engine* engine;
-        std::vector<const DrawList2D*> screen;
-        void Render(Scene&) override { screen = engine->Service<Submissions2D>().screen; }
-    };
-    Reader& reader = t.engine().AddService<Reader>();
-    reader.engine = &t.engine();
+    QueueReader& reader = t.engine().AddService<QueueReader>(t.engine());
     Frame();
     ASSERT_EQ(reader.screen.size(), 2u);
     EXPECT_EQ(reader.screen[0], &canvas->drawList());

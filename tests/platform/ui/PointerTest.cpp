@@ -101,6 +101,29 @@ TEST_F(UiFixture, ButtonPressReleaseAndClick) {
     EXPECT_EQ(log.click, 1);
 }
 
+TEST_F(UiFixture, AHoldEndsWhenTheButtonIsHiddenOrDisabledUnderTheFinger) {
+    GameObject& go = Box("autoshoot", {0, 0}, {100, 100});
+    go.AddComponent<Image>();
+    Button& button = go.AddComponent<Button>();
+    ButtonLog log;
+    log.Attach(button);
+    input.FingerDown(1, {50, 50});
+    Frame();
+    go.SetActive(false);
+    EXPECT_EQ(log.release, 1) << "hiding a held button releases it";
+    input.FingerUp(1, {50, 50});
+    Frame();
+    EXPECT_EQ(log.release, 1) << "and the lift later adds nothing";
+    EXPECT_EQ(log.click, 0);
+
+    go.SetActive(true);
+    input.FingerDown(2, {50, 50});
+    Frame();
+    button.SetInteractable(false);
+    EXPECT_EQ(log.release, 2);
+    EXPECT_FALSE(button.isPressed());
+}
+
 TEST_F(UiFixture, ATapBetweenTwoFramesStillClicks) {
     GameObject& go = Box("slot", {0, 0}, {100, 100});
     go.AddComponent<Image>();

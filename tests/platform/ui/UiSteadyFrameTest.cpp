@@ -23,8 +23,7 @@ TEST(UiSteadyFrame, HudOf300WidgetsAllocatesNothing) {
     input.FingerDown(1, {200, 200});
     int frame = 0;
     const auto step = [&] {
-        const float a = 0.3f * static_cast<float>(++frame);
-        input.FingerMove(1, {200 + 80 * std::cos(a), 200 + 80 * std::sin(a)});
+        testsupport::CircleFinger(input, ++frame);
         t.Step();
     };
     for (int i = 0; i < 30; ++i) step();  // warm up lists and layouts
