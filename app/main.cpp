@@ -7,6 +7,8 @@
 #include "content/Content.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Engine.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     if (!options.headless) std::cerr << "This build has no window yet: running headless.\n";
 
     eng::Engine engine(std::move(config));
+    eng::InstallPhysics(engine);
+    // Without a data folder the navigation mesh is built at every load and not kept.
+    eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
     content::Install(engine);
     content::StartFirstScene(engine);
 
