@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         return kCannotDraw;
     }
 
+    eng::InstallPhysics(engine);
+    // Without a data folder the navigation mesh is built at every load and not kept.
+    eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
     content::Install(engine);
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {

@@ -260,7 +260,11 @@ bool RecastBuild(const NavGeometry& g, const NavMeshBuildSettings& s, std::atomi
     auto work = [&] {
         for (int i = next++; i < tileCount && !failed; i = next++) {
             if (!BuildTile(g, areas, cfg, i % tilesX, i / tilesX, cosSlope, tiles[i], errors[i])) failed = true;
-            progress = 0.95f * static_cast<float>(++finished) / static_cast<float>(tileCount);
+            // Workers finish out of order; progress only ever climbs.
+            const float done = 0.95f * static_cast<float>(++finished) / static_cast<float>(tileCount);
+            float seen = progress.load();
+            while (seen < done && !progress.compare_exchange_weak(seen, done)) {
+            }
         }
     };
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);

@@ -5,6 +5,7 @@
 
 namespace eng {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::OnEnable() { Physics().Add(*this); }

@@ -144,6 +144,32 @@ TEST_F(NavScene, DestinationOffTheMeshGoesToItsNearestPoint) {
     EXPECT_EQ(agent.destination(), d);
 }
 
+TEST_F(NavScene, UnreachableDestinationGivesThePathAsFarAsItGoes) {
+    // A closed yard: its floor is mesh, but no way leads in.
+    t.Load([](Scene& s) {
+        Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
+        Box(s, "north", {10, 1.5f, 14}, {9, 3, 1});
+        Box(s, "south", {10, 1.5f, 6}, {9, 3, 1});
+        Box(s, "east", {14, 1.5f, 10}, {1, 3, 9});
+        Box(s, "west", {6, 1.5f, 10}, {1, 3, 9});
+    });
+    ASSERT_TRUE(nav().Build());
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(nav().CalculatePath({-10, 0, -10}, {10, 0, 10}, corners));
+    const Vector3 end = corners.back();
+    EXPECT_FALSE(end.x > 6.5f && end.x < 13.5f && end.z > 6.5f && end.z < 13.5f) << "it cannot end inside";
+    EXPECT_LT(glm::length(end - Vector3{10, 0, 10}), 6.0f) << "but as near as it gets";
+
+    NavMeshAgent& agent = Agent({-10, 0, -10});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 10}));
+    t.Step(60);
+    EXPECT_TRUE(agent.hasPath());
+    const Vector3 d = agent.steeringTarget() - agent.transform().position();
+    EXPECT_NEAR(Yaw(agent), std::atan2(d.x, d.z) * kRad2Deg, 0.5f);
+    EXPECT_GT(Yaw(agent), 20.0f);
+    EXPECT_LT(Yaw(agent), 70.0f);
+}
+
 TEST_F(NavScene, OnlyAnAgentOnTheMeshIsOnIt) {
     t.Load(WalledFloor);
     ASSERT_TRUE(nav().Build());
