@@ -24,6 +24,9 @@ struct Options {
     std::string capture;
     // Graphics quality level 0..5 for this run; unset leaves the game's own choice.
     std::optional<int> quality;
+    // Written to the save store before the first scene starts.
+    std::optional<int> mode;
+    bool tutorialDone = false;
 };
 
 // Fills `out` from argv. On an unknown or malformed option returns false and writes a

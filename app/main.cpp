@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
     eng::InstallPhysics(engine);
     // Without a data folder the navigation mesh is built at every load and not kept.
     eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
+    // Settings the menu would store, so every mode can be played from the command line.
+    if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
+    if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
     content::Install(engine);
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {

@@ -49,3 +49,15 @@ TEST(Options, PresentationOptions) {
     EXPECT_FALSE(app::ParseOptions({"--quality", "6"}, x, err));
     EXPECT_FALSE(app::ParseOptions({"--quality", "-1"}, x, err));
 }
+
+TEST(Options, MatchOptions) {
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(app::ParseOptions({"--mode", "6", "--tutorial-done"}, o, err)) << err;
+    EXPECT_EQ(o.mode, 6);
+    EXPECT_TRUE(o.tutorialDone);
+    for (const char* bad : {"7", "-1", "two", ""}) {
+        app::Options x;
+        EXPECT_FALSE(app::ParseOptions({"--mode", bad}, x, err)) << bad;
+    }
+}
