@@ -71,10 +71,18 @@ void Cloth::Build() {
             }
         }
     built_ = true;
+    builtColumns_ = columns;
+    builtRows_ = rows;
+    builtWidth_ = width;
+    builtLength_ = length;
+}
+
+bool Cloth::LayoutChanged() const {
+    return !built_ || builtColumns_ != columns || builtRows_ != rows || builtWidth_ != width || builtLength_ != length;
 }
 
 void Cloth::LayOut() {
-    if (!built_) Build();
+    if (LayoutChanged()) Build();
     const Transform& t = transform();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -167,7 +175,7 @@ void Cloth::Substep(float h) {
 }
 
 void Cloth::Step(float dt) {
-    if (!built_) Build();
+    if (LayoutChanged()) LayOut();
     if (dt > 0.0f) {
         const int steps = std::clamp(static_cast<int>(std::ceil(dt / kLongestStep)), 1, kMaxSubsteps);
         const float h = std::min(dt / static_cast<float>(steps), kLongestStep);
