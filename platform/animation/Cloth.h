@@ -5,7 +5,8 @@
 //
 // The sheet is laid out in the object's local space: `columns` x `rows` particles across
 // `width` along local X, hanging `length` down local -Y from the pinned top row. It is laid out
-// afresh each time the cloth becomes enabled and active, so a cloth that was off for a while
+// afresh each time the cloth becomes enabled and active, and when its anchor jumps farther than
+// the sheet is long in one frame (a teleport), so a cloth that was off for a while
 // (a bot's) does not snap from a stale place. While disabled it does not move at all.
 //
 // The sheet's size may be set at any time (a change lays the sheet out afresh at the next
