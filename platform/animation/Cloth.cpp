@@ -18,6 +18,8 @@ namespace {
 // steps of at most this, and at most kMaxSubsteps of them (a long frame slows the cloth).
 constexpr float kLongestStep = 1.0f / 60.0f;
 constexpr int kMaxSubsteps = 4;
+// An anchor moving more than this share of the sheet's size in one frame has been teleported.
+constexpr float kTeleportShare = 1.5f;
 
 Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b, float& t) {
     Vector3 ab = b - a;
@@ -71,10 +73,18 @@ void Cloth::Build() {
             }
         }
     built_ = true;
+    builtColumns_ = columns;
+    builtRows_ = rows;
+    builtWidth_ = width;
+    builtLength_ = length;
+}
+
+bool Cloth::LayoutChanged() const {
+    return !built_ || builtColumns_ != columns || builtRows_ != rows || builtWidth_ != width || builtLength_ != length;
 }
 
 void Cloth::LayOut() {
-    if (!built_) Build();
+    if (LayoutChanged()) Build();
     const Transform& t = transform();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -167,7 +177,11 @@ void Cloth::Substep(float h) {
 }
 
 void Cloth::Step(float dt) {
-    if (!built_) Build();
+    if (LayoutChanged()) LayOut();
+    // A jump of the anchor farther than the sheet is long is a teleport (a spawn, a respawn):
+    // dragging the sheet after it would tear it apart, so it starts afresh where it is now.
+    const float jump = std::max(width, length) * kTeleportShare;
+    if (glm::distance(positions_[0], transform().TransformPoint(RestLocal(0, 0))) > jump) LayOut();
     if (dt > 0.0f) {
         const int steps = std::clamp(static_cast<int>(std::ceil(dt / kLongestStep)), 1, kMaxSubsteps);
         const float h = std::min(dt / static_cast<float>(steps), kLongestStep);

@@ -5,11 +5,12 @@
 //
 // The sheet is laid out in the object's local space: `columns` x `rows` particles across
 // `width` along local X, hanging `length` down local -Y from the pinned top row. It is laid out
-// afresh each time the cloth becomes enabled and active, so a cloth that was off for a while
+// afresh each time the cloth becomes enabled and active, and when its anchor jumps farther than
+// the sheet is long in one frame (a teleport), so a cloth that was off for a while
 // (a bot's) does not snap from a stale place. While disabled it does not move at all.
 //
-// Set the sheet's size and the collider lists before the object wakes; the collider lists may
-// change later. Particle positions and the triangle list are kept for whoever draws the sheet.
+// The sheet's size may be set at any time (a change lays the sheet out afresh at the next
+// step); so may the collider lists. Particle positions and the triangle list are kept for whoever draws the sheet.
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,7 @@ private:
         float rest;
     };
     void Build();
+    bool LayoutChanged() const;
     void LayOut();
     void Substep(float h);
     void Pin();
@@ -80,6 +82,10 @@ private:
     float spacingX_ = 0.0f;
     float spacingY_ = 0.0f;
     bool built_ = false;
+    int builtColumns_ = 0;
+    int builtRows_ = 0;
+    float builtWidth_ = 0.0f;
+    float builtLength_ = 0.0f;
 };
 
 }  // namespace eng
