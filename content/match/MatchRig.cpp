@@ -80,7 +80,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     marker->emissionColor = {0.8f, 0.6f, 0.1f, 1.0f};
     GameObject& pointer = scene.CreateObject("LobbyPointer");
     pointer.layer = kRigLayer;
-    pointer.AddComponent<MeshRenderer>(Cone(2.5f, 6.0f), marker);
+    pointer.AddComponent<MeshRenderer>(Primitives::Cone(2.5f, 6.0f), marker);
     pointer.transform().SetPositionAndRotation({0.0f, -50.0f, 0.0f}, Euler(180.0f, 0.0f, 0.0f));
     cam.LobbyPointer = pointer.transform();
 
@@ -132,7 +132,7 @@ game::StormCircle& BuildStorm(Scene& scene) {
         mat->emissionColor = color;
         GameObject& wall = scene.CreateObject("Wall", &c.transform());
         wall.layer = kRigLayer;
-        MeshRenderer& r = wall.AddComponent<MeshRenderer>(RingWall(0.5f, height, 96), mat);
+        MeshRenderer& r = wall.AddComponent<MeshRenderer>(Primitives::RingWall(0.5f, height, 96), mat);
         r.castShadows = false;
         GameObject& point = scene.CreateObject(rim, &c.transform());
         point.transform().SetLocalPosition({0.5f, 0.0f, 0.0f});

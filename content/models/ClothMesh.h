@@ -1,0 +1,24 @@
+#pragma once
+// Draws the cloth on its object as a mesh rebuilt from the simulated particles each frame.
+#include "platform/core/Behaviours.h"
+#include "platform/render/Mesh.h"
+
+namespace eng {
+class Cloth;
+}
+
+namespace content {
+
+class ClothMesh : public eng::Behaviour {
+public:
+    void Start() override;
+    void LateUpdate() override;
+
+    eng::MeshPtr mesh = std::make_shared<eng::Mesh>();
+
+private:
+    eng::Ref<eng::Cloth> cloth_;
+    size_t triangles_ = 0;
+};
+
+}  // namespace content
