@@ -1,0 +1,199 @@
+#include "content/match/Combatants.h"
+
+#include <string>
+
+#include "combatants/Player.h"
+#include "content/models/CharacterLooks.h"
+#include "content/models/HumanoidRig.h"
+#include "content/models/ModelVisuals.h"
+#include "content/models/PodLooks.h"
+#include "content/models/PodRig.h"
+#include "content/models/ZombieLooks.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Cloth.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/IKControl.h"
+#include "presentation/LandPod.h"
+#include "presentation/Model.h"
+#include "presentation/Models.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+GameObject& Child(GameObject& parent, const char* name, Vector3 at = Vector3{0.0f}) {
+    GameObject& go = parent.scene().CreateObject(name, &parent.transform());
+    go.transform().SetLocalPosition(at);
+    return go;
+}
+
+ParticleSystem& Particles(GameObject& parent, const char* name, Vector3 at, Color start, Color end, float size,
+                          float rate, float speed, float cone) {
+    GameObject& go = Child(parent, name, at);
+    ParticleSystem& p = go.AddComponent<ParticleSystem>();
+    p.startColor = start;
+    p.endColor = end;
+    p.startSize = size;
+    p.endSize = size * 0.3f;
+    p.rateOverTime = rate;
+    p.startSpeed = speed;
+    p.coneAngle = cone;
+    return p;
+}
+
+game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
+    GameObject& set = Child(root, "Models");
+    game::Models& models = set.AddComponent<game::Models>();
+    const RigVisuals visuals = library.Visuals();
+    int i = 0;
+    for (const CharacterLook& look : CharacterLooks()) {
+        GameObject& m = Child(set, look.body.name);
+        Animator& anim = BuildCharacterRig(m, look, visuals);
+        game::Model& model = m.AddComponent<game::Model>();
+        model.Price = look.price;
+        game::IKControl& rig = m.AddComponent<game::IKControl>();
+        rig.Rot = look.Rot;
+        std::vector<Cloth*> cloths;
+        m.GetComponentsInChildren(cloths, true);
+        for (Cloth* c : cloths) rig.TheClothes.emplace_back(c);
+        anim.AddEventListener("FootStep", model, [&model] { model.FootStep(); });
+        anim.AddEventListener("Thud", rig, [&rig] { rig.Thud(); });
+        models.CharModels.emplace_back(m);
+        models.Prices.push_back(look.price);
+        m.SetActive(i++ == 0);
+    }
+    for (const HumanoidLook& look : ZombieLooks()) {
+        GameObject& z = Child(set, look.name);
+        BuildZombieRig(z, look, visuals);
+        models.ZombieModels.emplace_back(z);
+        z.SetActive(false);
+    }
+    return models;
+}
+
+GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
+    GameObject& podRoot = Child(root, "LandPod");
+    game::LandPod& pod = podRoot.AddComponent<game::LandPod>();
+    const RigVisuals visuals = library.Visuals();
+    int i = 0;
+    for (const PodLook& look : PodLooks()) {
+        GameObject& p = Child(podRoot, look.name);
+        BuildPodRig(p, look, visuals);
+        pod.ThePods.emplace_back(p);
+        p.SetActive(i++ == 0);
+    }
+    // Fire under the pod on the way down, dust when it lands, a cloud layer the human falls
+    // through.
+    ParticleSystem& fall = Particles(podRoot, "FallParticles", {0, -0.4f, 0}, {1.0f, 0.75f, 0.3f, 1.0f},
+                                     {0.9f, 0.2f, 0.05f, 0.0f}, 0.9f, 60, 6, 12);
+    fall.transform().SetLocalRotation(Euler(90, 0, 0));
+    fall.additive = true;
+    fall.gameObject().SetActive(false);
+    pod.FallParticles = fall.gameObject();
+    ParticleSystem& land = Particles(podRoot, "LandParticles", {0, 0.2f, 0}, {0.85f, 0.8f, 0.7f, 0.9f},
+                                     {0.8f, 0.75f, 0.65f, 0.0f}, 1.4f, 0, 5, 85);
+    land.transform().SetLocalRotation(Euler(-90, 0, 0));
+    land.looping = false;
+    land.duration = 0.4f;
+    land.rateOverTime = 120;
+    land.gameObject().SetActive(false);
+    pod.LandParticles = land.gameObject();
+    ParticleSystem& clouds = Particles(podRoot, "Clouds", {0, -30, 0}, {1, 1, 1, 0.75f}, {1, 1, 1, 0.0f}, 14.0f, 25,
+                                       0.6f, 90);
+    clouds.shapeRadius = 40.0f;
+    clouds.startLifetime = 6.0f;
+    clouds.maxParticles = 150;
+    clouds.gameObject().SetActive(false);
+    pod.Clouds = clouds.gameObject();
+    return podRoot;
+}
+
+}  // namespace
+
+game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) {
+    Scene& scene = root.scene();
+    root.tag = "Player";
+    root.layer = kCombatantLayer;
+    CharacterController& mover = root.AddComponent<CharacterController>();
+    mover.height = 1.9f;
+    mover.radius = 0.45f;
+    mover.center = {0.0f, 0.95f, 0.0f};
+
+    game::Player& p = root.AddComponent<game::Player>();
+    p.IsNpc = npc;
+    p.TheModels = BuildModelSet(root, library);
+    p.LandPod = BuildPod(root, library);
+    p.WeaponHolder = Child(root, "WeaponHolder", {0.28f, 1.15f, 0.45f}).transform();
+    GameObject& holder = Child(root, "ConsumableHolder", {0.0f, 1.0f, 0.0f});
+    holder.SetActive(false);
+    p.ConsumableHolder = holder;
+    p.TheWeapons.resize(kWeaponSlots);
+    p.Ammo.assign(kAmmoTypes, 0);
+    p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
+
+    ParticleSystem& shield = Particles(root, "ShieldRegenerate", {0, 1, 0}, {0.3f, 0.7f, 1.0f, 1.0f},
+                                       {0.3f, 0.7f, 1.0f, 0.0f}, 0.25f, 0, 2.0f, 80);
+    shield.playOnAwake = false;
+    shield.looping = false;
+    shield.duration = 0.6f;
+    shield.rateOverTime = 60;
+    p.ShieldRegenerate = shield;
+    ParticleSystem& health = Particles(root, "HealthRegenerate", {0, 1, 0}, {0.4f, 1.0f, 0.4f, 1.0f},
+                                       {0.4f, 1.0f, 0.4f, 0.0f}, 0.25f, 0, 2.0f, 80);
+    health.playOnAwake = false;
+    health.looping = false;
+    health.duration = 0.6f;
+    health.rateOverTime = 60;
+    p.HealthRegenerate = health;
+    ParticleSystem& thud = Particles(root, "ThudParticles", {0, 0.1f, 0}, {0.8f, 0.75f, 0.65f, 0.9f},
+                                     {0.8f, 0.75f, 0.65f, 0.0f}, 0.8f, 0, 2.5f, 85);
+    thud.looping = false;
+    thud.duration = 0.3f;
+    thud.rateOverTime = 60;
+    thud.transform().SetLocalRotation(Euler(-90, 0, 0));
+    thud.gameObject().SetActive(false);
+    p.ThudParticles = thud.gameObject();
+
+    if (npc) {
+        // The agent is an object of its own: the bot puts it where it stands every frame and
+        // turns toward its heading, so it must not ride on the bot.
+        GameObject& agent = scene.CreateObject(root.name + "Agent");
+        agent.AddComponent<NavMeshAgent>();
+        agent.SetActive(false);
+        p.TheAgent = agent.GetComponent<NavMeshAgent>();
+        p.AgentPoint = Child(root, "AgentPoint").transform();
+        p.AgentRunGuide = Child(root, "AgentRunGuide", {0.0f, 0.0f, 2.0f}).transform();
+    } else {
+        ParticleSystem& steps = Particles(root, "Footsteps", {0, 0.05f, -0.2f}, {0.85f, 0.8f, 0.7f, 0.7f},
+                                          {0.85f, 0.8f, 0.7f, 0.0f}, 0.35f, 14, 0.8f, 60);
+        steps.playOnAwake = false;
+        steps.transform().SetLocalRotation(Euler(-90, 0, 0));
+        p.Footsteps = steps;
+        p.MouseLook = scene.CreateObject("MouseLook").transform();
+        GameObject& guide = Child(root, "RayGuide", {0.0f, 1.2f, 0.0f});
+        LineRenderer& line = guide.AddComponent<LineRenderer>();
+        line.useWorldSpace = false;
+        line.SetPositionCount(2);
+        line.SetPosition(0, {0.3f, 0.0f, 0.6f});
+        line.SetPosition(1, {0.3f, 0.0f, 14.0f});
+        line.startWidth = 0.06f;
+        line.endWidth = 0.02f;
+        line.startColor = {1.0f, 0.3f, 0.2f, 0.8f};
+        line.endColor = {1.0f, 0.3f, 0.2f, 0.0f};
+        guide.SetActive(false);
+        p.RayGuide = guide;
+    }
+    return p;
+}
+
+Template BotTemplate(ModelLibrary& models) {
+    return Template{"Bot", [&models](GameObject& root) { BuildCombatant(root, models, true); }};
+}
+
+}  // namespace content
