@@ -9,6 +9,7 @@
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
         }
         gpu = result == eng::WindowResult::Opened;
     }
+
+    // Input right after the window, so every frame's behaviours see that frame's keys.
+    eng::InstallInput(engine);
 
     // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
     // before it, so their lists are ready when it draws.
