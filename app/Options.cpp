@@ -64,6 +64,22 @@ const std::vector<OptionRow>& Table() {
              o.scene = v;
              return !v.empty();
          }},
+        {"--quality", "N", "graphics quality level 0 (fastest) to 5 for this run",
+         [](Options& o, const std::string& v) {
+             uint64_t q;
+             if (!ParseCount(v, q) || q > 5) return false;
+             o.quality = static_cast<int>(q);
+             return true;
+         }},
+        {"--mode", "N", "store game mode N (0 to 6) before the game starts, as the menu would",
+         [](Options& o, const std::string& v) {
+             uint64_t m;
+             if (!ParseCount(v, m) || m > 6) return false;
+             o.mode = static_cast<int>(m);
+             return true;
+         }},
+        {"--tutorial-done", nullptr, "store the tutorial as finished, so a match is a real match",
+         [](Options& o, const std::string&) { return o.tutorialDone = true; }},
         {"--capture", "FILE", "write the last frame of a --frames run to a PNG file",
          [](Options& o, const std::string& v) {
              o.capture = v;

@@ -22,6 +22,11 @@ struct Options {
     std::string scene;
     // Written from the last frame of a --frames run.
     std::string capture;
+    // Graphics quality level 0..5 for this run; unset leaves the game's own choice.
+    std::optional<int> quality;
+    // Written to the save store before the first scene starts.
+    std::optional<int> mode;
+    bool tutorialDone = false;
 };
 
 // Fills `out` from argv. On an unknown or malformed option returns false and writes a

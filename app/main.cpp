@@ -5,13 +5,17 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -89,14 +93,15 @@ int main(int argc, char** argv) {
         gpu = result == eng::WindowResult::Opened;
     }
 
-    // Input right after the window, so every frame's behaviours see that frame's keys.
-    eng::InstallInput(engine);
-
     // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
     // before it, so their lists are ready when it draws.
+    eng::InstallInput(engine);
+    eng::InstallUi(engine);
+    eng::InstallAudio(engine, !gpu);
     eng::RendererOptions ro;
     ro.gpu = gpu;
     ro.captureFolder = data;
+    if (options.quality) ro.qualityLevel = *options.quality;
     try {
         eng::InstallRenderer(engine, ro);
     } catch (const std::exception& e) {
@@ -104,6 +109,12 @@ int main(int argc, char** argv) {
         return kCannotDraw;
     }
 
+    eng::InstallPhysics(engine);
+    // Without a data folder the navigation mesh is built at every load and not kept.
+    eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
+    // Settings the menu would store, so every mode can be played from the command line.
+    if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
+    if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
     content::Install(engine);
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {

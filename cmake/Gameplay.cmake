@@ -2,6 +2,21 @@
 # drives combatants, combatants read the storm and the manager), so they form one library;
 # the folders keep them apart for people.
 add_library(gameplay STATIC
-  presentation/CameraShake.cpp)
+  match/GameManager.cpp
+  match/GameManagerRoster.cpp
+  combatants/Player.cpp
+  combatants/PlayerControl.cpp
+  combatants/PlayerDamage.cpp
+  combatants/PlayerNavigation.cpp
+  storm/StormCircle.cpp
+  presentation/CameraShake.cpp
+  presentation/IKControl.cpp
+  presentation/LandPod.cpp
+  presentation/MCamera.cpp
+  presentation/Model.cpp
+  presentation/Models.cpp
+  presentation/PhotoIK.cpp
+  presentation/PlayersLoading.cpp)
 stormdrop_target(gameplay)
-target_link_libraries(gameplay PUBLIC platform_core services)
+target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
+  platform_input platform_animation platform_navigation services)

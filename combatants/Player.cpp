@@ -1,4 +1,6 @@
 #include "combatants/Player.h"
+#include "loot/Collectible.h"
+#include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"
@@ -143,7 +145,7 @@ void Player::ManualUpdate() {
     }
 
     if (IsNpc) {
-        if (TheAgent && !TheAgent->gameObject().activeSelf() && pos.y < 3.0f) TheAgent->gameObject().SetActive(true);
+        WakeAgent(pos);
         if (!man.IsTutorial) {
             AnimMan();
             const int phase = storm.Which;

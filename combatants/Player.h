@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/ui/Sprite.h"
 
 namespace eng {
 class Animator;
@@ -14,7 +16,6 @@ class AudioSource;
 class CharacterController;
 class NavMeshAgent;
 class ParticleSystem;
-class Sprite;
 }  // namespace eng
 
 namespace game {
@@ -77,7 +78,7 @@ public:
     int KilledByAmmoType = 0;
     // No value for the storm.
     std::optional<std::string> KillerName;
-    const eng::Sprite* KillerWeaponImg = nullptr;
+    eng::Sprite KillerWeaponImg;
     bool AutoAim = false;
     Ref<Transform> TheAttacker;
     Ref<Transform> AutoAimLook;
@@ -121,6 +122,8 @@ private:
     bool AutoAimEngaged(bool triggerHeld) const;
     bool ActiveSlotFilled() const;
     Routine Disable();
+    // The bot's navigation agent stays off during the drop, until the bot is below 3 units.
+    void WakeAgent(Vector3 position);
 
     Ref<eng::CharacterController> characterController_;
     Vector3 leftJoystickInput_{0.0f};

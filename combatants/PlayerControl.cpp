@@ -6,7 +6,7 @@
 #include "match/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/PhysicsMath.h"
+#include "platform/physics/PlaneRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Joystick.h"
 
@@ -92,9 +92,10 @@ void Player::Move() {
         AutoAimTurn(1.0f);
     } else if (MouseLook) {
         if (eng::Camera* cam = eng::Camera::main(scene())) {
-            const eng::Ray ray = cam->ScreenPointToRay(Input().mousePosition());
-            Vector3 at;
-            if (eng::RayPlaneY(ray.origin, ray.direction, 0.0f, at)) MouseLook->SetPosition(at + Vector3(0, 1, 0));
+            const eng::Ray ray = cam->ScreenPointToRay(Vector3(Input().mousePosition(), 0.0f));
+            float enter = 0.0f;
+            if (eng::RaycastGround(ray.origin, ray.direction, enter))
+                MouseLook->SetPosition(ray.origin + glm::normalize(ray.direction) * enter + Vector3(0, 1, 0));
         }
         Vector3 look = MouseLook->position();
         look.y = transform().position().y;

@@ -4,13 +4,10 @@
 #include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 
 void Install(eng::Engine& engine) {
-    // Every scene has a physics world: the island's colliders and whoever walks on them.
-    eng::InstallPhysics(engine);
     // Scenes reachable by name only (no build index): the showcase of the engine's services,
     // and the island on its own, seen from the air or from the town's plaza.
     using Builder = std::function<void(eng::Scene&)>;

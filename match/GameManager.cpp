@@ -4,6 +4,8 @@
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"
+#include "loot/Collectible.h"
+#include "weapons/Weapon.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
+#include "platform/ui/Sprite.h"
 #include "platform/core/Template.h"
 
 namespace eng {
@@ -16,7 +17,6 @@ class Image;
 class Joystick;
 class Light;
 class Slider;
-class Sprite;
 class Text;
 class AudioSource;
 }  // namespace eng
@@ -47,8 +47,8 @@ public:
     Ref<eng::Joystick> leftJoystick;
     Ref<eng::Joystick> rightJoystick;
     Ref<eng::Image> RightLookJoy;
-    const eng::Sprite* LookSprite = nullptr;
-    const eng::Sprite* ShootSprite = nullptr;
+    eng::Sprite LookSprite;
+    eng::Sprite ShootSprite;
     std::vector<Ref<eng::Button>> WeaponBtns;
     std::vector<Ref<eng::Image>> WeaponIcons;
     // The followed combatant: the human until it is out, then whoever is spectated.
@@ -57,7 +57,7 @@ public:
     std::vector<Ref<eng::Text>> AmmoText;
     std::vector<Ref<eng::Image>> ReloadImg;
     std::vector<Ref<eng::Image>> BulletType;
-    std::vector<const eng::Sprite*> AmmoImgs;
+    std::vector<eng::Sprite> AmmoImgs;
     Ref<eng::Slider> ShieldSlider;
     Ref<eng::Slider> HealthSlider;
     Ref<GameObject> InGameUI;
@@ -101,7 +101,7 @@ public:
     float ResetTimeSpeed = 2.0f;
     Ref<GameObject> LoadOj;
     Ref<eng::Slider> LoadSlider;
-    const eng::Sprite* NoWeaponSprite = nullptr;
+    eng::Sprite NoWeaponSprite;
     Ref<GameObject> Popup;
     int TotalBonusCoins = 0;
     Ref<eng::Text> TotalBonusCoinsText;

@@ -3,7 +3,6 @@
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"
 #include "match/Tutorial.h"
-#include "presentation/IKControl.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "storm/StormCircle.h"
 
@@ -113,7 +112,8 @@ void GameManager::AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam) {
     // one we had, so the HUD and the camera always have someone to read.
     if (!next) return;
     TheP = next;
-    if (IKControl* rig = next->gameObject().GetComponentInChildren<IKControl>()) rig->EnableClothes();
+    // Its cloth is switched on, and the overhead plates are rebuilt for its allies, with the
+    // aiming rig and the plates.
 }
 
 }  // namespace game

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
-
-namespace eng {
-class Sprite;
-}
+#include "platform/ui/Sprite.h"
 
 namespace game {
 
@@ -20,7 +17,7 @@ public:
     // Pod models, in shop order; exactly one is shown.
     std::vector<Ref<GameObject>> ThePods;
     // Shop pictures in the same order (the menu reads them).
-    std::vector<const eng::Sprite*> TheSprites;
+    std::vector<eng::Sprite> TheSprites;
 
     // Shows a random pod (bots).
     void RandomPod();

@@ -109,7 +109,7 @@ void MCamera::LateUpdate() {
     if (Input().GetButtonDown("Fire1") && StartCount) {
         if (MarkSound) MarkSound->Play();
         if (eng::Camera* cam = LobbyCam.Get()) {
-            const eng::Ray ray = cam->ScreenPointToRay(Input().mousePosition());
+            const eng::Ray ray = cam->ScreenPointToRay(Vector3(Input().mousePosition(), 0.0f));
             eng::RaycastHit hit;
             if (Physics().Raycast(ray.origin, ray.direction, hit)) {
                 if (LobbyPointer) LobbyPointer->SetPosition(hit.point);
@@ -133,16 +133,16 @@ void MCamera::ObjDetect() {
         if (!obj->GetComponent<Player>() && renderer) {
             if (HitObj) {
                 if (HitObj == obj) return;
-                if (recorded) recorded->SetSharedMaterial(ObjMat);
+                if (recorded) recorded->sharedMaterial = ObjMat;
             }
             HitObj = obj;
-            ObjMat = renderer->sharedMaterial();
-            renderer->SetSharedMaterial(TranspMat);
+            ObjMat = renderer->sharedMaterial;
+            renderer->sharedMaterial = TranspMat;
             return;
         }
     }
     if (HitObj && recorded) {
-        recorded->SetSharedMaterial(ObjMat);
+        recorded->sharedMaterial = ObjMat;
         HitObj.Reset();
     }
 }

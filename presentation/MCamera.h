@@ -5,10 +5,11 @@
 // and makes the first thing between the camera and the combatant see-through.
 #include "platform/core/Behaviours.h"
 
+#include "platform/render/Material.h"
+
 namespace eng {
 class AudioSource;
 class Camera;
-class Material;
 class Text;
 }  // namespace eng
 
@@ -34,8 +35,8 @@ public:
     Ref<eng::Text> CounteDownText;
     bool StartCount = false;
     Ref<GameObject> HitObj;
-    const eng::Material* ObjMat = nullptr;
-    const eng::Material* TranspMat = nullptr;
+    eng::MaterialPtr ObjMat;
+    eng::MaterialPtr TranspMat;
     Ref<CameraShake> TheShakeEffect;
     Ref<Transform> ActualCam;
     bool FirstPersonView = false;

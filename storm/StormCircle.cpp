@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/audio/AudioSource.h"
+#include "match/GameManager.h"
 #include "platform/ui/Text.h"
 
 namespace game {

@@ -210,13 +210,13 @@ void BuildShowcase(Scene& scene, const ShowcaseOptions& options) {
 
     auto glow = Mat("Glow", {0.3f, 0.9f, 1.0f, 1});
     glow->emissionColor = {0.2f, 0.7f, 0.8f, 1};
-    GameObject& comet = Place(scene, "Comet", Primitives::Sphere(0.18f, 12, 8), glow, {-6, 2.5f, 7});
+    GameObject& comet = Place(scene, "Comet", Primitives::Sphere(0.22f, 12, 8), glow, {-8, 3.5f, 4});
     auto& orbit = comet.AddComponent<Orbiter>();
-    orbit.center = {-6.5f, 2.5f, 7};
-    orbit.radius = 2.5f;
+    orbit.center = {-8, 3.5f, 4};
+    orbit.radius = 2.0f;
     auto& trail = comet.AddComponent<TrailRenderer>();
-    trail.time = 0.9f;
-    trail.startWidth = 0.3f;
+    trail.time = 1.0f;
+    trail.startWidth = 0.45f;
     trail.endWidth = 0.0f;
     trail.startColor = {0.4f, 0.95f, 1.0f, 0.9f};
     trail.endColor = {0.2f, 0.5f, 1.0f, 0.0f};

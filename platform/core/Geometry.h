@@ -28,6 +28,7 @@ struct Bounds {
     Vector3 extents{0.0f};  // half the size on each axis
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
+    Vector3 size() const { return extents * 2.0f; }
     static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
     // The box grown to hold p.
     void Encapsulate(Vector3 p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }

@@ -5,6 +5,7 @@
 
 namespace eng {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::OnEnable() { Physics().Add(*this); }
@@ -20,15 +21,7 @@ Bounds Collider::bounds() const {
     }
     const Bounds local = LocalBounds();
     const Matrix4& m = transform().localToWorldMatrix();
-    const Vector3 lo = local.min(), hi = local.max();
-    Vector3 outLo{std::numeric_limits<float>::max()}, outHi{-std::numeric_limits<float>::max()};
-    for (int i = 0; i < 8; ++i) {
-        Vector3 c{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-        Vector3 w = Vector3(m * Vector4(c, 1.0f));
-        outLo = glm::min(outLo, w);
-        outHi = glm::max(outHi, w);
-    }
-    return Bounds::FromMinMax(outLo, outHi);
+    return TransformBounds(local, m);
 }
 
 void Collider::AppendTriangles(const Matrix4& localToWorld, std::vector<Vector3>& vertices,

@@ -24,6 +24,7 @@ struct PhysicsShape;
 
 class Collider : public Behaviour {
 public:
+    Collider();
     ~Collider() override;
 
     // Offset of the shape from the object's origin, in the object's local axes.
@@ -55,7 +56,10 @@ public:
 
 private:
     friend class PhysicsWorld;
-    PhysicsBody* body_ = nullptr;
+    // Kept while the collider is switched off, so that a pooled object switching on and off
+    // costs no allocation.
+    std::unique_ptr<PhysicsBody> storage_;
+    PhysicsBody* body_ = nullptr;  // set while in the world
 };
 
 }  // namespace eng

@@ -147,7 +147,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<PhysicsBody*> bodies;  // in the world; each owned by its collider
     uint32_t nextId = 1;
     struct Pair {
         uint64_t key;
@@ -456,10 +456,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& b : impl_->bodies) {
+    for (PhysicsBody* b : impl_->bodies) {
         impl_->world.removeRigidBody(b->object.get());
         b->collider->body_ = nullptr;
         if (b->rigidbody) b->rigidbody->body_ = nullptr;
+        b->rigidbody = nullptr;
     }
 }
 
@@ -482,14 +483,23 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncPoses(); }
 void PhysicsWorld::Add(Collider& c) {
     if (c.body_) return;
     Impl& w = *impl_;
-    auto owned = std::make_unique<PhysicsBody>();
-    PhysicsBody& b = *owned;
-    b.collider = &c;
-    b.controller = dynamic_cast<CharacterController*>(&c);
+    if (!c.storage_) {
+        c.storage_ = std::make_unique<PhysicsBody>();
+        PhysicsBody& fresh = *c.storage_;
+        fresh.collider = &c;
+        fresh.controller = dynamic_cast<CharacterController*>(&c);
+        fresh.object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, nullptr));
+        fresh.object->setUserPointer(&fresh);
+        w.BuildShape(fresh);
+    } else if (std::memcmp(c.storage_->dims.data(), c.Dimensions().data(), sizeof(c.storage_->dims)) != 0 ||
+               (!c.storage_->controller && !SameVector(c.transform().lossyScale(), c.storage_->scale))) {
+        w.BuildShape(*c.storage_);
+    }
+    PhysicsBody& b = *c.storage_;
+    // A new identity: pairs it was in before it went away are new contacts now.
     b.id = w.nextId++;
-    b.object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, nullptr));
-    b.object->setUserPointer(&b);
-    w.BuildShape(b);
+    b.rigidbody = nullptr;
+    b.object->clearForces();
     w.Place(b);
     b.syncedVersion = c.transform().worldVersion();
     if (!b.controller && !dynamic_cast<MeshCollider*>(&c))
@@ -501,7 +511,7 @@ void PhysicsWorld::Add(Collider& c) {
     b.index = w.bodies.size();
     c.body_ = &b;
     w.fresh.push_back(&b);
-    w.bodies.push_back(std::move(owned));
+    w.bodies.push_back(&b);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -511,6 +521,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (Rigidbody* rb = b.rigidbody) {
         rb->velocity_ = rb->isKinematic() ? Vector3{0.0f} : FromBt(b.object->getLinearVelocity());
         rb->body_ = nullptr;
+        b.rigidbody = nullptr;
     }
     w.world.removeRigidBody(b.object.get());
     std::erase(w.fresh, &b);

@@ -623,4 +623,6 @@ void GlDevice::ReadCapture(const FrameTarget& target, Texture& out) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 }  // namespace eng

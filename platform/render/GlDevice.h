@@ -62,6 +62,7 @@ public:
     void DrawScreenLists(const std::vector<const DrawList2D*>& lists, const FrameTarget& target);
     // The capture target's pixels, top row first.
     void ReadCapture(const FrameTarget& target, Texture& out);
+    void Finish();
 
 private:
     struct Impl;

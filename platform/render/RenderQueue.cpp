@@ -80,9 +80,12 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     AddBands(world, view);
     for (const BlendItem& item : blended)
         if (!item.mesh) stats.triangles += item.vertexCount / 3;
-    // Back to front; ties keep the order things were enabled in.
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const BlendItem& a, const BlendItem& b) { return a.distance > b.distance; });
+    // Back to front; ties keep the order things were added in (std::stable_sort would want a
+    // buffer from the heap every frame).
+    for (uint32_t i = 0; i < blended.size(); ++i) blended[i].order = i;
+    std::sort(blended.begin(), blended.end(), [](const BlendItem& a, const BlendItem& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
     stats.drawCalls += static_cast<int>(opaque.size() + blended.size());
 }
 

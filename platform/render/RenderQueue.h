@@ -57,6 +57,8 @@ struct BlendItem {
     uint32_t firstVertex;
     uint32_t vertexCount;
     bool additive;
+    // Order of addition: equal distances keep it.
+    uint32_t order;
 };
 
 class RenderQueue {

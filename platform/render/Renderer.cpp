@@ -129,8 +129,10 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
 
     if (world) {
         // Cameras by depth; equal depths keep the order they were enabled in.
+        // (An insertion sort: a handful of cameras, no buffer from the heap.)
         std::vector<Camera*>& cams = world->cameras;
-        std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (size_t i = 1; i < cams.size(); ++i)
+            for (size_t j = i; j > 0 && cams[j - 1]->depth > cams[j]->depth; --j) std::swap(cams[j - 1], cams[j]);
         const Light* sun = world->lights.empty() ? nullptr : world->lights.front();
         const QualityLevel& q = quality();
         static const std::vector<WorldList2D> kNoWorldLists;
@@ -180,6 +182,10 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
         }
         if (device_) device_->DrawScreenLists(twoD->screen, target);
     }
+}
+
+void Renderer::Finish() {
+    if (device_) device_->Finish();
 }
 
 void Renderer::OnSceneUnload(Scene&) {

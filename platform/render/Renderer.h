@@ -61,6 +61,8 @@ public:
     const std::filesystem::path& lastCapturePath() const { return lastCapturePath_; }
 
     const RenderStats& stats() const { return stats_; }
+    // Waits until the GPU has finished everything asked of it (benchmarks time whole frames).
+    void Finish();
     const std::string& deviceName() const { return deviceName_; }
 
     void Render(Scene& scene) override;

@@ -1,7 +1,8 @@
 #pragma once
 // A pressable widget. onPress runs when the first pointer goes down on it, onRelease when the
-// last pointer holding it lets go (wherever that happens), onClick when a pointer is
-// released over it after pressing it. None of them runs while it is not interactable.
+// last pointer holding it lets go (wherever that happens) or when it is switched off or made
+// not interactable while held, so a hold always ends. onClick runs when a pointer is released
+// over it after pressing it. None of them starts while it is not interactable.
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -22,6 +23,9 @@ public:
     void OnPointerClick(const PointerEvent&) override {
         if (interactable()) onClick.Invoke();
     }
+
+protected:
+    void OnPressCancelled() override { onRelease.Invoke(); }
 };
 
 }  // namespace eng

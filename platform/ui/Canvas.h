@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/render/DrawList2D.h"
 
 namespace eng {
 
+class CanvasScaler;
 class Graphic;
+class RectTransform;
 struct Screen;
 
 class Canvas final : public Behaviour {
@@ -35,6 +38,7 @@ public:
     // Graphics in drawing order, as found this frame.
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -47,6 +51,17 @@ private:
     std::vector<Graphic*> graphics_;
     float scaleFactor_ = 1.0f;
     uint64_t order_ = 0;
+    // The last screen and scaler settings the scale was worked out for.
+    struct ScaleKey {
+        int width = -1, height = -1;
+        int mode = -1;
+        Vector2 reference{0.0f};
+        float match = 0.0f, factor = 0.0f;
+        bool operator==(const ScaleKey&) const = default;
+    } scaleKey_;
+    Ref<CanvasScaler> scaler_;
+    Ref<RectTransform> rect_;
+    bool looked_ = false;
 };
 
 }  // namespace eng

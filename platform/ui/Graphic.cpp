@@ -6,7 +6,11 @@
 
 namespace eng {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* rt = rect_.Get()) return rt;
+    rect_ = GetComponent<RectTransform>();
+    return rect_.Get();
+}
 
 void Graphic::EmitRect(DrawList2D& list, const Matrix4& m, const Rect& r, Vector2 uvMin, Vector2 uvMax, uint32_t color,
                        const Texture* texture, bool alphaMask) {

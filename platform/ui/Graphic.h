@@ -1,10 +1,11 @@
 #pragma once
-// Something a canvas draws: an image or a text. It fills its object's RectTransform and is
+// Something a canvas draws: an image or a text (one per object). It fills its object's RectTransform and is
 // drawn in hierarchy order (parents before children, siblings in sibling order), so later
 // graphics cover earlier ones and take the pointer first. Disabled graphics, and graphics
 // on inactive objects, are neither drawn nor hit.
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
@@ -27,6 +28,9 @@ public:
 
     // Appends the graphic's triangles; `toList` maps the object's own space to the list's.
     virtual void Populate(DrawList2D& list, const Matrix4& toList) = 0;
+
+private:
+    mutable Ref<RectTransform> rect_;
 
 protected:
     // A rectangle of the object's own space, mapped by `toList`, with uvs (v down).

@@ -15,6 +15,8 @@ void Image::Populate(DrawList2D& list, const Matrix4& m) {
     const Color c = drawColor();
     if (!rt || c.a <= 0.0f) return;
     const Rect r = rt->rect();
+    // A rectangle squeezed below nothing (a stretched fill at 0) shows nothing, not its mirror.
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
     const uint32_t packed = PackColor(c);
     const Vector2 uv0 = sprite.texture ? sprite.uvMin : Vector2{0.0f};
     const Vector2 uv1 = sprite.texture ? sprite.uvMax : Vector2{1.0f};

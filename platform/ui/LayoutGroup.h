@@ -1,15 +1,17 @@
 #pragma once
-// Places the active children of its object's rectangle (shop rows, button bars, grids):
+// The base of the layout groups, which place the active children of their object's
+// rectangle (shop rows, button bars, grids):
 // each child is pinned to the parent's top-left corner and given its position (and, where
 // the group controls it, its size) every frame before the children are laid out. Inactive
 // children take no place.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 
 namespace eng {
 
-class RectTransform;
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -27,27 +29,23 @@ public:
 protected:
     // Puts a child's box with its top-left corner at (x, -y) from the parent's top-left.
     static void Place(RectTransform& child, float x, float y, Vector2 size);
+    // The rectangle's size inside the padding.
+    Vector2 InnerSize(const RectTransform& self) const;
     // Offset of a block of `block` size inside `space` by the alignment.
     Vector2 AlignOffset(Vector2 space, Vector2 block) const;
+    // Calls f(child, index) for each active child that has a RectTransform; returns how many.
+    template <class F>
+    static int ForActiveChildren(RectTransform& self, F&& f);
 };
 
-class HorizontalLayoutGroup final : public LayoutGroup {
-public:
-    float spacing = 0.0f;
-    // The group sets the children's widths (sharing the row equally) or heights (the row's).
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    void Arrange(RectTransform& self) override;
-};
-
-class GridLayoutGroup final : public LayoutGroup {
-public:
-    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-    Vector2 cellSize{100.0f};
-    Vector2 spacing{0.0f};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
-    void Arrange(RectTransform& self) override;
-};
+template <class F>
+int LayoutGroup::ForActiveChildren(RectTransform& self, F&& f) {
+    int n = 0;
+    for (Transform* c : self.transform().children()) {
+        if (!c->gameObject().activeSelf()) continue;
+        if (RectTransform* rt = c->gameObject().GetComponent<RectTransform>()) f(*rt, n++);
+    }
+    return n;
+}
 
 }  // namespace eng

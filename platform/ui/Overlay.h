@@ -28,7 +28,8 @@ public:
     // A filled rectangle.
     void Box(Rect rect, Color color);
     // A box with a centred label; true in the frame a pointer that went down inside it is
-    // released inside it.
+    // released inside it. The overlay does not hide the pointer from the canvases beneath:
+    // draw its buttons where no widget is, or switch those canvases off meanwhile.
     bool Button(Rect rect, std::string_view text, int fontSize, Color fill, Color textColor);
 
     const DrawList2D& drawList() const { return list_; }

@@ -11,14 +11,25 @@ namespace eng {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    RectTransform* cached = parentRect_.Get();
+    // A parent rectangle that was destroyed is looked for again.
+    const bool lost = !cached && !(parentRect_ == Ref<RectTransform>{});
+    if (parentLooked_ && p == parentTransform_ && !lost) return cached;
+    parentTransform_ = p;
+    parentRect_ = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    parentLooked_ = true;
+    return parentRect_.Get();
 }
 
 void RectTransform::Sync() const {
     RectTransform* parent = parentRect();
     if (!parent) {
         // A screen canvas follows the screen even before the UI's first frame.
-        if (Canvas* canvas = GetComponent<Canvas>()) canvas->Place(engine().screen());
+        if (!canvasLooked_) {
+            canvas_ = GetComponent<Canvas>();
+            canvasLooked_ = true;
+        }
+        if (Canvas* canvas = canvas_.Get()) canvas->Place(engine().screen());
         rect_ = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
         return;
     }

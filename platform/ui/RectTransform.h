@@ -14,10 +14,13 @@
 // Every read lays the chain up to the canvas out afresh, so values are current whenever they
 // are read; the UI does it for every widget once a frame.
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/MathTypes.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
+
+class Canvas;
 
 class RectTransform final : public Component {
 public:
@@ -48,7 +51,15 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
 private:
+    friend class Canvas;
     void Sync() const;
+
+    // Lookups kept between frames (the parent's rectangle, the canvas on this object).
+    mutable Transform* parentTransform_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
+    mutable bool parentLooked_ = false;
+    mutable Ref<Canvas> canvas_;
+    mutable bool canvasLooked_ = false;
 
     mutable Vector2 anchored_{0.0f};
     mutable Vector2 written_{0.0f};

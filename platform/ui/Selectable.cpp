@@ -8,13 +8,17 @@ namespace eng {
 void Selectable::SetInteractable(bool on) {
     if (on == interactable_) return;
     interactable_ = on;
+    const bool wasPressed = isPressed();
     if (!on) pressedBy_ = 0;
     RefreshTint();
+    if (wasPressed && !isPressed()) OnPressCancelled();
 }
 
 void Selectable::OnDisable() {
+    const bool wasPressed = isPressed();
     pressedBy_ = 0;
     RefreshTint();
+    if (wasPressed) OnPressCancelled();
 }
 
 bool Selectable::BeginPress(int pointerId) {

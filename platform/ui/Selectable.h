@@ -1,7 +1,8 @@
 #pragma once
 // The common part of buttons, sliders and fields: whether it can be used, and the colours
 // its target graphic (by default the graphic on its own object) takes for each state.
-// A widget that is not interactable still stops the pointer but does nothing with it.
+// A widget that is not interactable still stops the pointer but does nothing with it; one
+// that stops being interactable, or is switched off, while held lets go of its press.
 #include <cstdint>
 
 #include "platform/core/Object.h"
@@ -37,6 +38,9 @@ protected:
     bool EndPress(int pointerId);
     bool PressedBy(int pointerId) const { return (pressedBy_ & Bit(pointerId)) != 0; }
     void RefreshTint();
+    // The press ended without a release: the widget was switched off or made not
+    // interactable while held.
+    virtual void OnPressCancelled() {}
 
 private:
     static uint32_t Bit(int pointerId) { return 1u << ((pointerId + 1) & 31); }

@@ -1,6 +1,8 @@
 #pragma once
 // A value between minValue and maxValue shown by a fill rectangle that spans the fraction
-// of its parent (and a handle that stands at the end of the fill). Dragging along the
+// of its parent (and a handle that stands at the end of the fill). The slider sets the
+// fill's horizontal anchors; put any inset on the fill's parent (a fill area), not on the
+// fill, whose sizeDelta.x should stay 0. Dragging along the
 // slider's own rectangle sets the value from the pointer's x. The value is clamped to the
 // range (and rounded when wholeNumbers); onValueChanged runs only when it really changes.
 #include "platform/core/Object.h"

@@ -82,14 +82,25 @@ void UiSystem::CollectAll() {
     }
 }
 
+const UiSystem::Node& UiSystem::NodeOf(GameObject& object) {
+    if (object.slot() >= nodes_.size()) nodes_.resize(object.slot() + 64);
+    Node& n = nodes_[object.slot()];
+    uintptr_t signature = object.components().size();
+    for (const auto& c : object.components()) signature = signature * 31 + reinterpret_cast<uintptr_t>(c.get());
+    if (n.generation == object.generation() && n.signature == signature) return n;
+    n = Node{object.generation(), signature, object.GetComponent<Graphic>(), object.GetComponent<LayoutGroup>(),
+             object.GetComponent<Canvas>() != nullptr};
+    return n;
+}
+
 void UiSystem::Collect(Canvas& canvas, GameObject& object) {
-    if (LayoutGroup* group = object.GetComponent<LayoutGroup>())
-        if (RectTransform* rt = object.GetComponent<RectTransform>()) group->Arrange(*rt);
-    for (const auto& component : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(component.get())) canvas.graphics_.push_back(g);
+    const Node& node = NodeOf(object);
+    if (node.layout)
+        if (RectTransform* rt = object.GetComponent<RectTransform>()) node.layout->Arrange(*rt);
+    if (node.graphic) canvas.graphics_.push_back(node.graphic);
     for (Transform* child : object.transform().children()) {
         GameObject& go = child->gameObject();
-        if (go.activeSelf() && !go.GetComponent<Canvas>()) Collect(canvas, go);
+        if (go.activeSelf() && !NodeOf(go).canvas) Collect(canvas, go);
     }
 }
 

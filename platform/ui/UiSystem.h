@@ -26,6 +26,7 @@ class Engine;
 class Font;
 class GameObject;
 class Graphic;
+class LayoutGroup;
 
 class UiSystem : public EngineService {
 public:
@@ -68,6 +69,16 @@ private:
         Vector2 last{0.0f};
     };
 
+    // What the walk needs to know of an object, found once and kept until its components
+    // change (casting every component of every widget each frame is most of a frame's cost).
+    struct Node {
+        uint32_t generation = 0;
+        uintptr_t signature = 0;
+        Graphic* graphic = nullptr;
+        LayoutGroup* layout = nullptr;
+        bool canvas = false;
+    };
+    const Node& NodeOf(GameObject& object);
     void SortCanvases();
     void CollectAll();
     void Collect(Canvas& canvas, GameObject& object);
@@ -84,6 +95,7 @@ private:
     std::unique_ptr<Font> fonts_[2];
     bool fontTried_[2] = {false, false};
     std::vector<Canvas*> canvases_;
+    std::vector<Node> nodes_;  // by object slot
     uint64_t nextOrder_ = 1;
     std::array<PointerSlot, 11> pointers_{};
     Ref<PointerHandler> focus_;

@@ -18,8 +18,9 @@ struct Result {
     std::string output;
 };
 
-Result RunGame(const std::string& args) {
-    std::string cmd = std::string(STORMDROP_BINARY) + " " + args + " 2>&1";
+// Runs the game with `args`, or runs `command` as it is when given.
+Result RunGame(const std::string& args, const std::string& command = "") {
+    std::string cmd = (command.empty() ? std::string(STORMDROP_BINARY) + " " + args : command) + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -73,4 +74,50 @@ TEST(GameProcess, StartsOnACorruptedSaveFile) {
     for (auto& e : fs::directory_iterator(dir.path))
         aside |= e.path().filename().string().rfind("prefs.sqlite3.broken-", 0) == 0;
     EXPECT_TRUE(aside);
+}
+
+namespace {
+// The game as it starts on a machine without a display.
+Result RunWithoutDisplay(const std::string& args) { return RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(STORMDROP_BINARY) + " " + args); }
+}  // namespace
+
+TEST(GameProcess, WithoutADisplayRunsHeadlessAndSaysSo) {
+    TempDir dir;
+    Result r = RunWithoutDisplay("--frames 3 --scene showcase --data-dir " + dir.path.string());
+    EXPECT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
+}
+
+TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
+    TempDir dir;
+    const fs::path shot = dir.path / "shots" / "showcase.png";
+    Result r = RunWithoutDisplay("--scene showcase --frames 4 --windowed 640x360 --capture " + shot.string() +
+                                 " --data-dir " + dir.path.string());
+    ASSERT_EQ(r.exit, 0) << r.output;
+    ASSERT_TRUE(fs::exists(shot)) << r.output;
+    std::ifstream f(shot, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(h + 1), 3), "PNG");
+    auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+    EXPECT_EQ(be(16), 640);
+    EXPECT_EQ(be(20), 360);
+}
+
+TEST(GameProcess, PresentationCommandLineErrors) {
+    struct Case {
+        const char* args;
+        int exit;
+        const char* says;
+    } cases[] = {
+        {"--headless --frames 2 --scene nowhere", 2, "no scene named 'nowhere'"},
+        {"--headless --frames 2 --capture x.png", 2, "--capture needs"},
+        {"--capture x.png", 2, "--capture needs"},
+        {"--windowed 0x0", 2, "bad value"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunGame(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
 }

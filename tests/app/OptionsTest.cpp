@@ -27,7 +27,7 @@ TEST(Options, PresentationOptions) {
     app::Options o;
     std::string err;
     ASSERT_TRUE(app::ParseOptions({"--windowed", "2400x1080", "--fullscreen", "--touch", "--scene", "showcase",
-                                   "--capture=shot.png", "--frames", "3"},
+                                   "--capture=shot.png", "--frames", "3", "--quality", "5"},
                                   o, err))
         << err;
     EXPECT_EQ(o.width, 2400);
@@ -36,6 +36,7 @@ TEST(Options, PresentationOptions) {
     EXPECT_TRUE(o.touch);
     EXPECT_EQ(o.scene, "showcase");
     EXPECT_EQ(o.capture, "shot.png");
+    EXPECT_EQ(o.quality, 5);
 
     // Sizes need both sides, in range, digits only.
     for (const char* size : {"1280", "x720", "1280x", "0x720", "1280x0", "1280x-720", "1e3x720", "20000x720", "12 80x720"}) {
@@ -45,4 +46,18 @@ TEST(Options, PresentationOptions) {
     app::Options x;
     EXPECT_FALSE(app::ParseOptions({"--scene", ""}, x, err));
     EXPECT_FALSE(app::ParseOptions({"--capture"}, x, err));
+    EXPECT_FALSE(app::ParseOptions({"--quality", "6"}, x, err));
+    EXPECT_FALSE(app::ParseOptions({"--quality", "-1"}, x, err));
+}
+
+TEST(Options, MatchOptions) {
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(app::ParseOptions({"--mode", "6", "--tutorial-done"}, o, err)) << err;
+    EXPECT_EQ(o.mode, 6);
+    EXPECT_TRUE(o.tutorialDone);
+    for (const char* bad : {"7", "-1", "two", ""}) {
+        app::Options x;
+        EXPECT_FALSE(app::ParseOptions({"--mode", bad}, x, err)) << bad;
+    }
 }

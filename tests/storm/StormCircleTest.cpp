@@ -61,7 +61,8 @@ struct StormRig {
     }
 
     // One frame of the match: the frame's time passes, then the manager advances the storm.
-    void Frame(double dt = 0.125)  // exact in binary, so the counts below are exact {
+    // The default step is exact in binary, so the frame counts below are exact.
+    void Frame(double dt = 0.125) {
         t.Step(1, dt);
         storm->ManualUpdate();
     }

@@ -44,8 +44,8 @@ class Derived : public WithUpdate {};
 }  // namespace
 
 TEST(ObjectModel, LifecycleOrderOverFrames) {
-    TestEngine t;
     std::vector<std::string> log;
+    TestEngine t;
     Scene& scene = t.Load();
     GameObject& go = scene.CreateObject("a");
     AddLogger(go, log, "a");
@@ -69,8 +69,8 @@ TEST(ObjectModel, LifecycleOrderOverFrames) {
 }
 
 TEST(ObjectModel, AwakeRunsAtFirstActivationEvenWhenDisabled) {
-    TestEngine t;
     std::vector<std::string> log;
+    TestEngine t;
     Scene& scene = t.Load();
     GameObject& go = scene.CreateObject("pooled");
     go.SetActive(false);
@@ -95,8 +95,8 @@ TEST(ObjectModel, AwakeRunsAtFirstActivationEvenWhenDisabled) {
 }
 
 TEST(ObjectModel, ParentActivationReachesChildrenButNotInactiveOnes) {
+    std::vector<std::string> log;  // outlives the engine: teardown still logs OnDestroy
     TestEngine t;
-    std::vector<std::string> log;
     Scene& scene = t.Load();
     GameObject& root = scene.CreateObject("root");
     root.SetActive(false);
@@ -310,8 +310,8 @@ TEST(ObjectModel, TransformHierarchyAndSiblingOrder) {
 }
 
 TEST(ObjectModel, DeactivatingUnderAnInactiveParent) {
+    std::vector<std::string> log;  // outlives the engine: teardown still logs OnDestroy
     TestEngine t;
-    std::vector<std::string> log;
     Scene& scene = t.Load();
     GameObject& shelf = scene.CreateObject("shelf");
     shelf.SetActive(false);

@@ -1,5 +1,8 @@
 // Input read per frame: keys, axes with smoothing, buttons, the mouse, fingers and typed text.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "platform/input/Input.h"
 #include "platform/input/Utf8.h"
@@ -198,4 +201,54 @@ TEST(Utf8, DecodesWellFormedAndSkipsMalformed) {
     for (const Case& c : cases) EXPECT_EQ(utf8::Count(c.text), c.count) << c.text;
     EXPECT_EQ(utf8::PrefixBytes("\xC3\xA9t\xC3\xA9", 2), 3u);
     EXPECT_EQ(utf8::LastStart("ab\xE2\x82\xAC"), 2u);
+}
+
+// The window hands SDL's events over as they come; these are the ones Input reads.
+TEST_F(InputFixture, ReadsTheWindowsEvents) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_y;
+    t.engine().DispatchEvent(e);
+    e.key.repeat = 1;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    t.engine().DispatchEvent(e);  // a held Backspace repeats for editing only
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "\xC3\xA9");
+    t.engine().DispatchEvent(text);
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 99;
+    move.motion.y = 19;  // window rows go down; screen y goes up
+    t.engine().DispatchEvent(move);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.x = 99;
+    click.button.y = 19;
+    t.engine().DispatchEvent(click);
+    SDL_Event fakeMouse = click;
+    fakeMouse.button.which = SDL_TOUCH_MOUSEID;
+    fakeMouse.button.button = SDL_BUTTON_LEFT;
+    t.engine().DispatchEvent(fakeMouse);  // SDL's mouse made from a finger: ignored
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 12345;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    t.engine().DispatchEvent(finger);
+
+    Frame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Y));
+    EXPECT_FALSE(input.GetKey(KeyCode::Backspace));
+    EXPECT_EQ(input.inputString(), "\b\xC3\xA9");
+    EXPECT_EQ(input.mousePosition(), Vector2(99.5f, 720 - 19.5f));
+    EXPECT_TRUE(input.GetMouseButtonDown(1));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(320, 180));
 }

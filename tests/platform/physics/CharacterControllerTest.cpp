@@ -191,8 +191,8 @@ TEST_F(MoverTest, WorldBoundsFollowTheCapsule) {
     const Vector3 p = cc.transform().position();
     EXPECT_NEAR(b.center.x, p.x, 1e-3f);
     EXPECT_NEAR(b.center.y, p.y + 1.0f, 1e-3f);
-    EXPECT_NEAR(b.extents.y * 2, cc.height, 0.1f);
-    EXPECT_NEAR(b.extents.x * 2, 2 * cc.radius, 0.1f);
+    EXPECT_NEAR(b.size().y, cc.height, 0.1f);
+    EXPECT_NEAR(b.size().x, 2 * cc.radius, 0.1f);
 }
 
 }  // namespace

@@ -86,6 +86,18 @@ TEST_F(QueryTest, OverlapSphereReturnsEachColliderOnce) {
     EXPECT_TRUE(found.empty());
 }
 
+TEST_F(QueryTest, DebugLinesOutlineTheColliders) {
+    StaticBox("box", {5, 1, 0}, {2, 2, 2});
+    std::vector<DebugLine> lines;
+    world().CollectDebugLines(lines);
+    ASSERT_GE(lines.size(), 12u);
+    for (const DebugLine& l : lines)
+        for (Vector3 p : {l.a, l.b}) {
+            EXPECT_NEAR(p.x, 5.0f, 1.01f);
+            EXPECT_NEAR(p.y, 1.0f, 1.01f);
+        }
+}
+
 TEST(PlaneRaycast, MeetsTheGroundOnlyAhead) {
     float enter = 0;
     EXPECT_TRUE(RaycastGround({0, 10, 0}, {0, -2, 1}, enter));

@@ -1,6 +1,8 @@
 // Rectangles in their parents, the canvas on the screen, the scaler, and layout groups.
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace uitest;
@@ -128,4 +130,26 @@ TEST_F(UiFixture, GridFillsRowsThenWrapsAndCentres) {
         EXPECT_NEAR(c[1].y, expectTopLeft[i].y, 1e-3f) << i;
         EXPECT_NEAR(c[2].x - c[1].x, 100, 1e-3f);
     }
+}
+
+TEST_F(UiFixture, WorldCanvasDrawsInItsOwnUnitsOnItsPlane) {
+    QueueReader& reader = t.engine().AddService<QueueReader>(t.engine());
+    Canvas& panel = CreateWorldCanvas(scene(), "BarrelHealth", {200, 100}, 0.01f);
+    panel.gameObject().layer = 5;
+    panel.transform().SetPosition({3, 2, 5});
+    GameObject& bar = CreateUiObject(scene(), "bar", &panel.transform());
+    bar.GetComponent<RectTransform>()->Stretch({10, 10}, {-10, -10});
+    bar.AddComponent<Image>();
+    Frame();
+    ASSERT_EQ(reader.world.size(), 1u);
+    EXPECT_EQ(reader.world[0].list, &panel.drawList());
+    EXPECT_EQ(reader.world[0].layer, 5);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const Vertex2D& v : panel.drawList().vertices) minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    EXPECT_NEAR(minX, -90, 1e-3f) << "canvas units, centred on the pivot";
+    EXPECT_NEAR(maxX, 90, 1e-3f);
+    const Vector4 worldCorner = reader.world[0].model * Vector4(maxX, 0, 0, 1);
+    EXPECT_NEAR(worldCorner.x, 3.9f, 1e-4f);
+    EXPECT_NEAR(worldCorner.z, 5.0f, 1e-4f);
+    EXPECT_EQ(ui.Raycast({640, 360}), nullptr) << "world panels do not take the pointer";
 }

@@ -49,6 +49,18 @@ struct UiFixture : ::testing::Test {
     }
 };
 
+// Keeps what was queued for drawing in a frame; install it after the UI, as a renderer is.
+struct QueueReader : EngineService {
+    explicit QueueReader(Engine& e) : engine(e) {}
+    Engine& engine;
+    std::vector<const DrawList2D*> screen;
+    std::vector<WorldList2D> world;
+    void Render(Scene&) override {
+        screen = engine.Service<Submissions2D>().screen;
+        world = engine.Service<Submissions2D>().world;
+    }
+};
+
 // Total area of a draw list's triangles.
 inline float Area(const DrawList2D& list) {
     float a = 0;

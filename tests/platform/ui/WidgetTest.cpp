@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace uitest;
@@ -164,6 +165,16 @@ TEST_F(UiFixture, SliderClampsAndNotifiesOnlyRealChanges) {
     EXPECT_EQ(seen.size(), 3u);
     Frame();
     EXPECT_NEAR(fill.GetComponent<RectTransform>()->rect().width, 50, 1e-3f) << "the fill spans a quarter";
+    // An image squeezed to a negative width draws nothing rather than its mirror image.
+    Image& fillImage = fill.AddComponent<Image>();
+    fill.GetComponent<RectTransform>()->sizeDelta = {-10, 0};
+    slider.SetValueWithoutNotify(0);
+    Frame();
+    EXPECT_GE(Area(canvas->drawList()), 200 * 20 - 1.0f);
+    EXPECT_LE(Area(canvas->drawList()), 200 * 20 + 1.0f);
+    fillImage.SetEnabled(false);
+    fill.GetComponent<RectTransform>()->sizeDelta = {0, 0};
+    slider.SetValueWithoutNotify(25);
 
     // Dragging sets the value from the pointer's place along the slider.
     input.MoveMouse({150, 10});
@@ -239,4 +250,41 @@ TEST_F(FieldFixture, NotInteractableTakesNoFocus) {
     field->SetInteractable(false);
     Click({150, 120});
     EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(UiFixture, LayoutBreaksLongWordsTruncatesAndSkipsMalformedBytes) {
+    const Font* font = ui.DefaultFont();
+    ASSERT_TRUE(font);
+    TextLayout layout;
+    TextStyle style;
+    style.fontSize = 20;
+    struct Case {
+        const char* text;
+        bool wrap, truncate;
+        Vector2 rect;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Supercalifragilistic", true, false, {60, 500}, 0},  // 0: more than one, counted below
+        {"one two three four five six", true, true, {80, 50}, 2},
+        {"one two three four five six", false, false, {80, 50}, 1},
+        {"a\nb\n\nc", true, false, {300, 300}, 4},
+        {"", true, false, {300, 300}, 1},
+    };
+    for (const Case& c : cases) {
+        style.wrap = c.wrap;
+        style.truncate = c.truncate;
+        layout.Build(font, c.text, style, c.rect);
+        if (c.lines > 0) {
+            EXPECT_EQ(layout.lineCount(), c.lines) << c.text;
+        } else {
+            EXPECT_GT(layout.lineCount(), 2) << c.text;
+            EXPECT_LE(layout.size().x, c.rect.x + 0.01f) << "a word wider than the box breaks between letters";
+        }
+        if (c.truncate) {
+            EXPECT_LE(layout.size().y, c.rect.y);
+        }
+    }
+    layout.Build(font, "ab\xFF\xC0" "c", style, {300, 300});
+    EXPECT_EQ(layout.quads().size(), 3u) << "malformed bytes draw nothing";
 }

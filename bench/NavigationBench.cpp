@@ -1,0 +1,115 @@
+// Navigation on a match-sized island (400 x 400, 300 static props): the mesh build, the same
+// build read from the cache, and one frame of 100 agents being placed, given their
+// destination and turned. "allocs/iter" counts heap allocations per iteration.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/TestEngine.h"
+
+using namespace eng;
+using testsupport::AllocationCount;
+using testsupport::TestEngine;
+
+namespace {
+
+void BuildIsland(Scene& s) {
+    Random& random = s.engine().random();
+    GameObject& ground = s.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {400, 1, 400};
+    for (int i = 0; i < 300; ++i) {
+        GameObject& prop = s.CreateObject("prop");
+        Vector3 size{random.Range(1.0f, 6.0f), random.Range(1.0f, 5.0f), random.Range(1.0f, 6.0f)};
+        prop.transform().SetPosition({random.Range(-190.0f, 190.0f), size.y * 0.5f, random.Range(-190.0f, 190.0f)});
+        prop.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
+        prop.AddComponent<BoxCollider>().size = size;
+    }
+}
+
+std::filesystem::path CacheFolder() { return std::filesystem::temp_directory_path() / "stormdrop-nav-bench"; }
+
+void BM_NavMeshBuildIsland(benchmark::State& state) {
+    TestEngine t;
+    InstallPhysics(t.engine());
+    InstallNavigation(t.engine(), {});
+    Scene& s = t.Load(BuildIsland);
+    for (auto _ : state) benchmark::DoNotOptimize(s.Service<Navigation>().Build());
+}
+BENCHMARK(BM_NavMeshBuildIsland)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NavMeshFromCacheIsland(benchmark::State& state) {
+    std::filesystem::remove_all(CacheFolder());
+    TestEngine t;
+    InstallPhysics(t.engine());
+    InstallNavigation(t.engine(), CacheFolder());
+    Scene& s = t.Load(BuildIsland);
+    s.Service<Navigation>().Build();  // fills the cache
+    for (auto _ : state) {
+        auto build = s.Service<Navigation>().StartBuild();
+        build->Wait();
+        if (!build->fromCache()) state.SkipWithError("not read from the cache");
+        benchmark::DoNotOptimize(s.Service<Navigation>().Finish(*build));
+    }
+    std::filesystem::remove_all(CacheFolder());
+}
+BENCHMARK(BM_NavMeshFromCacheIsland)->Unit(benchmark::kMillisecond);
+
+// The bots' pattern: every frame each agent object is put at its bot's point, given its
+// destination, and the service turns it.
+void BM_HundredAgentsFrame(benchmark::State& state) {
+    TestEngine t;
+    InstallPhysics(t.engine());
+    InstallNavigation(t.engine(), {});
+    Scene& s = t.Load(BuildIsland);
+    Navigation& nav = s.Service<Navigation>();
+    nav.Build();
+    Random& random = t.engine().random();
+    struct Bot {
+        NavMeshAgent* agent;
+        Vector3 at, velocity, destination;
+    };
+    std::vector<Bot> bots;
+    for (int i = 0; i < 100; ++i) {
+        Vector3 at, dest;
+        do at = {random.Range(-180.0f, 180.0f), 0, random.Range(-180.0f, 180.0f)};
+        while (!nav.SamplePosition(at, {0.2f, 1.0f, 0.2f}, at));
+        do dest = {random.Range(-180.0f, 180.0f), 0, random.Range(-180.0f, 180.0f)};
+        while (!nav.SamplePosition(dest, {0.2f, 1.0f, 0.2f}, dest));
+        GameObject& go = s.CreateObject("agent");
+        go.transform().SetPosition(at);
+        bots.push_back({&go.AddComponent<NavMeshAgent>(), at, glm::normalize(dest - at) * 5.0f, dest});
+    }
+    auto frame = [&] {
+        for (Bot& b : bots) {
+            b.at += b.velocity * (1.0f / 30.0f);
+            b.agent->transform().SetPosition(b.at);
+            if (b.agent->isOnNavMesh()) b.agent->SetDestination(b.destination);
+        }
+        nav.AfterRoutines();
+    };
+    for (int i = 0; i < 30; ++i) frame();  // first plans done
+    uint64_t before = AllocationCount();
+    int frames = 0;
+    for (auto _ : state) {
+        frame();
+        if (++frames == 300) {  // walk back and forth across the island
+            state.PauseTiming();
+            for (Bot& b : bots) b.velocity = -b.velocity;
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HundredAgentsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,150 @@
+#include "content/match/MatchRig.h"
+
+#include "content/match/MatchTables.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "presentation/CameraShake.h"
+#include "presentation/MCamera.h"
+#include "storm/StormCircle.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+// The see-through ray skips this layer; the follow camera's own helpers live on it.
+constexpr int kRigLayer = 12;
+
+Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+    GameObject& go = scene.CreateObject(name, parent);
+    go.transform().SetPositionAndRotation(position, rotation);
+    return go.AddComponent<Camera>();
+}
+
+}  // namespace
+
+game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
+    GameObject& rig = scene.CreateObject("CameraRig");
+    rig.layer = kRigLayer;
+    game::MCamera& cam = rig.AddComponent<game::MCamera>();
+    cam.TheMan = manager;
+    cam.Speed = 5.0f;
+
+    // Behind and above the combatant, looking down at it at a slant: the whole fight around
+    // it stays in view on a phone held sideways.
+    GameObject& normal = scene.CreateObject("DefaultPos", &rig.transform());
+    normal.transform().SetLocalPosition({0.0f, 17.0f, -12.0f});
+    normal.transform().SetLocalRotation(Euler(52.0f, 0.0f, 0.0f));
+    GameObject& eyes = scene.CreateObject("FirstPersonPos", &rig.transform());
+    eyes.transform().SetLocalPosition({0.0f, 1.7f, 0.35f});
+    eyes.transform().SetLocalRotation(Euler(8.0f, 0.0f, 0.0f));
+    cam.DefaultPos = normal.transform();
+    cam.FirstPersonPos = eyes.transform();
+
+    Camera& main = MakeCamera(scene, "MainCamera", normal.transform().position(), normal.transform().rotation(),
+                              &rig.transform());
+    main.gameObject().tag = "MainCamera";
+    main.fieldOfView = 55.0f;
+    main.farClipPlane = 700.0f;
+    cam.ActualCam = main.transform();
+    game::CameraShake& shake = main.gameObject().AddComponent<game::CameraShake>();
+    shake.SetEnabled(false);
+    cam.TheShakeEffect = shake;
+
+    // The map: the whole island from straight above, in the top right corner.
+    Camera& map = MakeCamera(scene, "MapCamera", {0.0f, 300.0f, 0.0f}, Euler(90.0f, 0.0f, 0.0f));
+    map.orthographic = true;
+    map.orthographicSize = 240.0f;
+    map.rect = {0.80f, 0.64f, 0.19f, 0.34f};
+    map.depth = 1.0f;
+    map.clearFlags = Camera::ClearFlags::SolidColor;
+    map.backgroundColor = {0.10f, 0.30f, 0.45f, 1.0f};
+    map.farClipPlane = 600.0f;
+    map.gameObject().SetActive(false);
+    cam.MapCam = map;
+
+    // The lobby: the island from high up and to the south, to pick a landing spot on.
+    Camera& lobby = MakeCamera(scene, "LobbyCamera", {0.0f, 330.0f, -250.0f}, Euler(52.0f, 0.0f, 0.0f));
+    lobby.fieldOfView = 50.0f;
+    lobby.depth = 2.0f;
+    lobby.farClipPlane = 900.0f;
+    cam.LobbyCam = lobby;
+
+    auto marker = std::make_shared<Material>("LandingMarker", Color(1.0f, 0.85f, 0.2f, 1.0f));
+    marker->emissionColor = {0.8f, 0.6f, 0.1f, 1.0f};
+    GameObject& pointer = scene.CreateObject("LobbyPointer");
+    pointer.layer = kRigLayer;
+    pointer.AddComponent<MeshRenderer>(Cone(2.5f, 6.0f), marker);
+    pointer.transform().SetPositionAndRotation({0.0f, -50.0f, 0.0f}, Euler(180.0f, 0.0f, 0.0f));
+    cam.LobbyPointer = pointer.transform();
+
+    // The line from the combatant to the next safe zone.
+    GameObject& playerPointer = scene.CreateObject("PlayerPointer");
+    playerPointer.layer = kRigLayer;
+    LineRenderer& line = playerPointer.AddComponent<LineRenderer>();
+    line.SetPositionCount(2);
+    line.startWidth = 0.35f;
+    line.endWidth = 0.35f;
+    line.startColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    line.endColor = {0.6f, 0.9f, 1.0f, 0.9f};
+    line.SetEnabled(false);
+    cam.PlayerPointer = playerPointer.transform();
+    cam.Offset = {0.0f, 0.2f, 0.0f};
+
+    GameObject& stormDir = scene.CreateObject("StormDir", &playerPointer.transform());
+    stormDir.SetActive(false);
+    cam.StormDir = stormDir;
+
+    auto glass = std::make_shared<Material>("SeeThrough", Color(0.8f, 0.9f, 1.0f, 0.28f));
+    glass->mode = Material::Mode::Transparent;
+    cam.TranspMat = glass;
+    return cam;
+}
+
+game::StormCircle& BuildStorm(Scene& scene) {
+    GameObject& go = scene.CreateObject("Storm");
+    game::StormCircle& storm = go.AddComponent<game::StormCircle>();
+    for (const StormPhase& p : kStormPhases) {
+        storm.Speeds.push_back(p.speed);
+        storm.Reward.push_back(p.reward);
+        storm.MoveTime.push_back(p.moveTime);
+        storm.Damage.push_back(p.damage);
+        storm.WaitTime.push_back(p.waitTime);
+        storm.FinalSizes.push_back({p.finalSize, 1.0f, p.finalSize});
+        storm.StoppingDist.push_back(p.stoppingDist);
+        storm.RotationSpeed.push_back(p.rotationSpeed);
+    }
+
+    // Each circle is a unit-diameter ring scaled to its size; the rim points sit on the ring.
+    auto circle = [&](const char* name, const char* rim, float height, Color color) {
+        GameObject& c = scene.CreateObject(name);
+        c.transform().SetLocalScale({kStormStartSize, 1.0f, kStormStartSize});
+        auto mat = std::make_shared<Material>(std::string(name) + "Wall", color);
+        mat->mode = Material::Mode::Transparent;
+        mat->doubleSided = true;
+        mat->lit = false;
+        mat->emissionColor = color;
+        GameObject& wall = scene.CreateObject("Wall", &c.transform());
+        wall.layer = kRigLayer;
+        MeshRenderer& r = wall.AddComponent<MeshRenderer>(RingWall(0.5f, height, 96), mat);
+        r.castShadows = false;
+        GameObject& point = scene.CreateObject(rim, &c.transform());
+        point.transform().SetLocalPosition({0.5f, 0.0f, 0.0f});
+        return std::pair<Transform*, Transform*>{&c.transform(), &point.transform()};
+    };
+    auto [moving, movingRim] = circle("MovingCircle", "EndTarget", 140.0f, {0.62f, 0.22f, 0.85f, 0.38f});
+    auto [target, targetRim] = circle("TargetCircle", "EndTargetCircle", 2.5f, {1.0f, 1.0f, 1.0f, 0.55f});
+    storm.MovingCircle = moving;
+    storm.EndTarget = movingRim;
+    storm.TargetCircle = target;
+    storm.EndTargetCircle = targetRim;
+    return storm;
+}
+
+}  // namespace content

@@ -1,0 +1,56 @@
+#include "platform/navigation/NavMeshBuild.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+
+#include <cstring>
+
+#include "platform/navigation/NavMeshBlob.h"
+#include "platform/navigation/RecastBuild.h"
+
+namespace eng {
+
+NavMeshBuild::NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache)
+    : geometry_(std::move(geometry)), settings_(settings), cache_(std::move(cache)) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+NavMeshBuild::~NavMeshBuild() {
+    if (thread_.joinable()) thread_.join();
+}
+
+namespace {
+
+// A cache file can be whole and still not be a mesh this Detour reads; try it.
+bool DetourAccepts(const std::vector<unsigned char>& data) {
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh) return false;
+    const bool ok = InitNavMesh(*mesh, data);
+    dtFreeNavMesh(mesh);
+    return ok;
+}
+
+}  // namespace
+
+void NavMeshBuild::Wait() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void NavMeshBuild::Run() {
+    hash_ = geometry_.Hash(settings_);
+    if (cache_.Load(hash_, data_) && DetourAccepts(data_)) {
+        fromCache_ = true;
+    } else if (RecastBuild(geometry_, settings_, progress_, data_, error_)) {
+        cache_.Store(hash_, data_);
+    }
+    progress_.store(1.0f, std::memory_order_relaxed);
+    done_.store(true, std::memory_order_release);
+}
+
+std::vector<unsigned char> NavMeshBuild::TakeData() {
+    if (!Done()) return {};
+    Wait();
+    return std::move(data_);
+}
+
+}  // namespace eng

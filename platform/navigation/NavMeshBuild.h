@@ -1,0 +1,55 @@
+#pragma once
+// One navigation mesh build running on a worker thread: reads the cache, or builds with
+// Recast and stores the result. Made by Navigation::StartBuild, which takes the scene's
+// geometry on the frame thread first; poll Done() (a scene builder yields its progress until
+// then) and hand it back with Navigation::Finish. Destroying an unfinished build waits for
+// its thread.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshCache.h"
+
+namespace eng {
+
+class NavMeshBuild {
+public:
+    NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache);
+    ~NavMeshBuild();
+    NavMeshBuild(const NavMeshBuild&) = delete;
+    NavMeshBuild& operator=(const NavMeshBuild&) = delete;
+
+    bool Done() const { return done_.load(std::memory_order_acquire); }
+    // 0..1.
+    float progress() const { return progress_.load(std::memory_order_relaxed); }
+    // Once done: whether a mesh came out, whether it came from the cache, and why not.
+    bool succeeded() const { return Done() && !data_.empty(); }
+    bool fromCache() const { return Done() && fromCache_; }
+    const std::string& error() const { return error_; }
+    uint64_t inputHash() const { return hash_; }
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    // Blocks until the worker is done.
+    void Wait();
+
+    // Once done: the Detour data, moved out (Navigation::Finish takes it).
+    std::vector<unsigned char> TakeData();
+
+private:
+    void Run();
+
+    NavGeometry geometry_;
+    NavMeshBuildSettings settings_;
+    NavMeshCache cache_;
+    uint64_t hash_ = 0;
+    std::vector<unsigned char> data_;
+    std::string error_;
+    bool fromCache_ = false;
+    std::atomic<float> progress_{0.0f};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+}  // namespace eng

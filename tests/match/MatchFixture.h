@@ -1,0 +1,146 @@
+#pragma once
+// A small match for gameplay tests: flat ground, the controller with the match manager and the
+// watchdog, a storm, the human and a bot template, all with the real services (headless).
+#include <string>
+#include <vector>
+
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "match/Tutorial.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "services/Connectivity.h"
+#include "storm/StormCircle.h"
+#include "tests/support/TestEngine.h"
+
+namespace matchtest {
+
+using namespace game;
+
+struct MatchSetup {
+    int mode = 0;
+    bool tutorialDone = true;
+    int maxPlayers = 4;
+    // Both circles start `startSize` across, centred on the origin; then the phases' sizes.
+    float startSize = 400.0f;
+    std::vector<float> sizes{400.0f};
+    std::vector<float> damage{5.0f};
+    std::vector<float> wait{1000.0f};
+};
+
+class Match {
+public:
+    explicit Match(MatchSetup setup = {}, uint64_t seed = 7) : t(seed) {
+        t.prefs().SetInt("GameMode", setup.mode);
+        t.prefs().SetInt("Tutorial", setup.tutorialDone ? 1 : 0);
+        t.prefs().SetString("Name", "Me");
+        eng::InstallInput(t.engine());
+        eng::InstallAudio(t.engine(), true);
+        eng::InstallPhysics(t.engine());
+        eng::InstallAnimation(t.engine());
+        botTemplate.name = "Bot";
+        botTemplate.build = [](GameObject& go) {
+            go.AddComponent<eng::CharacterController>();
+            go.AddComponent<Player>().IsNpc = true;
+        };
+        t.Load([&](Scene& s) { Build(s, setup); });
+    }
+
+    testsupport::TestEngine t;
+    Template botTemplate;
+    GameManager* man = nullptr;
+    StormCircle* storm = nullptr;
+    Player* human = nullptr;
+
+    Scene& scene() { return t.scene(); }
+    void Step(int frames = 1) { t.Step(frames, 1.0 / 30.0); }
+    // Runs until every combatant has landed (they fall from 100 at 30 units per second).
+    void LandEveryone() {
+        if (man->ThePlayers.empty()) Step();  // combatants register in their first frame
+        man->GameStarted = true;
+        for (int i = 0; i < 300 && !AllLanded(); ++i) Step();
+    }
+    bool AllLanded() const {
+        for (const Ref<Player>& p : man->ThePlayers)
+            if (p && !p->Landed) return false;
+        return true;
+    }
+    std::vector<Player*> Bots() const {
+        std::vector<Player*> out;
+        for (const Ref<Player>& p : man->ThePlayers)
+            if (p && p->IsNpc) out.push_back(p.Get());
+        return out;
+    }
+    // A hit from `by` (or from nobody) of `amount`, as a projectile would deliver it.
+    static void Hit(Player& victim, Player* by, float amount, int ammoType = 0) {
+        victim.KilledBy = by;
+        victim.KilledByAmmoType = ammoType;
+        if (by) victim.KillerName = by->name();
+        victim.Damage(amount, false);
+    }
+
+private:
+    void Build(Scene& s, const MatchSetup& setup) {
+        GameObject& ground = s.CreateObject("Ground");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<eng::BoxCollider>().size = {2000, 1, 2000};
+
+        GameObject& stormGo = s.CreateObject("Storm");
+        storm = &stormGo.AddComponent<StormCircle>();
+        auto circle = [&](const char* name, const char* rim) {
+            GameObject& c = s.CreateObject(name);
+            c.transform().SetLocalScale({setup.startSize, 1, setup.startSize});
+            GameObject& r = s.CreateObject(rim, &c.transform());
+            r.transform().SetLocalPosition({0.5f, 0, 0});
+            return std::pair<Transform*, Transform*>{&c.transform(), &r.transform()};
+        };
+        auto [moving, movingRim] = circle("Moving", "EndTarget");
+        auto [target, targetRim] = circle("Target", "EndTargetCircle");
+        storm->MovingCircle = moving;
+        storm->EndTarget = movingRim;
+        storm->TargetCircle = target;
+        storm->EndTargetCircle = targetRim;
+        const size_t n = setup.sizes.size();
+        for (float size : setup.sizes) storm->FinalSizes.push_back({size, 1, size});
+        storm->Speeds.assign(n, 1.0f);
+        storm->Reward.assign(n, 0);
+        storm->MoveTime.assign(n, 10.0f);
+        storm->WaitTime = setup.wait;
+        storm->Damage = setup.damage;
+        storm->StoppingDist.assign(n, 5.0f);
+        storm->RotationSpeed.assign(n, 3.0f);
+
+        // The human comes before the controller, so it registers first (allies stand together).
+        GameObject& me = s.CreateObject("Human");
+        me.transform().SetPosition({0, 100, 0});
+        me.tag = "Player";
+        me.AddComponent<eng::CharacterController>();
+        human = &me.AddComponent<Player>();
+
+        GameObject& controller = s.CreateObject("Controller");
+        controller.tag = "GameController";
+        Connectivity& checker = controller.AddComponent<Connectivity>();
+        Tutorial& tutorial = controller.AddComponent<Tutorial>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject& p = s.CreateObject("Spawn" + std::to_string(i));
+            p.transform().SetPosition({i * 10.0f, 0, 5});
+            tutorial.SpawnPos.emplace_back(p.transform());
+        }
+        // The manager's setup runs when the scene wakes, after this builder has authored it all.
+        man = &controller.AddComponent<GameManager>();
+        man->TheChecker = checker;
+        man->TheCircle = storm;
+        man->TheP = human;
+        man->NpcPrefs = &botTemplate;
+        man->MaxPlayers = setup.maxPlayers;
+        man->MaxWeapons = 0;
+        man->MaxConsumable = 0;
+        man->PlayerNames = {"Gale", "Rook"};
+        human->TheMan = man;
+    }
+};
+
+}  // namespace matchtest

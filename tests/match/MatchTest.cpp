@@ -1,0 +1,235 @@
+// The match from set-up to game over, headless, with real physics under the combatants.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Text.h"
+#include "tests/match/MatchFixture.h"
+
+namespace matchtest {
+namespace {
+
+std::vector<int> Teams(const Match& m) {
+    std::vector<int> out;
+    for (const Ref<Player>& p : m.man->ThePlayers) out.push_back(p->Team);
+    return out;
+}
+
+TEST(MatchSetup, ModesFormTheirTeams) {
+    struct Case {
+        int mode;
+        std::vector<int> teams;  // human first, then bots 1..
+        bool zombies;
+    };
+    const Case cases[] = {
+        {0, {0, 2, 3, 4, 5, 6}, false},
+        {7, {0, 2, 3, 4, 5, 6}, false},
+        {2, {1, 1, 3, 3, 5, 5}, false},
+        {3, {3, 3, 3, 3, 7, 7}, false},
+        {5, {0, 2, 2, 2, 2, 2}, false},
+        {6, {0, 2, 2, 2, 2, 2}, true},
+    };
+    for (const Case& c : cases) {
+        MatchSetup setup;
+        setup.mode = c.mode;
+        setup.maxPlayers = 6;
+        Match m(setup);
+        m.Step();
+        EXPECT_EQ(Teams(m), c.teams) << "mode " << c.mode;
+        EXPECT_EQ(m.man->ThePlayerTeam, c.teams[0]);
+        for (Player* bot : m.Bots()) EXPECT_EQ(bot->IsZombie, c.zombies) << "mode " << c.mode;
+    }
+}
+
+TEST(MatchSetup, TwentyPlayersInBigTeamsAndPairs) {
+    {
+        MatchSetup setup;
+        setup.mode = 4;
+        setup.maxPlayers = 20;
+        Match m(setup);
+        m.Step();
+        std::vector<int> t = Teams(m);
+        EXPECT_EQ(std::count(t.begin(), t.end(), 14), 15);
+        EXPECT_EQ(std::count(t.begin(), t.end(), 29), 5);
+    }
+    {
+        MatchSetup setup;
+        setup.mode = 2;
+        setup.maxPlayers = 20;
+        Match m(setup);
+        m.Step();
+        std::vector<int> t = Teams(m);
+        EXPECT_EQ(t.back(), 19);
+        EXPECT_EQ(t[t.size() - 2], 19);
+    }
+}
+
+TEST(MatchSetup, TutorialPlacesTwoNamedBotsAndStartsAtOnce) {
+    MatchSetup setup;
+    setup.tutorialDone = false;
+    setup.maxPlayers = 20;  // the tutorial always has three
+    Match m(setup);
+    m.Step();
+    EXPECT_TRUE(m.man->IsTutorial);
+    EXPECT_TRUE(m.man->GameStarted);
+    ASSERT_EQ(m.man->ThePlayers.size(), 3u);
+    std::vector<Player*> bots = m.Bots();
+    EXPECT_EQ(bots[0]->name(), "Bot1");
+    EXPECT_EQ(bots[1]->name(), "Bot2");
+    EXPECT_EQ(bots[0]->Team, 2);
+    EXPECT_EQ(bots[1]->Team, 3);
+    EXPECT_NEAR(std::fabs(DeltaAngle(bots[0]->transform().eulerAngles().y, 180.0f)), 0.0f, 1e-3f);
+}
+
+TEST(MatchSetup, BotsAreNamedFromThePoolAndTheHumanFromTheStore) {
+    Match m;
+    m.Step();
+    EXPECT_EQ(m.human->name(), "Me");
+    for (Player* bot : m.Bots()) {
+        const std::string& n = bot->name();
+        EXPECT_TRUE(n.rfind("Gale", 0) == 0 || n.rfind("Rook", 0) == 0) << n;
+        EXPECT_GT(n.size(), 4u);
+    }
+}
+
+TEST(MatchPlay, EveryoneFallsAtThirtyAndLands) {
+    Match m;
+    m.Step();
+    const float y0 = m.human->transform().position().y;
+    m.man->GameStarted = true;
+    m.Step(30);
+    EXPECT_NEAR(y0 - m.human->transform().position().y, 30.0f, 1.5f);
+    m.LandEveryone();
+    EXPECT_TRUE(m.AllLanded());
+    EXPECT_NEAR(m.human->transform().position().y, 1.0f, 0.2f);  // a capsule of height 2 on y = 0
+}
+
+TEST(MatchDamage, ShieldTakesHitsBeforeHealth) {
+    struct Case {
+        float shield, hit;
+        bool storm;
+        float shieldAfter, healthAfter;
+    };
+    const Case cases[] = {
+        {50, 30, false, 20, 100},
+        {50, 80, false, 0, 70},
+        {50, 10, true, 50, 90},
+    };
+    for (const Case& c : cases) {
+        Match m;
+        m.Step();
+        m.human->Shield = c.shield;
+        m.human->Damage(c.hit, c.storm);
+        EXPECT_FLOAT_EQ(m.human->Shield, c.shieldAfter);
+        EXPECT_FLOAT_EQ(m.human->Health, c.healthAfter);
+    }
+}
+
+TEST(MatchDamage, TeamMatesAndHeavyHitsFromTheFallenAreRefused) {
+    MatchSetup setup;
+    setup.mode = 2;
+    Match m(setup);
+    m.Step();
+    std::vector<Player*> bots = m.Bots();
+    Player& mate = *bots[0];  // bot 1 is the human's partner in pairs
+    ASSERT_EQ(mate.Team, m.human->Team);
+    Match::Hit(*m.human, &mate, 40);
+    EXPECT_FLOAT_EQ(m.human->Health, 100);
+    EXPECT_FALSE(m.human->KilledBy);
+
+    Player& enemy = *bots[1];
+    enemy.IsDead = true;
+    Match::Hit(*m.human, &enemy, 60);
+    EXPECT_FLOAT_EQ(m.human->Health, 100);
+    Match::Hit(*m.human, &enemy, 40);
+    EXPECT_FLOAT_EQ(m.human->Health, 60);
+}
+
+TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
+    Match m;
+    m.LandEveryone();
+    Player& bot = *m.Bots()[0];
+    bot.GetComponent<eng::CharacterController>()->SetEnabled(false);
+    bot.transform().SetPosition({0, -1, 0});
+    m.Step();
+    EXPECT_TRUE(bot.IsDead);
+    EXPECT_EQ(bot.KilledByAmmoType, 200);
+    EXPECT_EQ(bot.KillerName, bot.name());
+    EXPECT_EQ(m.man->ThePlayers.size(), 3u);
+}
+
+TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
+    MatchSetup setup;
+    setup.startSize = 20.0f;  // a small circle: the bot put far out is outside
+    setup.sizes = {20.0f};
+    Match m(setup);
+    m.Step();
+    Player& bot = *m.Bots()[0];
+    bot.transform().SetPosition({100, 100, 0});
+    m.man->GameStarted = true;
+    m.Step(30);
+    EXPECT_FALSE(bot.Landed);
+    EXPECT_FLOAT_EQ(bot.Health, 100);  // outside, but still dropping
+    m.LandEveryone();
+    m.Step();
+    EXPECT_FLOAT_EQ(bot.Health, 95);  // outside since the start: the first tick comes on landing
+    EXPECT_EQ(bot.KilledByAmmoType, 100);
+    EXPECT_FALSE(bot.KillerName.has_value());
+    m.Step(59);
+    EXPECT_FLOAT_EQ(bot.Health, 95);
+    m.Step(2);
+    EXPECT_FLOAT_EQ(bot.Health, 90);
+}
+
+TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
+    Match m;  // solo, four combatants
+    eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
+    GameObject& fail = m.scene().CreateObject("Fail0");
+    fail.SetActive(false);
+    m.man->FailedText = placed;
+    m.man->Fail = {fail};
+    m.LandEveryone();
+    Player& killer = *m.Bots()[1];
+    Match::Hit(*m.human, &killer, 100);
+    EXPECT_TRUE(m.human->IsDead);
+    EXPECT_EQ(m.man->TheP, &killer);  // the camera follows the killer
+    m.Step();
+    EXPECT_EQ(placed->text(), "YOU PLACED #4");
+    EXPECT_TRUE(fail.activeSelf());
+    Match::Hit(*m.Bots()[0], &killer, 100);
+    m.Step();
+    EXPECT_EQ(placed->text(), "YOU PLACED #4");  // kept for the rest of the match
+}
+
+TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
+    Match m;
+    GameObject& victory = m.scene().CreateObject("Victory");
+    victory.SetActive(false);
+    m.man->Victory = victory;
+    m.LandEveryone();
+    for (Player* bot : m.Bots()) Match::Hit(*bot, m.human, 100);
+    EXPECT_EQ(m.human->Eliminated, 3);
+    m.Step();
+    EXPECT_TRUE(m.man->IsGameOver);
+    EXPECT_TRUE(victory.activeSelf());
+    EXPECT_LT(m.t.time().timeScale, 0.4f);
+    for (int i = 0; i < 90; ++i) m.Step();
+    EXPECT_FLOAT_EQ(m.t.time().timeScale, 1.0f);
+    // Nobody takes damage once it is over.
+    m.human->Damage(50, false);
+    EXPECT_FLOAT_EQ(m.human->Health, 100);
+}
+
+TEST(MatchFlow, AfterAStormDeathTheNearestIsFollowed) {
+    Match m;
+    m.LandEveryone();
+    std::vector<Player*> bots = m.Bots();
+    const Vector3 at = m.human->transform().position();
+    bots[2]->GetComponent<eng::CharacterController>()->SetEnabled(false);
+    bots[2]->transform().SetPosition(at + Vector3(3, 0, 0));
+    m.human->KilledBy.Reset();
+    m.human->KillerName.reset();
+    m.human->Damage(100, true);
+    EXPECT_EQ(m.man->TheP, bots[2]);
+}
+
+}  // namespace
+}  // namespace matchtest

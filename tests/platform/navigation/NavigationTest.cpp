@@ -1,0 +1,352 @@
+// The navigation mesh, paths around obstacles, agents' headings and destinations, and the
+// mesh cache on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using namespace eng;
+using testsupport::TestEngine;
+
+GameObject& Box(Scene& s, const char* name, Vector3 center, Vector3 size) {
+    GameObject& go = s.CreateObject(name);
+    go.transform().SetPosition(center);
+    go.AddComponent<BoxCollider>().size = size;
+    return go;
+}
+
+// A 40 x 40 floor (top at y = 0) with a wall across the middle from x = -10 to 10.
+void WalledFloor(Scene& s) {
+    Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
+    Box(s, "wall", {0, 1.5f, 0}, {20, 3, 1});
+}
+
+class NavScene : public ::testing::Test {
+protected:
+    explicit NavScene(std::filesystem::path cache = {}) {
+        InstallPhysics(t.engine());
+        InstallNavigation(t.engine(), std::move(cache));
+    }
+    Navigation& nav() { return t.scene().Service<Navigation>(); }
+    NavMeshAgent& Agent(Vector3 at, float yaw = 0.0f) {
+        GameObject& go = t.scene().CreateObject("agent");
+        go.transform().SetPosition(at);
+        go.transform().SetEulerAngles({0, yaw, 0});
+        return go.AddComponent<NavMeshAgent>();
+    }
+    float Yaw(NavMeshAgent& a) { return a.transform().eulerAngles().y; }
+    TestEngine t;
+};
+
+TEST_F(NavScene, PathGoesAroundTheWall) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(nav().CalculatePath({0, 0, -5}, {0, 0, 5}, corners));
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_NEAR(corners.front().z, -5.0f, 0.1f);
+    EXPECT_NEAR(corners.back().z, 5.0f, 0.1f);
+    // Every leg that crosses z = 0 does so beyond an end of the wall (plus the agent radius).
+    for (size_t i = 1; i < corners.size(); ++i) {
+        Vector3 a = corners[i - 1], b = corners[i];
+        if ((a.z < 0) == (b.z < 0)) continue;
+        float x = a.x + (b.x - a.x) * (0 - a.z) / (b.z - a.z);
+        EXPECT_GT(std::abs(x), 10.4f);
+    }
+}
+
+TEST_F(NavScene, NoGeometryNoMesh) {
+    t.Load();
+    auto build = nav().StartBuild();
+    build->Wait();
+    EXPECT_FALSE(build->succeeded());
+    EXPECT_FALSE(build->error().empty());
+    EXPECT_FALSE(nav().Finish(*build));
+    EXPECT_FALSE(nav().hasNavMesh());
+}
+
+TEST_F(NavScene, MovingBodiesAndTriggersAreNotGround) {
+    t.Load([](Scene& s) {
+        Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
+        // A crate with a body and a trigger volume: neither blocks the mesh.
+        Box(s, "crate", {0, 1, 0}, {6, 2, 6}).AddComponent<Rigidbody>().SetKinematic(true);
+        Box(s, "zone", {10, 1, 0}, {6, 2, 6}).GetComponent<BoxCollider>()->isTrigger = true;
+    });
+    ASSERT_TRUE(nav().Build());
+    Vector3 p;
+    EXPECT_TRUE(nav().SamplePosition({0, 0, 0}, {0.1f, 0.5f, 0.1f}, p));
+    EXPECT_TRUE(nav().SamplePosition({10, 0, 0}, {0.1f, 0.5f, 0.1f}, p));
+}
+
+TEST_F(NavScene, HeadingTurnsTowardThePathAtTheAngularSpeed) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10}, 0.0f);
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({15, 0, -10}));  // straight to +X: yaw 90
+    struct Case {
+        int frames;
+        float yaw;
+    } cases[] = {{1, 4.0f}, {7, 28.0f}, {15, 60.0f}, {30, 90.0f}, {45, 90.0f}};
+    int done = 0;
+    for (const Case& c : cases) {
+        t.Step(c.frames - done);
+        done = c.frames;
+        EXPECT_NEAR(Yaw(agent), c.yaw, 0.05f) << "after " << c.frames << " frames";
+    }
+    EXPECT_NEAR(agent.steeringTarget().x, 15.0f, 0.1f);
+    // Slower agents turn slower, the other way round too.
+    agent.angularSpeed = 30.0f;
+    agent.SetDestination({-15, 0, -10});
+    t.Step(10);
+    EXPECT_NEAR(Yaw(agent), 90.0f + 10.0f, 0.05f) << "the shorter way from 90 to 270 is through 180";
+}
+
+TEST_F(NavScene, HeadingFollowsTheCornerAroundTheWall) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({3, 0, -2}, 0.0f);
+    ASSERT_TRUE(agent.SetDestination({3, 0, 5}));
+    t.Step(60);
+    // Blocked straight ahead: it heads for the nearer (right) end of the wall first.
+    EXPECT_GT(agent.steeringTarget().x, 10.0f);
+    EXPECT_NEAR(agent.steeringTarget().z, -0.5f, 0.8f);
+    const Vector3 d = agent.steeringTarget() - agent.transform().position();
+    EXPECT_NEAR(Yaw(agent), std::atan2(d.x, d.z) * kRad2Deg, 0.5f);
+}
+
+TEST_F(NavScene, DestinationOffTheMeshGoesToItsNearestPoint) {
+    t.Load([](Scene& s) {
+        Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
+        Box(s, "rock", {0, 15, 10}, {6, 30, 6});  // too tall for its top to count
+    });
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10});
+    ASSERT_TRUE(agent.SetDestination({0, 0, 10}));  // the middle of the rock
+    t.Step();
+    const Vector3 d = agent.destination();
+    EXPECT_NEAR(d.z, 7.0f - 0.5f, 0.5f) << "the mesh edge in front of the rock";
+    EXPECT_NEAR(d.y, 0.0f, 0.3f);
+    EXPECT_TRUE(agent.hasPath());
+    // Nothing of the mesh anywhere near: refused, the old destination kept.
+    EXPECT_FALSE(agent.SetDestination({500, 0, 500}));
+    EXPECT_FALSE(agent.SetDestination({NAN, 0, 0}));
+    EXPECT_EQ(agent.destination(), d);
+}
+
+TEST_F(NavScene, UnreachableDestinationGivesThePathAsFarAsItGoes) {
+    // A closed yard: its floor is mesh, but no way leads in.
+    t.Load([](Scene& s) {
+        Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
+        Box(s, "north", {10, 1.5f, 14}, {9, 3, 1});
+        Box(s, "south", {10, 1.5f, 6}, {9, 3, 1});
+        Box(s, "east", {14, 1.5f, 10}, {1, 3, 9});
+        Box(s, "west", {6, 1.5f, 10}, {1, 3, 9});
+    });
+    ASSERT_TRUE(nav().Build());
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(nav().CalculatePath({-10, 0, -10}, {10, 0, 10}, corners));
+    const Vector3 end = corners.back();
+    EXPECT_FALSE(end.x > 6.5f && end.x < 13.5f && end.z > 6.5f && end.z < 13.5f) << "it cannot end inside";
+    EXPECT_LT(glm::length(end - Vector3{10, 0, 10}), 6.0f) << "but as near as it gets";
+
+    NavMeshAgent& agent = Agent({-10, 0, -10});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 10}));
+    t.Step(60);
+    EXPECT_TRUE(agent.hasPath());
+    const Vector3 d = agent.steeringTarget() - agent.transform().position();
+    EXPECT_NEAR(Yaw(agent), std::atan2(d.x, d.z) * kRad2Deg, 0.5f);
+    EXPECT_GT(Yaw(agent), 20.0f);
+    EXPECT_LT(Yaw(agent), 70.0f);
+}
+
+TEST_F(NavScene, OnlyAnAgentOnTheMeshIsOnIt) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10});
+    EXPECT_TRUE(agent.isOnNavMesh());
+    agent.transform().SetPosition({0, 30, -10});  // high in the drop
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({5, 0, -10}));
+    agent.transform().SetPosition({100, 0, 0});  // off the island
+    EXPECT_FALSE(agent.isOnNavMesh());
+    agent.transform().SetPosition({5, 0, 10});
+    EXPECT_TRUE(agent.isOnNavMesh());
+}
+
+TEST_F(NavScene, MovingTheObjectMovesTheAgent) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10}, 90.0f);
+    ASSERT_TRUE(agent.SetDestination({0, 0, -15}));
+    t.Step(60);
+    EXPECT_NEAR(Yaw(agent), 180.0f, 0.05f);
+    // Put beyond the destination (as the bots do every frame): the heading comes round.
+    agent.transform().SetPosition({0, 0, -19});
+    t.Step(60);
+    EXPECT_NEAR(agent.steeringTarget().z, -15.0f, 0.1f);
+    EXPECT_NEAR(DeltaAngle(Yaw(agent), 0.0f), 0.0f, 0.05f);
+    // Teleported to the far side of the wall: the path is planned again around it.
+    agent.transform().SetPosition({0, 0, 10});
+    t.Step(2);
+    EXPECT_GT(std::abs(agent.steeringTarget().x), 10.0f);
+}
+
+TEST_F(NavScene, InactiveAgentIsNotUpdated) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10});
+    ASSERT_TRUE(agent.SetDestination({15, 0, -10}));
+    agent.gameObject().SetActive(false);
+    EXPECT_EQ(nav().agentCount(), 0u);
+    t.Step(30);
+    EXPECT_NEAR(Yaw(agent), 0.0f, 1e-4f);
+    EXPECT_FALSE(agent.SetDestination({15, 0, -10}));
+    agent.gameObject().SetActive(true);
+    ASSERT_TRUE(agent.SetDestination({15, 0, -10}));
+    t.Step(30);
+    EXPECT_NEAR(Yaw(agent), 90.0f, 0.05f);
+}
+
+TEST_F(NavScene, DebugLinesShowTheMeshAndThePath) {
+    t.Load(WalledFloor);
+    ASSERT_TRUE(nav().Build());
+    NavMeshAgent& agent = Agent({0, 0, -10});
+    agent.SetDestination({0, 0, 10});
+    t.Step();
+    std::vector<DebugLine> lines;
+    nav().CollectDebugLines(lines);
+    EXPECT_GT(lines.size(), 20u);
+    for (const DebugLine& l : lines) {
+        EXPECT_NEAR(l.a.y, 0.0f, 0.5f);
+        EXPECT_LT(std::abs(l.a.x), 20.01f);
+    }
+}
+
+// A scene builder waits for the worker, yielding its progress.
+SceneBuild BuildMatch(Scene& s, std::vector<float>* progress) {
+    WalledFloor(s);
+    co_yield 0.1f;
+    auto build = s.Service<Navigation>().StartBuild();
+    while (!build->Done()) {
+        progress->push_back(build->progress());
+        co_yield 0.1f + 0.8f * build->progress();
+    }
+    s.Service<Navigation>().Finish(*build);
+}
+
+TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
+    t.Load({}, 0);
+    std::vector<float> progress;
+    t.engine().scenes().Register(1, "match", SceneBuilder{[&](Scene& s) { return BuildMatch(s, &progress); }});
+    auto op = t.engine().scenes().LoadSceneAsync(1);
+    // Frames go on while the worker builds; give it ten seconds of wall-clock time.
+    for (int i = 0; i < 10000 && !op->isDone(); ++i) {
+        t.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(t.scene().name(), "match");
+    EXPECT_TRUE(nav().hasNavMesh());
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+}
+
+class NavCache : public NavScene {
+protected:
+    NavCache() : NavScene(Folder()) {}
+    ~NavCache() override { std::filesystem::remove_all(Folder()); }
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() /
+               ("stormdrop-navcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    std::filesystem::path File() { return NavMeshCache(Folder(), t.scene().name()).file(); }
+    std::unique_ptr<NavMeshBuild> Run() {
+        auto b = nav().StartBuild();
+        b->Wait();
+        EXPECT_TRUE(b->succeeded()) << b->error();
+        return b;
+    }
+};
+
+TEST_F(NavCache, StoredThenReadBackWhileTheInputIsTheSame) {
+    t.Load(WalledFloor);
+    EXPECT_FALSE(Run()->fromCache());
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    auto again = Run();
+    EXPECT_TRUE(again->fromCache());
+    ASSERT_TRUE(nav().Finish(*again));
+    std::vector<Vector3> corners;
+    EXPECT_TRUE(nav().CalculatePath({0, 0, -5}, {0, 0, 5}, corners)) << "the cached mesh works";
+}
+
+TEST_F(NavCache, RebuiltWhenTheInputChanges) {
+    t.Load(WalledFloor);
+    Run();
+    t.scene().Find("wall")->transform().SetPosition({3, 1.5f, 0});
+    EXPECT_FALSE(Run()->fromCache()) << "a moved wall";
+    EXPECT_TRUE(Run()->fromCache());
+    NavMeshBuildSettings wider;
+    wider.agentRadius = 0.8f;
+    auto b = nav().StartBuild(wider);
+    b->Wait();
+    EXPECT_FALSE(b->fromCache()) << "other agent settings";
+}
+
+TEST_F(NavCache, DamagedFilesAreRebuiltNotTrusted) {
+    t.Load(WalledFloor);
+    Run();
+    const auto size = std::filesystem::file_size(File());
+    struct Case {
+        const char* what;
+        std::function<void(std::fstream&)> damage;
+    } cases[] = {
+        {"a flipped byte in the mesh",
+         [&](std::fstream& f) {
+             f.seekp(static_cast<std::streamoff>(size / 2));
+             f.put('\x5a');
+         }},
+        {"a flipped byte in the header",
+         [](std::fstream& f) {
+             f.seekp(2);
+             f.put('?');
+         }},
+        {"cut short", [&](std::fstream&) { std::filesystem::resize_file(File(), size - 10); }},
+        {"garbage appended",
+         [](std::fstream& f) {
+             f.seekp(0, std::ios::end);
+             f.write("xx", 2);
+         }},
+        {"empty", [&](std::fstream&) { std::filesystem::resize_file(File(), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+            c.damage(f);
+        }
+        auto b = Run();
+        EXPECT_FALSE(b->fromCache());
+        EXPECT_TRUE(nav().Finish(*b));
+        EXPECT_TRUE(Run()->fromCache()) << "the rebuilt mesh was stored again";
+    }
+}
+
+TEST(NavMeshCacheFile, NameCannotLeaveTheFolder) {
+    NavMeshCache c("/tmp/cache", "../../etc/passwd");
+    EXPECT_EQ(c.file().parent_path(), std::filesystem::path("/tmp/cache"));
+    EXPECT_EQ(c.file().filename(), "etcpasswd.navmesh");
+    EXPECT_FALSE(NavMeshCache("", "x").enabled());
+}
+
+}  // namespace
