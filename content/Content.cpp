@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/island/IslandScene.h"
 #include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -7,8 +8,12 @@
 namespace content {
 
 void Install(eng::Engine& engine) {
-    // Scenes reachable by name only (no build index): the showcase of the engine's services.
-    engine.scenes().Register(-1, "showcase", std::function<void(eng::Scene&)>([](eng::Scene& s) { BuildShowcase(s); }));
+    // Scenes reachable by name only (no build index): the showcase of the engine's services,
+    // and the island on its own, seen from the air or from the town's plaza.
+    using Builder = std::function<void(eng::Scene&)>;
+    engine.scenes().Register(-1, "showcase", Builder([](eng::Scene& s) { BuildShowcase(s); }));
+    engine.scenes().Register(-1, "island", Builder([](eng::Scene& s) { BuildIslandScene(s, IslandViewer::View::Aerial); }));
+    engine.scenes().Register(-1, "island-town", Builder([](eng::Scene& s) { BuildIslandScene(s, IslandViewer::View::Street); }));
 }
 
 void StartFirstScene(eng::Engine& engine) {

@@ -1,0 +1,134 @@
+#include "content/island/IslandBuilder.h"
+
+#include <memory>
+
+#include "content/island/GroundMesh.h"
+#include "content/island/IslandLook.h"
+#include "content/island/IslandPalette.h"
+#include "content/island/PropMeshes.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+const char* KindName(PropKind kind) {
+    switch (kind) {
+        case PropKind::Floor: return "Floor";
+        case PropKind::Wall: return "Wall";
+        case PropKind::Roof: return "Roof";
+        case PropKind::Ramp: return "Ramp";
+        case PropKind::MetalCrate: return "MetalCrate";
+        case PropKind::ConcreteBlock: return "ConcreteBlock";
+        case PropKind::Rock: return "Rock";
+        case PropKind::TreeTrunk: return "TreeTrunk";
+        case PropKind::TreeCrown: return "TreeCrown";
+        case PropKind::Grass: return "Grass";
+    }
+    return "Prop";
+}
+
+// The triangles of a render mesh as a collider's shape (shared by every prop using the mesh).
+std::shared_ptr<const TriangleMesh> SolidOf(const Mesh& mesh) {
+    auto solid = std::make_shared<TriangleMesh>();
+    for (const MeshVertex& v : mesh.vertices()) solid->vertices.push_back(v.position);
+    for (uint32_t i : mesh.indices()) solid->indices.push_back(static_cast<int>(i));
+    return solid;
+}
+
+GameObject& Piece(Scene& scene, const char* name, Transform* parent, MeshPtr mesh, MaterialPtr material, bool shadows) {
+    GameObject& go = scene.CreateObject(name, parent);
+    go.layer = kIslandLayer;
+    auto& r = go.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    r.castShadows = shadows;
+    return go;
+}
+
+}  // namespace
+
+IslandWorld BuildIslandWorld(Scene& scene, const IslandLayout& layout, const IslandLook& look) {
+    IslandWorld world;
+    const bool solid = scene.FindService<PhysicsWorld>() != nullptr;
+    const auto& colours = IslandPalette();
+    for (int i = 0; i < kIslandColourCount; ++i)
+        world.palette.push_back(std::make_shared<Material>("Island" + std::to_string(i), colours[i]));
+    // Blades of grass are single sheets, seen from both sides.
+    world.palette[kColourGrassTuft]->doubleSided = true;
+
+    GameObject& root = scene.CreateObject("Island");
+    root.layer = kIslandLayer;
+    world.root = &root;
+    Transform* top = &root.transform();
+
+    // The ground: one white material, the palette colours in the vertices.
+    GroundMeshes g = BuildGroundMeshes(layout.ground, {colours[kColourGrass], colours[kColourSand], colours[kColourWater]});
+    world.groundMaterial = std::make_shared<Material>("IslandGround", Color{1.0f});
+    GameObject& ground = Piece(scene, "Ground", top, g.top, world.groundMaterial, false);
+    ground.tag = "Dirt";
+    world.ground = &ground;
+    if (solid) {
+        auto shape = std::make_shared<TriangleMesh>();
+        shape->vertices = std::move(g.colliderVertices);
+        shape->indices = std::move(g.colliderIndices);
+        ground.AddComponent<MeshCollider>().mesh = std::move(shape);
+        ++world.colliders;
+    }
+    Piece(scene, "Shore", top, g.shore, world.groundMaterial, false);
+
+    world.waterMaterial = std::make_shared<Material>("IslandWater", colours[kColourWater]);
+    world.waterMaterial->color.a = look.waterOpacity;
+    world.waterMaterial->mode = Material::Mode::Transparent;
+    world.water = &Piece(scene, "Water", top, g.water, world.waterMaterial, false);
+
+    // The props: a scaled unit mesh each, and a collider for the solid ones.
+    const PropMeshes meshes = PropMeshes::Make();
+    const auto wedgeSolid = SolidOf(*meshes.wedge);
+    std::array<std::shared_ptr<const TriangleMesh>, PropMeshes::kRockVariants> rockSolids;
+    for (int i = 0; i < PropMeshes::kRockVariants; ++i) rockSolids[i] = SolidOf(*meshes.rocks[i]);
+
+    GameObject& props = scene.CreateObject("Props", top);
+    uint32_t index = 0;
+    for (const IslandProp& p : layout.props) {
+        const uint32_t variant = index++ * 2654435761u >> 7;
+        const bool shadows = p.kind != PropKind::Grass;
+        GameObject& go = Piece(scene, KindName(p.kind), &props.transform(), meshes.For(p.kind, p.shape, variant),
+                               world.palette.at(static_cast<size_t>(p.palette)), shadows);
+        go.transform().SetLocalPosition(p.position);
+        go.transform().SetLocalRotation(Euler(0, p.yaw, 0));
+        go.transform().SetLocalScale(p.size);
+        go.tag = p.tag;
+        ++world.propObjects;
+        if (!p.collider || !solid) continue;
+        if (p.kind == PropKind::Rock) {
+            go.AddComponent<MeshCollider>().mesh = rockSolids[variant % PropMeshes::kRockVariants];
+        } else if (p.shape == PropShape::Wedge) {
+            go.AddComponent<MeshCollider>().mesh = wedgeSolid;
+        } else if (p.shape == PropShape::Cylinder) {
+            // Upright, unit diameter and height before the object's scale (the trunk's size).
+            auto& c = go.AddComponent<CapsuleCollider>();
+            c.radius = 0.5f;
+            c.height = 1.0f;
+        } else {
+            go.AddComponent<BoxCollider>();
+        }
+        ++world.colliders;
+    }
+
+    world.chests = layout.chests;
+    world.barrels = layout.barrels;
+    world.spawners = layout.spawners;
+    world.tutorialSpawns = layout.tutorialSpawns;
+    world.doors = layout.doors;
+    return world;
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#include "content/island/IslandScene.h"
+
+#include "content/island/IslandLook.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+
+IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view) {
+    const IslandLook look;
+    ApplyIslandLighting(scene, look);
+    IslandWorld world = BuildIslandWorld(scene, BuildIsland(1), look);
+
+    eng::GameObject& cam = scene.CreateObject("MainCamera");
+    cam.tag = "MainCamera";
+    auto& camera = cam.AddComponent<eng::Camera>();
+    camera.fieldOfView = 55.0f;
+    camera.nearClipPlane = 0.2f;
+    camera.farClipPlane = 2000.0f;
+    auto& viewer = cam.AddComponent<IslandViewer>();
+    // The street view starts at the plaza's edge near the tutorial's spawn, looking across.
+    if (!world.tutorialSpawns.empty()) {
+        const IslandPlace& spawn = world.tutorialSpawns.front();
+        viewer.streetPosition = spawn.position + eng::Vector3{-8.0f, 1.7f, 8.0f};
+        viewer.streetYaw = spawn.yaw + 35.0f;
+    }
+    viewer.SetView(view);
+    return world;
+}
+
+}  // namespace content
