@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     }
 
     eng::InstallPhysics(engine);
+    eng::InstallAnimation(engine);
     // Without a data folder the navigation mesh is built at every load and not kept.
     eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
     // Settings the menu would store, so every mode can be played from the command line.

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/island/IslandScene.h"
+#include "content/match/MatchScene.h"
 #include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -8,6 +9,8 @@
 namespace content {
 
 void Install(eng::Engine& engine) {
+    // The match is build index 1 (also reachable as "match").
+    RegisterMatchScene(engine);
     // Scenes reachable by name only (no build index): the showcase of the engine's services,
     // and the island on its own, seen from the air or from the town's plaza.
     using Builder = std::function<void(eng::Scene&)>;

@@ -1,6 +1,7 @@
 #include "content/match/MatchRig.h"
 
 #include "content/match/MatchTables.h"
+#include "match/GameManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"

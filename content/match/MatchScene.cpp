@@ -1,0 +1,170 @@
+#include "content/match/MatchScene.h"
+
+#include <memory>
+
+#include "combatants/Player.h"
+#include "content/GameAssets.h"
+#include "content/island/IslandBuilder.h"
+#include "content/island/IslandLayout.h"
+#include "content/island/IslandLook.h"
+#include "content/match/Combatants.h"
+#include "content/match/MatchHud.h"
+#include "content/match/MatchRig.h"
+#include "content/match/MatchTables.h"
+#include "content/models/ModelVisuals.h"
+#include "match/GameManager.h"
+#include "match/Tutorial.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshBuild.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RainDrop.h"
+#include "presentation/MCamera.h"
+#include "presentation/PlayersLoading.h"
+#include "services/Connectivity.h"
+#include "storm/StormCircle.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+// What the match's objects point into for as long as the scene lives: the model meshes and
+// materials and the bot template. It sits on the controller object and goes with the scene.
+class MatchContent : public Behaviour {
+public:
+    ModelLibrary models;
+    Template bot;
+    Template allyMarker;
+};
+
+AudioSource& Sound(GameObject& on, const GameAssets& assets, const char* clip, float volume = 1.0f,
+                   bool loop = false) {
+    AudioSource& s = on.AddComponent<AudioSource>();
+    s.clip = assets.Sound(clip);
+    s.volume = volume;
+    s.loop = loop;
+    s.playOnAwake = false;
+    return s;
+}
+
+Template AllyMarkerTemplate() {
+    auto mat = std::make_shared<Material>("AllyMarker", Color(0.3f, 0.9f, 1.0f, 0.8f));
+    mat->mode = Material::Mode::Transparent;
+    mat->lit = false;
+    auto mesh = Primitives::Cylinder(0.8f, 0.1f, 16);
+    return Template{"AllyMarker", [mesh, mat](GameObject& go) { go.AddComponent<MeshRenderer>(mesh, mat).castShadows = false; }};
+}
+
+GameObject& WinnerMarker(Scene& scene) {
+    auto mat = std::make_shared<Material>("Winner", Color(1.0f, 0.85f, 0.25f, 0.45f));
+    mat->mode = Material::Mode::Additive;
+    mat->lit = false;
+    GameObject& go = scene.CreateObject("WinnerObj");
+    GameObject& beam = scene.CreateObject("Beam", &go.transform());
+    beam.transform().SetLocalPosition({0, 20, 0});
+    beam.AddComponent<MeshRenderer>(Primitives::Cylinder(1.2f, 40.0f, 20), mat).castShadows = false;
+    go.SetActive(false);
+    return go;
+}
+
+SceneBuild BuildMatch(Scene& scene) {
+    Engine& engine = scene.engine();
+    const GameAssets& assets = InstallGameAssets(engine);
+
+    // The island first: the navigation mesh is made from its colliders.
+    const IslandLook look;
+    Light& sun = ApplyIslandLighting(scene, look);
+    IslandWorld island = BuildIslandWorld(scene, BuildIsland(1), look);
+    co_yield 0.2f;
+
+    if (Navigation* nav = scene.FindService<Navigation>()) {
+        std::unique_ptr<NavMeshBuild> build = nav->StartBuild();
+        while (!build->Done()) co_yield 0.2f + 0.5f * build->progress();
+        nav->Finish(*build);
+    }
+    co_yield 0.7f;
+
+    GameObject& controller = scene.CreateObject("GameController");
+    controller.tag = "GameController";
+    MatchContent& content = controller.AddComponent<MatchContent>();
+    content.bot = BotTemplate(content.models);
+    content.allyMarker = AllyMarkerTemplate();
+    game::Connectivity& checker = controller.AddComponent<game::Connectivity>();
+    game::Tutorial& tutorial = controller.AddComponent<game::Tutorial>();
+    for (const IslandPlace& p : island.tutorialSpawns) {
+        GameObject& point = scene.CreateObject("TutorialSpawn");
+        point.transform().SetPositionAndRotation(p.position, Euler(0, p.yaw, 0));
+        tutorial.SpawnPos.emplace_back(point.transform());
+    }
+
+    game::StormCircle& storm = BuildStorm(scene);
+    storm.StormWarnSound = Sound(storm.gameObject(), assets, "storm_warning", 0.8f);
+
+    // The human, authored in the scene before the manager so that it registers first.
+    GameObject& human = scene.CreateObject("Player");
+    human.transform().SetPosition({0.0f, 100.0f, 0.0f});
+    game::Player& me = BuildCombatant(human, content.models, false);
+    me.NoAmmoSound = Sound(human, assets, "empty_click");
+    co_yield 0.8f;
+
+    game::GameManager& man = controller.AddComponent<game::GameManager>();
+    man.TheChecker = checker;
+    man.TheCircle = storm;
+    man.TheP = me;
+    me.TheMan = man;
+    man.NpcPrefs = &content.bot;
+    man.LocPointer = &content.allyMarker;
+    GameObject& markers = scene.CreateObject("AllyMarkers");
+    man.LocPointerParent = markers;
+    for (std::string_view n : kBotNames) man.PlayerNames.emplace_back(n);
+    man.TheSun = sun;
+    man.NormalLight = sun.color;
+    man.StormColor = {0.78f, 0.45f, 0.95f, 1.0f};
+    man.CoinSound = Sound(controller, assets, "coin");
+    man.WinnerObj = WinnerMarker(scene);
+    GameObject& rain = scene.CreateObject("RainDrop");
+    rain.AddComponent<RainDrop>();
+    rain.SetActive(false);
+    man.RainDrop = rain;
+    // Weapons and pick-ups to scatter come with the loot; until then nothing is scattered.
+    man.MaxWeapons = 0;
+    man.MaxConsumable = 0;
+
+    game::MCamera& cam = BuildCameraRig(scene, man);
+    man.TheCam = cam;
+    cam.TickSound = Sound(cam.gameObject(), assets, "countdown_tick");
+    cam.MarkSound = Sound(cam.gameObject(), assets, "mark");
+    cam.ThunderStormSound = Sound(cam.gameObject(), assets, "thunder_loop", 0.5f, true);
+
+    GameObject& lobbyFill = scene.CreateObject("PlayersLoading");
+    game::PlayersLoading& lobby = lobbyFill.AddComponent<game::PlayersLoading>();
+    lobby.TheC = cam;
+    lobby.UnFilledColor = {0.25f, 0.28f, 0.36f, 0.9f};
+    lobby.FilledSound = Sound(lobbyFill, assets, "lobby_fill", 0.6f);
+
+    HudArt art;
+    art.stickBase = assets.Icon("knob_look");
+    art.lookKnob = assets.Icon("knob_look");
+    art.shootKnob = assets.Icon("knob_shoot");
+    art.storm = assets.Icon("storm");
+    art.coin = assets.Icon("coin");
+    art.slot = assets.Icon("slot_empty");
+    BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
+    man.NoWeaponSprite = assets.Icon("slot_empty");
+    for (const char* name : {"ammo_light", "ammo_medium", "ammo_heavy", "ammo_shells", "ammo_rockets"})
+        man.AmmoImgs.push_back(assets.Icon(name));
+    co_yield 1.0f;
+}
+
+}  // namespace
+
+void RegisterMatchScene(Engine& engine) { engine.scenes().Register(1, "match", SceneBuilder(BuildMatch)); }
+
+}  // namespace content
