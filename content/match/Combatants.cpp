@@ -104,11 +104,11 @@ GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
     land.rateOverTime = 120;
     land.gameObject().SetActive(false);
     pod.LandParticles = land.gameObject();
-    ParticleSystem& clouds = Particles(podRoot, "Clouds", {0, -30, 0}, {1, 1, 1, 0.75f}, {1, 1, 1, 0.0f}, 14.0f, 25,
-                                       0.6f, 90);
-    clouds.shapeRadius = 40.0f;
-    clouds.startLifetime = 6.0f;
-    clouds.maxParticles = 150;
+    ParticleSystem& clouds = Particles(podRoot, "Clouds", {0, -25, 0}, {1, 1, 1, 0.55f}, {1, 1, 1, 0.0f}, 12.0f, 12,
+                                       0.5f, 90);
+    clouds.shapeRadius = 35.0f;
+    clouds.startLifetime = 5.0f;
+    clouds.maxParticles = 60;
     clouds.gameObject().SetActive(false);
     pod.Clouds = clouds.gameObject();
     return podRoot;

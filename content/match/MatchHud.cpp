@@ -25,10 +25,10 @@ constexpr int kLobbySlots = 20;
 
 // A dark rounded box with a caption and a value beside it; returns the value label.
 eng::Text& Counter(GameObject& parent, const char* name, const char* caption, Vector2 position, const HudArt& art) {
-    eng::Image& box = Panel(parent, name, kTopLeft, {220, 64}, position, kPanel, art.frame);
-    Label(box.gameObject(), "Caption", caption, kLeft, {110, 64}, {16, 0}, 24, Color(1, 1, 1, 0.7f),
+    eng::Image& box = Panel(parent, name, kTopLeft, {200, 64}, position, kPanel, art.frame);
+    Label(box.gameObject(), "Caption", caption, kLeft, {110, 64}, {14, 0}, 22, Color(1, 1, 1, 0.7f),
           TextAnchor::MiddleLeft);
-    return Label(box.gameObject(), "Value", "0", kRight, {96, 64}, {-16, 0}, 36, kInk, TextAnchor::MiddleRight);
+    return Label(box.gameObject(), "Value", "0", kRight, {84, 64}, {-14, 0}, 34, kInk, TextAnchor::MiddleRight);
 }
 
 void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
@@ -37,30 +37,30 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) 
     m.InGameUI = ui;
 
     m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {24, -24}, art);
-    m.ElimsNoText = Counter(ui, "Kills", "KILLS", {256, -24}, art);
-    m.TotalBonusCoinsText = Counter(ui, "Coins", "COINS", {488, -24}, art);
+    m.ElimsNoText = Counter(ui, "Kills", "KILLS", {236, -24}, art);
+    m.TotalBonusCoinsText = Counter(ui, "Coins", "COINS", {448, -24}, art);
 
     GameObject& teams = Node(ui, "TeamNo", kTopLeft, {452, 64}, {24, -100});
     m.TeamNo = teams;
     m.PlayerTeamNo = Counter(teams, "Allies", "ALLIES", {0, 0}, art);
-    m.EnemTeamNo = Counter(teams, "Enemies", "ENEMIES", {232, 0}, art);
+    m.EnemTeamNo = Counter(teams, "Enemies", "ENEMIES", {212, 0}, art);
 
     GameObject& points = Node(ui, "PointsTotal", kTopLeft, {452, 64}, {24, -176});
     m.PointsTotalObj = points;
     m.TotalPointsText = Counter(points, "Career", "POINTS", {0, 0}, art);
-    m.PointsText = Counter(points, "Match", "MATCH", {232, 0}, art);
+    m.PointsText = Counter(points, "Match", "MATCH", {212, 0}, art);
 
     // The storm's two countdowns share the top centre: one shows while it waits, one while it moves.
     game::StormCircle& s = *t.storm;
-    eng::Image& warn = Panel(ui, "StormWarn", kTop, {520, 72}, {0, -24}, kPanel, art.frame);
+    eng::Image& warn = Panel(ui, "StormWarn", kTop, {480, 72}, {60, -24}, kPanel, art.frame);
     Panel(warn.gameObject(), "Icon", kLeft, {52, 52}, {14, 0}, kAccent, art.storm).raycastTarget = false;
-    Label(warn.gameObject(), "Caption", "STORM CLOSES IN", kLeft, {300, 72}, {80, 0}, 28, kInk, TextAnchor::MiddleLeft);
+    Label(warn.gameObject(), "Caption", "STORM CLOSES IN", kLeft, {280, 72}, {76, 0}, 26, kInk, TextAnchor::MiddleLeft);
     s.StormWarnObj = warn.gameObject();
     s.StormWarnText = Label(warn.gameObject(), "Time", "", kRight, {120, 72}, {-18, 0}, 36, kAccent,
                             TextAnchor::MiddleRight);
-    eng::Image& move = Panel(ui, "StormMove", kTop, {520, 72}, {0, -24}, Color(0.35f, 0.05f, 0.25f, 0.8f), art.frame);
+    eng::Image& move = Panel(ui, "StormMove", kTop, {480, 72}, {60, -24}, Color(0.35f, 0.05f, 0.25f, 0.8f), art.frame);
     Panel(move.gameObject(), "Icon", kLeft, {52, 52}, {14, 0}, kDanger, art.storm).raycastTarget = false;
-    Label(move.gameObject(), "Caption", "STORM IS MOVING", kLeft, {300, 72}, {80, 0}, 28, kInk, TextAnchor::MiddleLeft);
+    Label(move.gameObject(), "Caption", "STORM IS MOVING", kLeft, {280, 72}, {76, 0}, 26, kInk, TextAnchor::MiddleLeft);
     s.StormMoveObj = move.gameObject();
     s.StormMoveText = Label(move.gameObject(), "Time", "", kRight, {120, 72}, {-18, 0}, 36, kInk,
                             TextAnchor::MiddleRight);

@@ -40,7 +40,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     // Behind and above the combatant, looking down at it at a slant: the whole fight around
     // it stays in view on a phone held sideways.
     GameObject& normal = scene.CreateObject("DefaultPos", &rig.transform());
-    normal.transform().SetLocalPosition({0.0f, 17.0f, -12.0f});
+    normal.transform().SetLocalPosition({0.0f, 13.5f, -9.5f});
     normal.transform().SetLocalRotation(Euler(52.0f, 0.0f, 0.0f));
     GameObject& eyes = scene.CreateObject("FirstPersonPos", &rig.transform());
     eyes.transform().SetLocalPosition({0.0f, 1.7f, 0.35f});

@@ -60,6 +60,8 @@ eng::Slider& Bar(GameObject& parent, std::string name, Vector2 anchor, Vector2 s
     eng::Image& back = Panel(parent, std::move(name), anchor, size, position, kPanel, frame);
     GameObject& area = Fill(back.gameObject(), "Fill Area", 4.0f);
     GameObject& fill = eng::CreateUiObject(back.scene(), "Fill", &area.transform());
+    // Full height of the bar; the slider moves the right edge.
+    fill.GetComponent<RectTransform>()->Stretch();
     eng::Image& fillImage = fill.AddComponent<eng::Image>();
     fillImage.color = fillColor;
     fillImage.raycastTarget = false;
