@@ -66,11 +66,18 @@ private:
         uint32_t a, b;
         float rest;
     };
+    // A collider as this frame sees it: a tube from a to b whose radius runs from ra to rb
+    // (a capsule has ra == rb), grown by the cloth's thickness.
+    struct Tube {
+        Vector3 a, b;
+        float ra, rb;
+    };
     void Build();
     bool LayoutChanged() const;
     void LayOut();
     void Substep(float h);
     void Pin();
+    void GatherColliders();
     void Collide();
     Vector3 RestLocal(int column, int row) const;
 
@@ -79,6 +86,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<uint32_t> triangles_;
     std::vector<Link> links_;
+    std::vector<Tube> tubes_;
     float spacingX_ = 0.0f;
     float spacingY_ = 0.0f;
     bool built_ = false;
