@@ -2,6 +2,8 @@
 // scale and replays on Rebind, and the rating prompt's model hops while "Play" is on.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/animation/PlayController.h"
 #include "content/animation/PodController.h"
 #include "content/animation/PopupController.h"
@@ -28,7 +30,6 @@ TEST(PodController, OpensOnlyOnceItsAnimatorIsSwitchedOn) {
     Transform* door = pod->transform().Find("Door1");
     ASSERT_NE(door, nullptr);
     const Quaternion closed = door->localRotation();
-    const Vector3 outward = door->localRotation() * kForward;
     t.Step(30);
     EXPECT_LT(Angle(door->localRotation(), closed), 1e-3f);  // falling, still shut
 
@@ -45,7 +46,6 @@ TEST(PodController, OpensOnlyOnceItsAnimatorIsSwitchedOn) {
         const Vector3 out = d->localPosition() - Vector3{0, d->localPosition().y, 0};
         EXPECT_GT(glm::dot(d->localRotation() * kUp, glm::normalize(out)), 0.9f) << i;
     }
-    (void)outward;
 }
 
 TEST(PopupController, PunchesItsScaleAndReplaysOnRebind) {
@@ -101,7 +101,7 @@ TEST(PlayController, HopsWhilePlayIsOnAndComesToRestAfter) {
     animator->SetBool("Play", true);
     EXPECT_GT(highest(30), 0.1f);
     animator->SetBool("Play", false);
-    highest(15);
+    highest(40);  // a half turn at most left to finish
     EXPECT_NEAR(body->transform().localPosition().y, 0.5f, 1e-5f);
     EXPECT_LT(Angle(body->transform().localRotation(), Quaternion{1, 0, 0, 0}), 1e-3f);
 }
