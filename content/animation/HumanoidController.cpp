@@ -28,6 +28,8 @@ constexpr int kLower = 1;
 constexpr int kEnd = 2;
 // How fast the blend follows the parameters (per second): smooths a twitchy stick.
 constexpr float kBlendRate = 10.0f;
+// How far forward a sideways step swings around the planted foot.
+constexpr float kCrossStep = 0.14f;
 // How far a lying body's back is above the ground.
 constexpr float kLyingLift = 0.12f;
 
@@ -172,13 +174,15 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
     for (int side = 0; side < 2; ++side) {
         const float phi = Repeat(phase_ + (side == 0 ? 0.0f : 0.5f), 1.0f);
         const bool swinging = phi >= 0.5f;
-        float along, up = 0.0f;
+        float along, up = 0.0f, around = 0.0f;
         if (!swinging) {
             along = stride * (0.5f - phi * 2.0f);
         } else {
             const float u = (phi - 0.5f) * 2.0f;
             along = stride * (SmoothStep(u) - 0.5f);
             up = lift * std::sin(3.14159265f * u) * (side == 1 ? 1.0f - g.limp : 1.0f);
+            // Stepping sideways the swinging foot passes in front of the planted one.
+            around = kCrossStep * std::fabs(heading.x) * std::sin(3.14159265f * u) * walk;
         }
         Foot& foot = feet_[side];
         if (swinging && !foot.swinging) foot.highest = 0.0f;
@@ -186,7 +190,7 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
         foot.swinging = swinging;
         foot.highest = std::max(foot.highest, up);
         const float hipX = hipsRest.position.x + f.Rest(kUpperLeg[side]).position.x;
-        PlaceLeg(f, kUpperLeg[side], Vector3{hipX, ankleY + up, 0.0f} + heading * along);
+        PlaceLeg(f, kUpperLeg[side], Vector3{hipX, ankleY + up, around} + heading * along);
     }
 }
 
