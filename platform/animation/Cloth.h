@@ -3,7 +3,8 @@
 // a child of a bone: its top row is pinned to that object and follows it exactly, the rest
 // swings under gravity, keeps its cell lengths, and is pushed out of the listed colliders.
 //
-// The sheet is laid out in the object's local space: `columns` x `rows` particles across
+// The sheet is laid out in the object's local space: `columns` x `rows` particles (at least
+// 2 x 2; fewer are raised to that) across
 // `width` along local X, hanging `length` down local -Y from the pinned top row. It is laid out
 // afresh each time the cloth becomes enabled and active, and when its anchor jumps farther than
 // the sheet is long in one frame (a teleport), so a cloth that was off for a while
