@@ -4,14 +4,15 @@
 // swings under gravity, keeps its cell lengths, and is pushed out of the listed colliders.
 //
 // The sheet is laid out in the object's local space: `columns` x `rows` particles (at least
-// 2 x 2; fewer are raised to that) across
-// `width` along local X, hanging `length` down local -Y from the pinned top row. It is laid out
-// afresh each time the cloth becomes enabled and active, and when its anchor jumps farther than
-// the sheet is long in one frame (a teleport), so a cloth that was off for a while
-// (a bot's) does not snap from a stale place. While disabled it does not move at all.
+// 2 x 2; fewer are raised to that) across `width` along local X, hanging `length` down local -Y
+// from the pinned top row. It is laid out afresh each time the cloth becomes enabled and
+// active, and when its anchor jumps farther than 1.5 sheet sizes in one frame (a teleport),
+// so a cloth that was off for a while (a bot's) does not snap from a stale place. While
+// disabled it does not move at all.
 //
 // The sheet's size may be set at any time (a change lays the sheet out afresh at the next
-// step); so may the collider lists. Particle positions and the triangle list are kept for whoever draws the sheet.
+// step); so may the collider lists. Particle positions and the triangle list are kept for
+// whoever draws the sheet (double-sided: the sheet has no inside).
 #include <cstdint>
 #include <vector>
 
