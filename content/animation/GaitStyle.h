@@ -14,7 +14,7 @@ struct GaitStyle {
     // Gait cycles per second (two steps each) walking and running.
     float cadenceWalk = 1.6f;
     float cadenceRun = 2.4f;
-    float maxStride = 0.8f;
+    float maxStride = 0.7f;
     // Foot lift at mid-swing, units, walking and running.
     float liftWalk = 0.08f;
     float liftRun = 0.16f;

@@ -28,6 +28,8 @@ constexpr int kLower = 1;
 constexpr int kEnd = 2;
 // How fast the blend follows the parameters (per second): smooths a twitchy stick.
 constexpr float kBlendRate = 10.0f;
+// How far forward a sideways step swings around the planted foot.
+constexpr float kCrossStep = 0.14f;
 // How far a lying body's back is above the ground.
 constexpr float kLyingLift = 0.12f;
 
@@ -132,18 +134,24 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
     phase_ = Repeat(phase_ + std::min(0.45f, cadence * dt), 1.0f);
     const Vector3 heading{heading_.x, 0.0f, heading_.y};
 
-    // Hips: low enough that the legs reach both ends of the stride, bobbing at each landing.
+    // Hips: twisting and swaying with the steps, bobbing at each landing.
     const BonePose& hipsRest = f.Rest(kHips);
     const float legReach = glm::length(f.Rest(kUpperLeg[0] + kLower).position) +
                            glm::length(f.Rest(kUpperLeg[0] + kEnd).position);
     const float hipToAnkle = -(f.Rest(kUpperLeg[0]).position.y + f.Rest(kUpperLeg[0] + kLower).position.y +
                                f.Rest(kUpperLeg[0] + kEnd).position.y);
     const float reachable = std::sqrt(std::max(0.0f, 0.97f * 0.97f * legReach * legReach - 0.25f * stride * stride));
-    const float drop = std::max(0.0f, hipToAnkle - reachable) + walk * 0.02f * (0.5f + 0.5f * std::cos(2.0f * kTau * phase_));
     const float swing = std::sin(kTau * phase_);
     BonePose& hips = f.Pose(kHips);
-    hips.position = hipsRest.position - Vector3{0.0f, drop, 0.0f};
     hips.rotation = Turn(swing * g.hipTwist * walk, kUp) * Turn(swing * g.lurch * walk, kForward) * hipsRest.rotation;
+    // Low enough that both legs, turned with the hips, reach both ends of the stride.
+    float drop = 0.0f;
+    for (int side = 0; side < 2; ++side) {
+        const float hipAboveRest = (hips.rotation * f.Rest(kUpperLeg[side]).position).y - f.Rest(kUpperLeg[side]).position.y;
+        drop = std::max(drop, hipToAnkle + hipAboveRest - reachable);
+    }
+    drop += walk * 0.02f * (0.5f + 0.5f * std::cos(2.0f * kTau * phase_));
+    hips.position = hipsRest.position - Vector3{0.0f, drop, 0.0f};
 
     // Upper body: lean into the motion, turn against the hips, breathe when standing.
     const float lean = Lerp(g.leanWalk, g.leanRun, run) * walk;
@@ -166,13 +174,15 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
     for (int side = 0; side < 2; ++side) {
         const float phi = Repeat(phase_ + (side == 0 ? 0.0f : 0.5f), 1.0f);
         const bool swinging = phi >= 0.5f;
-        float along, up = 0.0f;
+        float along, up = 0.0f, around = 0.0f;
         if (!swinging) {
             along = stride * (0.5f - phi * 2.0f);
         } else {
             const float u = (phi - 0.5f) * 2.0f;
             along = stride * (SmoothStep(u) - 0.5f);
             up = lift * std::sin(3.14159265f * u) * (side == 1 ? 1.0f - g.limp : 1.0f);
+            // Stepping sideways the swinging foot passes in front of the planted one.
+            around = kCrossStep * std::fabs(heading.x) * std::sin(3.14159265f * u) * walk;
         }
         Foot& foot = feet_[side];
         if (swinging && !foot.swinging) foot.highest = 0.0f;
@@ -180,7 +190,7 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
         foot.swinging = swinging;
         foot.highest = std::max(foot.highest, up);
         const float hipX = hipsRest.position.x + f.Rest(kUpperLeg[side]).position.x;
-        PlaceLeg(f, kUpperLeg[side], Vector3{hipX, ankleY + up, 0.0f} + heading * along);
+        PlaceLeg(f, kUpperLeg[side], Vector3{hipX, ankleY + up, around} + heading * along);
     }
 }
 

@@ -10,6 +10,9 @@
 // "Thud". States entered: "Locomotion", "Die", "FlyDeath". Clearing both death flags brings
 // the body back to its feet (a pooled body reused).
 //
+// The launch carries the root along its own -Z: whoever starts it turns the body so that its
+// back faces the way the blow sends it (the shot's direction means a body facing the shooter).
+//
 // Poses the bones of HumanoidSkeleton(), which rest unrotated; runs the IK pass.
 #include "content/animation/GaitStyle.h"
 #include "platform/animation/AnimatorController.h"

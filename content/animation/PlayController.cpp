@@ -20,7 +20,7 @@ std::span<const ParameterSpec> PlayController::Parameters() const {
 }
 
 void PlayController::Reset() {
-    clock_ = weight_ = 0.0f;
+    clock_ = weight_ = spin_ = 0.0f;
     state_ = -1;
 }
 
@@ -32,12 +32,18 @@ void PlayController::Evaluate(AnimatorFrame& f) {
         f.EnterState(wanted ? "Play" : "Rest");
     }
     weight_ = MoveTowards(weight_, static_cast<float>(wanted), kFadeRate * dt);
-    if (weight_ > 0.0f) clock_ += dt;
-    else clock_ = 0.0f;
+    if (wanted) {
+        clock_ += dt;
+        spin_ = Repeat(spin_ + kSpinDegreesPerSecond * dt, 360.0f);
+    } else {
+        // Finish the turn the short way round, and let the hop die down.
+        spin_ = MoveTowards(spin_, spin_ > 180.0f ? 360.0f : 0.0f, kSpinDegreesPerSecond * dt);
+        if (weight_ <= 0.0f) clock_ = 0.0f;
+    }
     const float hop = std::fabs(std::sin(3.14159265f * kHopsPerSecond * clock_)) * kHopHeight;
     BonePose& body = f.Pose(0);
     body.position = f.Rest(0).position + Vector3{0.0f, hop * weight_, 0.0f};
-    body.rotation = f.Rest(0).rotation * AngleAxis(kSpinDegreesPerSecond * clock_ * weight_, kUp);
+    body.rotation = f.Rest(0).rotation * AngleAxis(spin_, kUp);
 }
 
 }  // namespace content

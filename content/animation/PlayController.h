@@ -22,6 +22,7 @@ public:
 private:
     float clock_ = 0.0f;
     float weight_ = 0.0f;
+    float spin_ = 0.0f;  // degrees, 0..360
     int state_ = -1;  // -1 not entered, 0 rest, 1 play
 };
 

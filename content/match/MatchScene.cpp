@@ -74,7 +74,9 @@ GameObject& WinnerMarker(Scene& scene) {
     return go;
 }
 
-SceneBuild BuildMatch(Scene& scene) {
+}  // namespace
+
+SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     Engine& engine = scene.engine();
     const GameAssets& assets = InstallGameAssets(engine);
 
@@ -120,6 +122,7 @@ SceneBuild BuildMatch(Scene& scene) {
     man.TheP = me;
     me.TheMan = man;
     man.NpcPrefs = &content.bot;
+    man.MaxPlayers = settings.maxPlayers;
     man.LocPointer = &content.allyMarker;
     GameObject& markers = scene.CreateObject("AllyMarkers");
     man.LocPointerParent = markers;
@@ -163,8 +166,8 @@ SceneBuild BuildMatch(Scene& scene) {
     co_yield 1.0f;
 }
 
-}  // namespace
-
-void RegisterMatchScene(Engine& engine) { engine.scenes().Register(1, "match", SceneBuilder(BuildMatch)); }
+void RegisterMatchScene(Engine& engine) {
+    engine.scenes().Register(1, "match", SceneBuilder([](Scene& s) { return BuildMatch(s); }));
+}
 
 }  // namespace content

@@ -1,12 +1,22 @@
 #pragma once
 // The match scene (build index 1): the island, the storm, the camera rig, the human and the
 // controller object with the match manager, and every screen of the match.
+#include "platform/core/SceneManager.h"
+
 namespace eng {
 class Engine;
-}
+class Scene;
+}  // namespace eng
 
 namespace content {
 
+struct MatchSettings {
+    // Combatants including the human (the tutorial always has three).
+    int maxPlayers = 20;
+};
+
 void RegisterMatchScene(eng::Engine& engine);
+// The builder itself, for benchmarks and tests that want another size of match.
+eng::SceneBuild BuildMatch(eng::Scene& scene, MatchSettings settings = {});
 
 }  // namespace content

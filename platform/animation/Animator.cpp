@@ -28,7 +28,11 @@ constexpr LimbBones kLimbs[kAvatarIKGoalCount] = {
     {HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg, HumanBodyBones::RightFoot},
 };
 
-int GoalIndex(AvatarIKGoal g) { return std::clamp(static_cast<int>(g), 0, kAvatarIKGoalCount - 1); }
+// -1 for a value outside the enum.
+int GoalIndex(AvatarIKGoal g) {
+    const int i = static_cast<int>(g);
+    return i >= 0 && i < kAvatarIKGoalCount ? i : -1;
+}
 
 }  // namespace
 
@@ -159,15 +163,17 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     return i == kNoBone ? nullptr : bones_[static_cast<size_t>(i)].Get();
 }
 
-void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) { goals_[GoalIndex(goal)].position = position; }
+void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) {
+    if (int i = GoalIndex(goal); i >= 0) goals_[i].position = position;
+}
 void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion rotation) {
-    goals_[GoalIndex(goal)].rotation = glm::normalize(rotation);
+    if (int i = GoalIndex(goal); i >= 0) goals_[i].rotation = glm::normalize(rotation);
 }
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
-    goals_[GoalIndex(goal)].positionWeight = Clamp01(weight);
+    if (int i = GoalIndex(goal); i >= 0) goals_[i].positionWeight = Clamp01(weight);
 }
 void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
-    goals_[GoalIndex(goal)].rotationWeight = Clamp01(weight);
+    if (int i = GoalIndex(goal); i >= 0) goals_[i].rotationWeight = Clamp01(weight);
 }
 void Animator::SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
 void Animator::SetLookAtWeight(float weight) { lookAtWeight_ = Clamp01(weight); }
@@ -182,7 +188,7 @@ void Animator::RunIK() {
     const size_t n = components.size();
     for (size_t i = 0; i < n; ++i) {
         auto* b = dynamic_cast<Behaviour*>(components[i].get());
-        if (b && (b->callbacks() & kCallAnimatorIK) && b->isActiveAndEnabled()) b->OnAnimatorIK(0);
+        if (b && (b->callbacks() & kCallAnimatorIK) && b->isActiveAndEnabled() && b->started()) b->OnAnimatorIK(0);
     }
 
     if (lookAtWeight_ > 0.0f)
@@ -192,9 +198,10 @@ void Animator::RunIK() {
 }
 
 void Animator::SolveLimb(AvatarIKGoal goal) {
-    const Goal& g = goals_[GoalIndex(goal)];
+    const int index = GoalIndex(goal);
+    const Goal& g = goals_[index];
     if (g.positionWeight <= 0.0f && g.rotationWeight <= 0.0f) return;
-    const LimbBones& limb = kLimbs[GoalIndex(goal)];
+    const LimbBones& limb = kLimbs[index];
     Transform* upper = GetBoneTransform(limb.upper);
     Transform* middle = GetBoneTransform(limb.middle);
     Transform* end = GetBoneTransform(limb.end);

@@ -5,8 +5,9 @@
 // each active, enabled Animator: the controller poses the bones from the parameters and the
 // scaled step; root motion moves this object when applyRootMotion is on; animation events and
 // state entries reach their listeners. Then, if the controller asks for it, the IK pass: the
-// goals are cleared, OnAnimatorIK(0) runs on the behaviours of this object that override it,
-// and the hand and foot goals and the head look-at are solved on top of the pose.
+// goals are cleared, OnAnimatorIK(0) runs on the started, active and enabled behaviours of
+// this object that override it, and the hand and foot goals and the head look-at are solved
+// on top of the pose.
 //
 // The bones are found by path when the object first wakes; their pose at that moment is the
 // rest pose, which every frame starts from. Without InstallAnimation the animator never updates.
@@ -50,7 +51,8 @@ public:
 
     // Inverse-kinematics goals, world space. Meant for OnAnimatorIK: everything is cleared
     // to weight 0 before each IK pass, so a goal holds for the pass it was set in only.
-    // Weights are held to 0..1.
+    // Weights are held to 0..1; a goal outside the enum is ignored. A limb whose bones the
+    // controller lacks is left alone; the head turns at most 80 degrees from its pose.
     void SetIKPosition(AvatarIKGoal goal, Vector3 position);
     void SetIKRotation(AvatarIKGoal goal, Quaternion rotation);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);

@@ -2,7 +2,6 @@
 // What a controller sees while it poses one frame: the step, the parameters, the rest pose and
 // the pose it writes, and the outlets for root motion, animation events and state entries.
 // Made by the Animator for the length of one Evaluate call; never kept.
-#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -50,7 +49,6 @@ public:
 
 private:
     static void Push(const char** list, int& count, const char* name) {
-        assert(count < kMaxEvents && "too many animation events in one frame");
         if (count < kMaxEvents) list[count++] = name;
     }
 

@@ -113,35 +113,39 @@ void Cloth::Pin() {
     }
 }
 
-void Cloth::Collide() {
-    const size_t first = static_cast<size_t>(columns);  // the pinned row stays where it is pinned
+void Cloth::GatherColliders() {
+    // Colliders hold still within a frame: their world shapes are read once per frame.
+    tubes_.clear();
     for (const Ref<ClothCapsuleCollider>& ref : capsuleColliders) {
         ClothCapsuleCollider* cap = ref.Get();
         if (!cap || !cap->isActiveAndEnabled()) continue;
-        Vector3 a, b;
-        float r;
-        cap->WorldSegment(a, b, r);
-        r += thickness;
-        for (size_t i = first; i < positions_.size(); ++i) {
-            float t;
-            PushOut(positions_[i], previous_[i], ClosestOnSegment(positions_[i], a, b, t), r);
-        }
+        Tube tube;
+        cap->WorldSegment(tube.a, tube.b, tube.ra);
+        tube.ra += thickness;
+        tube.rb = tube.ra;
+        tubes_.push_back(tube);
     }
     for (const ClothSpherePair& pair : sphereColliders) {
         ClothSphereCollider* s1 = pair.first.Get();
         if (!s1 || !s1->isActiveAndEnabled()) continue;
-        ClothSphereCollider* s2 = pair.second.Get();
-        Vector3 c1, c2;
-        float r1, r2;
-        s1->WorldSphere(c1, r1);
-        if (s2) s2->WorldSphere(c2, r2);
-        else c2 = c1, r2 = r1;
+        Tube tube;
+        s1->WorldSphere(tube.a, tube.ra);
+        if (ClothSphereCollider* s2 = pair.second.Get()) s2->WorldSphere(tube.b, tube.rb);
+        else tube.b = tube.a, tube.rb = tube.ra;
+        tube.ra += thickness;
+        tube.rb += thickness;
+        tubes_.push_back(tube);
+    }
+}
+
+void Cloth::Collide() {
+    const size_t first = static_cast<size_t>(columns);  // the pinned row stays where it is pinned
+    for (const Tube& tube : tubes_)
         for (size_t i = first; i < positions_.size(); ++i) {
             float t;
-            Vector3 p = ClosestOnSegment(positions_[i], c1, c2, t);
-            PushOut(positions_[i], previous_[i], p, r1 + (r2 - r1) * t + thickness);
+            Vector3 p = ClosestOnSegment(positions_[i], tube.a, tube.b, t);
+            PushOut(positions_[i], previous_[i], p, tube.ra + (tube.rb - tube.ra) * t);
         }
-    }
 }
 
 void Cloth::Substep(float h) {
@@ -172,8 +176,9 @@ void Cloth::Substep(float h) {
                 b -= fix;
             }
         }
-        Collide();
     }
+    // Last, so that every step ends with the sheet clear of the colliders.
+    Collide();
 }
 
 void Cloth::Step(float dt) {
@@ -182,6 +187,7 @@ void Cloth::Step(float dt) {
     // dragging the sheet after it would tear it apart, so it starts afresh where it is now.
     const float jump = std::max(width, length) * kTeleportShare;
     if (glm::distance(positions_[0], transform().TransformPoint(RestLocal(0, 0))) > jump) LayOut();
+    GatherColliders();
     if (dt > 0.0f) {
         const int steps = std::clamp(static_cast<int>(std::ceil(dt / kLongestStep)), 1, kMaxSubsteps);
         const float h = std::min(dt / static_cast<float>(steps), kLongestStep);

@@ -3,14 +3,16 @@
 // a child of a bone: its top row is pinned to that object and follows it exactly, the rest
 // swings under gravity, keeps its cell lengths, and is pushed out of the listed colliders.
 //
-// The sheet is laid out in the object's local space: `columns` x `rows` particles across
-// `width` along local X, hanging `length` down local -Y from the pinned top row. It is laid out
-// afresh each time the cloth becomes enabled and active, and when its anchor jumps farther than
-// the sheet is long in one frame (a teleport), so a cloth that was off for a while
-// (a bot's) does not snap from a stale place. While disabled it does not move at all.
+// The sheet is laid out in the object's local space: `columns` x `rows` particles (at least
+// 2 x 2; fewer are raised to that) across `width` along local X, hanging `length` down local -Y
+// from the pinned top row. It is laid out afresh each time the cloth becomes enabled and
+// active, and when its anchor jumps farther than 1.5 sheet sizes in one frame (a teleport),
+// so a cloth that was off for a while (a bot's) does not snap from a stale place. While
+// disabled it does not move at all.
 //
 // The sheet's size may be set at any time (a change lays the sheet out afresh at the next
-// step); so may the collider lists. Particle positions and the triangle list are kept for whoever draws the sheet.
+// step); so may the collider lists. Particle positions and the triangle list are kept for
+// whoever draws the sheet (double-sided: the sheet has no inside).
 #include <cstdint>
 #include <vector>
 
@@ -66,11 +68,18 @@ private:
         uint32_t a, b;
         float rest;
     };
+    // A collider as this frame sees it: a tube from a to b whose radius runs from ra to rb
+    // (a capsule has ra == rb), grown by the cloth's thickness.
+    struct Tube {
+        Vector3 a, b;
+        float ra, rb;
+    };
     void Build();
     bool LayoutChanged() const;
     void LayOut();
     void Substep(float h);
     void Pin();
+    void GatherColliders();
     void Collide();
     Vector3 RestLocal(int column, int row) const;
 
@@ -79,6 +88,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<uint32_t> triangles_;
     std::vector<Link> links_;
+    std::vector<Tube> tubes_;
     float spacingX_ = 0.0f;
     float spacingY_ = 0.0f;
     bool built_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A capsule that cloth cannot pass through, fixed to the object it sits on (a bone). It only
 // matters to the cloths that list it; its `enabled` flag switches it off for all of them.
-// The capsule runs along the local axis `direction` (0 = X, 1 = Y, 2 = Z) through `center`;
+// The capsule runs along the local axis `direction` (0 = X, 1 = Y, 2 = Z; others are held to
+// that range) through `center`;
 // `height` is end to end, caps included, as physics capsules are measured. The object's scale
 // is taken as uniform (its largest axis).
 #include <algorithm>
