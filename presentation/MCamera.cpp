@@ -106,10 +106,11 @@ void MCamera::LateUpdate() {
     ShowCamera(MapCam, false);
     ShowCamera(LobbyCam, true);
 
-    if (Input().GetButtonDown("Fire1") && StartCount) {
+    Vector2 tap;
+    if (TapDown(tap) && StartCount) {
         if (MarkSound) MarkSound->Play();
         if (eng::Camera* cam = LobbyCam.Get()) {
-            const eng::Ray ray = cam->ScreenPointToRay(Vector3(Input().mousePosition(), 0.0f));
+            const eng::Ray ray = cam->ScreenPointToRay(Vector3(tap, 0.0f));
             eng::RaycastHit hit;
             if (Physics().Raycast(ray.origin, ray.direction, hit)) {
                 if (LobbyPointer) LobbyPointer->SetPosition(hit.point);
@@ -118,6 +119,20 @@ void MCamera::LateUpdate() {
             }
         }
     }
+}
+
+bool MCamera::TapDown(Vector2& at) {
+    // The primary click, or a finger touching down on a phone (where the mouse stays up).
+    if (Input().GetButtonDown("Fire1")) {
+        at = Input().mousePosition();
+        return true;
+    }
+    for (const eng::Touch& t : Input().touches())
+        if (t.phase == eng::TouchPhase::Began) {
+            at = t.position;
+            return true;
+        }
+    return false;
 }
 
 void MCamera::ObjDetect() {

@@ -57,6 +57,7 @@ public:
 
 private:
     void RandomLandingSpot();
+    bool TapDown(Vector2& at);
 
     float timestamp_ = 0.0f;
     std::string countdownText_;

@@ -218,6 +218,45 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     EXPECT_FLOAT_EQ(m.human->Health, 100);
 }
 
+TEST(MatchFlow, FirstPersonViewKeepsTheDefeatPanelsHiddenButWritesThePlacement) {
+    Match m;
+    m.t.prefs().SetInt("FPSView", 1);
+    eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
+    GameObject& fail = m.scene().CreateObject("Fail0");
+    fail.SetActive(false);
+    m.man->FailedText = placed;
+    m.man->Fail = {fail};
+    m.LandEveryone();
+    Match::Hit(*m.human, m.Bots()[0], 100);
+    m.Step();
+    EXPECT_EQ(placed->text(), "YOU PLACED #4");
+    EXPECT_FALSE(fail.activeSelf());
+}
+
+TEST(MatchFlow, ABotOfTheSameTeamIsFollowedFirst) {
+    MatchSetup setup;
+    setup.mode = 5;  // every bot on team 2
+    Match m(setup);
+    m.LandEveryone();
+    std::vector<Player*> bots = m.Bots();
+    Match::Hit(*m.human, bots[2], 100);
+    EXPECT_EQ(m.man->TheP, bots[2]);  // the human is alone on team 0: its killer
+    bots[2]->KilledBy.Reset();
+    bots[2]->Damage(100, true);  // the followed bot falls to the storm
+    EXPECT_EQ(m.man->TheP, bots[0]);  // the first team-2 bot left in the roster
+}
+
+TEST(MatchDamage, DrinksFillUpToAHundred) {
+    Match m;
+    m.Step();
+    m.human->Shield = 80;
+    m.human->DrinkShield(50);
+    EXPECT_FLOAT_EQ(m.human->Shield, 100);
+    m.human->Health = 30;
+    m.human->DrinkHealth(25);
+    EXPECT_FLOAT_EQ(m.human->Health, 55);
+}
+
 TEST(MatchFlow, AfterAStormDeathTheNearestIsFollowed) {
     Match m;
     m.LandEveryone();
