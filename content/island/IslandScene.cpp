@@ -1,6 +1,7 @@
 #include "content/island/IslandScene.h"
 
 #include "content/island/IslandLook.h"
+#include "content/island/IslandNavigation.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -27,6 +28,15 @@ IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view) {
     }
     viewer.SetView(view);
     return world;
+}
+
+eng::SceneBuild BuildIslandSceneSteps(eng::Scene& scene, IslandViewer::View view) {
+    BuildIslandScene(scene, view);
+    co_yield 0.3f;
+    std::unique_ptr<eng::NavMeshBuild> build = StartIslandNavigation(scene);
+    if (!build) co_return;
+    while (!build->Done()) co_yield 0.3f + 0.6f * build->progress();
+    FinishIslandNavigation(scene, *build);
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@
 #include "content/island/IslandScene.h"
 #include "content/island/PropGeometry.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/SceneManager.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -35,6 +37,10 @@ struct IslandWorldTest : ::testing::Test {
         InstallRenderer(t.engine(), {});
         InstallPhysics(t.engine());
         t.Load([this](Scene& s) { world = content::BuildIslandScene(s); });
+    }
+    // A ground point `distance` from the centre on a bearing (degrees from +Z toward +X).
+    static Vector3 At(float degrees, float distance) {
+        return {distance * std::sin(degrees * kDeg2Rad), 0, distance * std::cos(degrees * kDeg2Rad)};
     }
     PhysicsWorld& physics() { return t.scene().Service<PhysicsWorld>(); }
     bool Down(Vector3 from, RaycastHit& hit, float reach = std::numeric_limits<float>::infinity()) {
@@ -144,6 +150,61 @@ TEST_F(IslandWorldTest, PropsShareAFewMaterialsAndDrawInFewBatches) {
     EXPECT_GT(stats.meshesDrawn, static_cast<int>(renderers.size()) / 2);
     EXPECT_LE(stats.drawCalls, 2 * static_cast<int>(batches.size()) + 2);
 
+}
+
+// The island loaded as the game loads it, with its navigation mesh built from its colliders.
+struct IslandNavigationTest : IslandWorldTest {
+    void SetUp() override {
+        InstallRenderer(t.engine(), {});
+        InstallPhysics(t.engine());
+        InstallNavigation(t.engine(), {});
+        t.engine().scenes().Register(-1, "island", SceneBuilder([](Scene& s) {
+                                         return content::BuildIslandSceneSteps(s, content::IslandViewer::View::Aerial);
+                                     }));
+        ASSERT_TRUE(t.engine().scenes().LoadNow("island"));
+    }
+    Navigation& nav() { return t.scene().Service<Navigation>(); }
+};
+
+TEST_F(IslandNavigationTest, PathsReachAcrossTheTownIntoTheHousesAndUpTheRamps) {
+    ASSERT_TRUE(nav().hasNavMesh());
+    const Vector3 spawn = layout.tutorialSpawns.front().position;
+    Vector3 roof{0}, indoors{0};
+    for (const content::IslandPlace& p : layout.spawners)
+        if (p.position.y > 3) roof = p.position;
+    indoors = layout.chests.front().position;
+    ASSERT_GT(roof.y, 3.0f);
+    ASSERT_GT(indoors.y, 0.1f);
+    struct Leg {
+        const char* name;
+        Vector3 from, to;
+        float atLeast;  // the walk is at least this much longer than the straight line
+    };
+    const Leg legs[] = {
+        {"west to east across the town", At(270, 47), At(90, 47), 1.0f},
+        // The chests inside the houses on either side of the plaza: out of one door, in at the other.
+        {"house to the house across the plaza", layout.chests[0].position, layout.chests[4].position, 1.0f},
+        {"plaza into a house", spawn, indoors, 1.0f},
+        {"plaza up a ramp onto a roof", spawn, roof, 1.0f},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        std::vector<Vector3> corners;
+        ASSERT_TRUE(nav().CalculatePath(leg.from, leg.to, corners));
+        ASSERT_GE(corners.size(), 2u);
+        const Vector3 end = corners.back();
+        EXPECT_LT(glm::length(Vector2(end.x - leg.to.x, end.z - leg.to.z)), 0.6f) << end.x << ", " << end.z;
+        EXPECT_NEAR(end.y, leg.to.y, 0.5f);
+        float walk = 0;
+        for (size_t i = 1; i < corners.size(); ++i) walk += glm::length(corners[i] - corners[i - 1]);
+        EXPECT_GE(walk, glm::length(leg.to - leg.from) * leg.atLeast);
+    }
+}
+
+TEST_F(IslandNavigationTest, TheSeaIsOffTheMesh) {
+    const float a = 40 * kDeg2Rad, r = layout.ground.ShoreRadius(a) + 20;
+    Vector3 onMesh;
+    EXPECT_FALSE(nav().SamplePosition({r * std::sin(a), 0, r * std::cos(a)}, {4, 6, 4}, onMesh));
 }
 
 }  // namespace
