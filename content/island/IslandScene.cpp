@@ -23,8 +23,8 @@ IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view) {
     // The street view starts at the plaza's edge near the tutorial's spawn, looking across.
     if (!world.tutorialSpawns.empty()) {
         const IslandPlace& spawn = world.tutorialSpawns.front();
-        viewer.streetPosition = spawn.position + eng::Vector3{-8.0f, 1.7f, 8.0f};
-        viewer.streetYaw = spawn.yaw + 35.0f;
+        viewer.streetPosition = spawn.position + eng::Vector3{-9.0f, 1.7f, -1.0f};
+        viewer.streetYaw = spawn.yaw + 38.0f;
     }
     viewer.SetView(view);
     return world;

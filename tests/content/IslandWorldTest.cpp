@@ -12,7 +12,9 @@
 #include "content/island/PropGeometry.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -150,6 +152,37 @@ TEST_F(IslandWorldTest, PropsShareAFewMaterialsAndDrawInFewBatches) {
     EXPECT_GT(stats.meshesDrawn, static_cast<int>(renderers.size()) / 2);
     EXPECT_LE(stats.drawCalls, 2 * static_cast<int>(batches.size()) + 2);
 
+}
+
+TEST(IslandViewerTest, TabSwitchesBetweenTheAirAndTheStreetWhereTheKeysWalk) {
+    testsupport::TestEngine t;
+    Input& input = InstallInput(t.engine());
+    InstallRenderer(t.engine(), {});
+    t.Load([](Scene& s) { content::BuildIslandScene(s); });
+    t.Step(1);
+    const Transform& eye = Camera::main(t.scene())->transform();
+    EXPECT_GT(eye.position().y, 100.0f);
+    EXPECT_LT(eye.forward().y, -0.5f);  // looking down at the island
+
+    input.PressKey(KeyCode::Tab);
+    t.Step(1);
+    input.ReleaseKey(KeyCode::Tab);
+    t.Step(1);
+    const Vector3 start = eye.position();
+    EXPECT_NEAR(start.y, 1.7f, 1e-3f);
+    const Vector3 heading = glm::normalize(Vector3(eye.forward().x, 0, eye.forward().z));
+
+    input.PressKey(KeyCode::W);
+    t.Step(30);  // one second
+    input.ReleaseKey(KeyCode::W);
+    t.Step(1);
+    const Vector3 walked = eye.position() - start;
+    EXPECT_NEAR(walked.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::dot(walked, heading), 9.0f, 0.7f);
+
+    input.PressKey(KeyCode::V);
+    t.Step(1);
+    EXPECT_GT(eye.position().y, 100.0f);
 }
 
 // The island loaded as the game loads it, with its navigation mesh built from its colliders.
