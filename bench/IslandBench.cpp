@@ -1,8 +1,7 @@
 // What the whole island costs: building it into a scene and its navigation mesh (once per
-// match load), and drawing a
-// frame of it at 1280x720 through SDL's offscreen driver (Mesa's llvmpipe on the build
-// machines), from the air (everything in view) and at eye level in the town, at quality
-// levels without and with shadows. The counters are the renderer's own statistics.
+// match load), and drawing a frame of it at 1280x720 through SDL's offscreen driver (Mesa's
+// llvmpipe on the build machines), from the air (everything in view) and at eye level in the
+// town, at quality levels without and with shadows. The counters are the renderer's own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
