@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -121,6 +122,28 @@ TEST_F(IslandWorldTest, GroundIsSolidAtZeroUpToTheShoreAndNothingIsUnderTheSea) 
             EXPECT_FALSE(Down(from, hit)) << "something solid under the sea, " << past << " past the shore";
         }
     }
+}
+
+TEST_F(IslandWorldTest, AWalkerStandsOnTheBeachAndFallsIntoTheSeaPastTheShore) {
+    const Vector2 beach = Clear(75, 1.0f, -4.0f);
+    GameObject& go = t.scene().CreateObject("Walker");
+    auto& walker = go.AddComponent<CharacterController>();
+    walker.center = {0, 1, 0};
+    go.transform().SetPosition({beach.x, 0.5f, beach.y});
+    auto walk = [&](Vector3 velocity, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            walker.Move((velocity + Vector3{0, -30, 0}) * (1.0f / 30.0f));
+            t.Step(1);
+        }
+    };
+    walk({0, 0, 0}, 10);
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_NEAR(go.transform().position().y, walker.skinWidth, 0.05f);
+    // Straight out to sea at a run for two seconds: past the shore there is nothing to stand on.
+    const Vector2 out = glm::normalize(beach) * 6.0f;
+    walk({out.x, 0, out.y}, 60);
+    EXPECT_FALSE(walker.isGrounded());
+    EXPECT_LT(go.transform().position().y, content::IslandGround::kWaterLevel);
 }
 
 TEST_F(IslandWorldTest, EveryNamedPlaceStandsOnASolidSurface) {
