@@ -1,14 +1,16 @@
-// What the whole island costs: building it into a scene (once per match load), and drawing a
-// frame of it at 1280x720 through SDL's offscreen driver (Mesa's llvmpipe on the build
-// machines), from the air (everything in view) and at eye level in the town, at quality
-// levels without and with shadows. The counters are the renderer's own statistics.
+// What the whole island costs: building it into a scene and its navigation mesh (once per
+// match load), and drawing a frame of it at 1280x720 through SDL's offscreen driver (Mesa's
+// llvmpipe on the build machines), from the air (everything in view) and at eye level in the
+// town, at quality levels without and with shadows. The counters are the renderer's own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "content/island/IslandNavigation.h"
 #include "content/island/IslandScene.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/OffscreenEngine.h"
@@ -30,6 +32,22 @@ void BM_BuildIslandWorld(benchmark::State& state) {
     state.counters["objects"] = objects;
 }
 BENCHMARK(BM_BuildIslandWorld)->Unit(benchmark::kMillisecond);
+
+// The navigation mesh from the island's colliders, without a cache (the first load of a match).
+void BM_BuildIslandNavMesh(benchmark::State& state) {
+    testsupport::TestEngine t;
+    eng::InstallPhysics(t.engine());
+    eng::InstallNavigation(t.engine(), {});
+    t.Load([](eng::Scene& s) { content::BuildIslandScene(s); });
+    bool built = false;
+    for (auto _ : state) {
+        auto build = content::StartIslandNavigation(t.scene());
+        build->Wait();
+        built = content::FinishIslandNavigation(t.scene(), *build);
+    }
+    state.counters["built"] = built;
+}
+BENCHMARK(BM_BuildIslandNavMesh)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Arguments: the view (0 from the air, 1 at eye level) and the quality level.
 void BM_IslandFrame(benchmark::State& state) {

@@ -15,8 +15,12 @@ void Install(eng::Engine& engine) {
     // and the island on its own, seen from the air or from the town's plaza.
     using Builder = std::function<void(eng::Scene&)>;
     engine.scenes().Register(-1, "showcase", Builder([](eng::Scene& s) { BuildShowcase(s); }));
-    engine.scenes().Register(-1, "island", Builder([](eng::Scene& s) { BuildIslandScene(s, IslandViewer::View::Aerial); }));
-    engine.scenes().Register(-1, "island-town", Builder([](eng::Scene& s) { BuildIslandScene(s, IslandViewer::View::Street); }));
+    engine.scenes().Register(-1, "island", eng::SceneBuilder([](eng::Scene& s) {
+                                 return BuildIslandSceneSteps(s, IslandViewer::View::Aerial);
+                             }));
+    engine.scenes().Register(-1, "island-town", eng::SceneBuilder([](eng::Scene& s) {
+                                 return BuildIslandSceneSteps(s, IslandViewer::View::Street);
+                             }));
 }
 
 void StartFirstScene(eng::Engine& engine) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/island/FacetedMesh.h"
+#include "platform/core/Mathf.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kFacet = 7.0f;           // the size of a ground facet, metres
+constexpr float kTownFacet = 2.5f;       // and within GroundColours::fineRadius
 constexpr float kShoreDrop = 2.5f;       // drawn height of the shore face (the water hides the rest)
 constexpr Vector3 kUp{0, 1, 0};
 
@@ -66,7 +68,11 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
         out.colliderIndices.insert(out.colliderIndices.end(), {base, base + 1, base + 2});
     };
     auto grass = [&](Vector3 a, Vector3 b, Vector3 c) {
-        top.Triangle(a, b, c, kUp, Tinted(colours.grass, 31, face++, 0.05f));
+        const Vector3 mid = (a + b + c) / 3.0f;
+        Color paint = colours.grass;
+        float spread = 0.05f;
+        if (colours.paint && colours.paint({mid.x, mid.z}, paint)) spread = 0.03f;
+        top.Triangle(a, b, c, kUp, Tinted(paint, 31, face++, spread));
         solid(a, b, c);
     };
     auto sand = [&](Vector3 a, Vector3 b, Vector3 c) {
@@ -74,24 +80,27 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
         solid(a, b, c);
     };
 
-    // Grass: rings from the sand's inner edge inward, the point count halving whenever the
-    // facets get much narrower than they are deep.
+    // Grass: rings from the sand's inner edge inward, finer in the town, the point count
+    // halving whenever the facets get much narrower than they are deep.
     const float innerEdge = shore(0, 1) - beach;  // only for the ring spacing
-    const int ringCount = std::max(2, static_cast<int>(innerEdge / kFacet));
+    auto facet = [&](float r) { return r < colours.fineRadius ? kTownFacet : kFacet; };
+    std::vector<float> fractions;  // of the way from the centre to the sand, outermost first
+    for (float r = innerEdge - facet(innerEdge); r > 0.75f * facet(r); r -= facet(r)) fractions.push_back(r / innerEdge);
     Ring outer;
     for (int i = 0; i < n; ++i) outer.push_back(OnRing(angle(i, n), shore(i, n) - beach, 0));
     const Ring beachEdge = outer;
     int count = n;
-    for (int k = ringCount - 1; k >= 1; --k) {
-        const float t = static_cast<float>(k) / ringCount;
+    for (size_t k = 0; k < fractions.size(); ++k) {
+        const float t = fractions[k], size = facet(t * innerEdge);
         int next = count;
         // One halving per ring at most, so that neighbouring rings always stitch.
-        if (next % 2 == 0 && next > 6 && kTwoPi * t * innerEdge / next < 0.6f * kFacet) next /= 2;
+        if (next % 2 == 0 && next > 6 && kTwoPi * t * innerEdge / next < 0.6f * size) next /= 2;
         Ring ring;
+        const uint32_t seed = static_cast<uint32_t>(k);
         for (int i = 0; i < next; ++i) {
             // Jitter along and across the ring, well short of what could fold a facet over.
-            float a = angle(i, next) + (Hash01(41 + k, i) - 0.5f) * 0.5f * kTwoPi / next;
-            float r = t * (ground.ShoreRadius(a) - beach) + (Hash01(51 + k, i) - 0.5f) * 0.45f * kFacet;
+            float a = angle(i, next) + (Hash01(41 + seed, i) - 0.5f) * 0.5f * kTwoPi / next;
+            float r = t * (ground.ShoreRadius(a) - beach) + (Hash01(51 + seed, i) - 0.5f) * 0.45f * size;
             ring.push_back(OnRing(a, r, 0));
         }
         Stitch(ring, outer, grass);
@@ -114,7 +123,8 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
     // The shore face (drawn to below the water; solid to the slab's bottom) and the shelf.
     FacetedMesh sea;
     const Color wet{colours.sand.r * 0.82f, colours.sand.g * 0.8f, colours.sand.b * 0.74f, 1};
-    const Color deep{colours.sand.r * 0.6f, colours.sand.g * 0.66f, colours.sand.b * 0.7f, 1};
+    const Color shallow{colours.sand.r * 0.92f, colours.sand.g * 0.92f, colours.sand.b * 0.86f, 1};
+    const Color deep{0.14f, 0.32f, 0.48f, 1};
     Ring shelfNear, shelfFar;
     for (int i = 0; i < n; ++i) {
         float a = angle(i, n), r = shore(i, n);
@@ -129,8 +139,8 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
         sea.Quad(a, b, b + drop, a + drop, Vector3{outward.x, 0, outward.z}, Tinted(wet, 81, i, 0.04f));
         solid(a, b, b + slab);
         solid(a, b + slab, a + slab);
-        sea.Quad(a + drop, b + drop, shelfNear[j], shelfNear[i], kUp, Tinted(deep, 82, i, 0.05f));
-        sea.Quad(shelfNear[i], shelfNear[j], shelfFar[j], shelfFar[i], kUp, Tinted(deep * 0.85f, 83, i, 0.05f));
+        sea.Quad(a + drop, b + drop, shelfNear[j], shelfNear[i], kUp, Tinted(shallow, 82, i, 0.05f));
+        sea.Quad(shelfNear[i], shelfNear[j], shelfFar[j], shelfFar[i], kUp, Tinted(eng::Lerp(shallow, deep, 0.6f), 83, i, 0.05f));
     }
     out.shore = sea.Build();
 

@@ -7,8 +7,9 @@
 //
 // The top is cut into rings of jittered points whose count halves toward the middle, so the
 // facets are about the same size everywhere; every face is tinted a little differently for
-// the low-poly look. The vertex colours carry the palette colours, so one white material
-// draws the whole ground.
+// the low-poly look. The vertex colours carry the palette colours (and whatever the caller
+// paints: the town's square and paths), so one white material draws the whole ground.
+#include <functional>
 #include <vector>
 
 #include "content/island/IslandGround.h"
@@ -28,6 +29,10 @@ struct GroundMeshes {
 
 struct GroundColours {
     eng::Color grass, sand, water;
+    // Within this distance of the centre the ground is cut finer, so that paint can draw on it.
+    float fineRadius = 0;
+    // Paints a grass facet whose middle is at (x, z): true with `colour` set to change it.
+    std::function<bool(eng::Vector2 xz, eng::Color& colour)> paint;
 };
 
 // Segments of the shore outline (a multiple of 3 * 2^k so the rings can halve inward).

@@ -1,6 +1,9 @@
 #include "content/island/IslandBuilder.h"
 
+#include <cmath>
 #include <memory>
+
+#include <glm/geometric.hpp>
 
 #include "content/island/GroundMesh.h"
 #include "content/island/IslandLook.h"
@@ -45,6 +48,29 @@ std::shared_ptr<const TriangleMesh> SolidOf(const Mesh& mesh) {
     return solid;
 }
 
+// The town's square paved in light stone, and a trodden path out of every doorway (to the
+// square from the doors that face it, a few steps from the others).
+bool PaintTown(const IslandLayout& layout, Vector2 xz, Color& colour) {
+    const auto& palette = IslandPalette();
+    if (glm::length(xz) < layout.plazaRadius + 1.0f) {
+        colour = Lerp(palette[kColourConcrete], palette[kColourSand], 0.35f);
+        return true;
+    }
+    for (const IslandDoor& door : layout.doors) {
+        const Vector2 at{door.position.x, door.position.z};
+        const Vector2 out{std::sin(door.yaw * kDeg2Rad), std::cos(door.yaw * kDeg2Rad)}, side{out.y, -out.x};
+        const bool facesSquare = glm::dot(out, -at) > 0;
+        const float length = facesSquare ? glm::length(at) - layout.plazaRadius : 5.0f;
+        const Vector2 d = xz - at;
+        const float along = glm::dot(d, out), across = std::abs(glm::dot(d, side));
+        if (along > -0.5f && along < length && across < 0.5f * door.width + 0.2f) {
+            colour = Lerp(palette[kColourSand], palette[kColourTrunk], 0.3f);
+            return true;
+        }
+    }
+    return false;
+}
+
 GameObject& Piece(Scene& scene, const char* name, Transform* parent, MeshPtr mesh, MaterialPtr material, bool shadows) {
     GameObject& go = scene.CreateObject(name, parent);
     go.layer = kIslandLayer;
@@ -70,7 +96,10 @@ IslandWorld BuildIslandWorld(Scene& scene, const IslandLayout& layout, const Isl
     Transform* top = &root.transform();
 
     // The ground: one white material, the palette colours in the vertices.
-    GroundMeshes g = BuildGroundMeshes(layout.ground, {colours[kColourGrass], colours[kColourSand], colours[kColourWater]});
+    GroundColours paint{colours[kColourGrass], colours[kColourSand], colours[kColourWater]};
+    paint.fineRadius = layout.townRadius + 10.0f;
+    paint.paint = [&](Vector2 xz, Color& c) { return PaintTown(layout, xz, c); };
+    GroundMeshes g = BuildGroundMeshes(layout.ground, paint);
     world.groundMaterial = std::make_shared<Material>("IslandGround", Color{1.0f});
     GameObject& ground = Piece(scene, "Ground", top, g.top, world.groundMaterial, false);
     ground.tag = "Dirt";

@@ -9,7 +9,8 @@
 // Colliders are made only when the scene has a PhysicsWorld (InstallPhysics); without one
 // the island is drawn only. Call it while building a scene; it adds one root object,
 // "Island", with "Ground", "Shore", "Water" and "Props" under it, and does not add the sun
-// (ApplyIslandLighting does, so the match can keep its own).
+// (ApplyIslandLighting does, so the match can keep its own). A prop whose palette index is
+// outside IslandPalette() is a broken layout: std::out_of_range is thrown.
 #include <vector>
 
 #include "content/island/IslandLayout.h"

@@ -52,6 +52,8 @@ public:
     explicit Builder(uint64_t seed) : rng_(seed * 2654435761u + 3) { out_.ground = IslandGround(seed); }
 
     IslandLayout Build() {
+        out_.plazaRadius = kPlazaRadius;
+        out_.townRadius = kTownRadius;
         BuildTown();
         // The tutorial is played out on the plaza, whose loot spawners stand clear of it.
         out_.tutorialSpawns = {{{0, 0, -6}, 0}, {{-3, 0, 5}, 180}, {{3, 0, 5}, 180}};

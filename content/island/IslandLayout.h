@@ -21,6 +21,9 @@ struct IslandLayout {
     // The tutorial's spawn points: entry 0 the human's, entries 1 and 2 the two bots', who face
     // 180 degrees, toward the human across the plaza.
     std::vector<IslandPlace> tutorialSpawns;
+    // The open square at the centre, and how far out the town reaches.
+    float plazaRadius = 0;
+    float townRadius = 0;
 };
 
 // The clear room each kind of place needs: an upright cylinder of this radius and height

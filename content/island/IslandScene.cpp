@@ -1,6 +1,7 @@
 #include "content/island/IslandScene.h"
 
 #include "content/island/IslandLook.h"
+#include "content/island/IslandNavigation.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -22,11 +23,20 @@ IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view) {
     // The street view starts at the plaza's edge near the tutorial's spawn, looking across.
     if (!world.tutorialSpawns.empty()) {
         const IslandPlace& spawn = world.tutorialSpawns.front();
-        viewer.streetPosition = spawn.position + eng::Vector3{-8.0f, 1.7f, 8.0f};
-        viewer.streetYaw = spawn.yaw + 35.0f;
+        viewer.streetPosition = spawn.position + eng::Vector3{-9.0f, 1.7f, -1.0f};
+        viewer.streetYaw = spawn.yaw + 38.0f;
     }
     viewer.SetView(view);
     return world;
+}
+
+eng::SceneBuild BuildIslandSceneSteps(eng::Scene& scene, IslandViewer::View view) {
+    BuildIslandScene(scene, view);
+    co_yield 0.3f;
+    std::unique_ptr<eng::NavMeshBuild> build = StartIslandNavigation(scene);
+    if (!build) co_return;
+    while (!build->Done()) co_yield 0.3f + 0.6f * build->progress();
+    FinishIslandNavigation(scene, *build);
 }
 
 }  // namespace content

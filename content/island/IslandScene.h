@@ -3,9 +3,13 @@
 // the world of seed 1, its light, and a "MainCamera" with an IslandViewer starting in `view`.
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandViewer.h"
+#include "platform/core/SceneManager.h"
 
 namespace content {
 
 IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view = IslandViewer::View::Aerial);
+// The same as a scene builder in steps: the world, then its navigation mesh on a worker
+// (when the scene has a Navigation service), yielding progress while it builds.
+eng::SceneBuild BuildIslandSceneSteps(eng::Scene& scene, IslandViewer::View view);
 
 }  // namespace content

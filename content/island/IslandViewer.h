@@ -14,9 +14,9 @@ public:
 
     View view = View::Aerial;
     // From the air: the point looked at, how far away, how steeply, and from which bearing.
-    eng::Vector3 aerialFocus{0.0f, 0.0f, 0.0f};
-    float aerialDistance = 360.0f;
-    float aerialPitch = 48.0f;
+    eng::Vector3 aerialFocus{0.0f, 0.0f, -12.0f};
+    float aerialDistance = 470.0f;
+    float aerialPitch = 56.0f;
     float aerialYaw = 20.0f;
     // At eye level: where the eyes are (y is the eye height) and the heading.
     eng::Vector3 streetPosition{0.0f, 1.7f, -14.0f};

@@ -11,8 +11,13 @@
 #include "content/island/IslandScene.h"
 #include "content/island/PropGeometry.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,6 +40,10 @@ struct IslandWorldTest : ::testing::Test {
         InstallRenderer(t.engine(), {});
         InstallPhysics(t.engine());
         t.Load([this](Scene& s) { world = content::BuildIslandScene(s); });
+    }
+    // A ground point `distance` from the centre on a bearing (degrees from +Z toward +X).
+    static Vector3 At(float degrees, float distance) {
+        return {distance * std::sin(degrees * kDeg2Rad), 0, distance * std::cos(degrees * kDeg2Rad)};
     }
     PhysicsWorld& physics() { return t.scene().Service<PhysicsWorld>(); }
     bool Down(Vector3 from, RaycastHit& hit, float reach = std::numeric_limits<float>::infinity()) {
@@ -115,6 +124,28 @@ TEST_F(IslandWorldTest, GroundIsSolidAtZeroUpToTheShoreAndNothingIsUnderTheSea) 
     }
 }
 
+TEST_F(IslandWorldTest, AWalkerStandsOnTheBeachAndFallsIntoTheSeaPastTheShore) {
+    const Vector2 beach = Clear(75, 1.0f, -4.0f);
+    GameObject& go = t.scene().CreateObject("Walker");
+    auto& walker = go.AddComponent<CharacterController>();
+    walker.center = {0, 1, 0};
+    go.transform().SetPosition({beach.x, 0.5f, beach.y});
+    auto walk = [&](Vector3 velocity, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            walker.Move((velocity + Vector3{0, -30, 0}) * (1.0f / 30.0f));
+            t.Step(1);
+        }
+    };
+    walk({0, 0, 0}, 10);
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_NEAR(go.transform().position().y, walker.skinWidth, 0.05f);
+    // Straight out to sea at a run for two seconds: past the shore there is nothing to stand on.
+    const Vector2 out = glm::normalize(beach) * 6.0f;
+    walk({out.x, 0, out.y}, 60);
+    EXPECT_FALSE(walker.isGrounded());
+    EXPECT_LT(go.transform().position().y, content::IslandGround::kWaterLevel);
+}
+
 TEST_F(IslandWorldTest, EveryNamedPlaceStandsOnASolidSurface) {
     ASSERT_FALSE(world.chests.empty());
     ASSERT_EQ(world.tutorialSpawns.size(), 3u);
@@ -144,6 +175,92 @@ TEST_F(IslandWorldTest, PropsShareAFewMaterialsAndDrawInFewBatches) {
     EXPECT_GT(stats.meshesDrawn, static_cast<int>(renderers.size()) / 2);
     EXPECT_LE(stats.drawCalls, 2 * static_cast<int>(batches.size()) + 2);
 
+}
+
+TEST(IslandViewerTest, TabSwitchesBetweenTheAirAndTheStreetWhereTheKeysWalk) {
+    testsupport::TestEngine t;
+    Input& input = InstallInput(t.engine());
+    InstallRenderer(t.engine(), {});
+    t.Load([](Scene& s) { content::BuildIslandScene(s); });
+    t.Step(1);
+    const Transform& eye = Camera::main(t.scene())->transform();
+    EXPECT_GT(eye.position().y, 100.0f);
+    EXPECT_LT(eye.forward().y, -0.5f);  // looking down at the island
+
+    input.PressKey(KeyCode::Tab);
+    t.Step(1);
+    input.ReleaseKey(KeyCode::Tab);
+    t.Step(1);
+    const Vector3 start = eye.position();
+    EXPECT_NEAR(start.y, 1.7f, 1e-3f);
+    const Vector3 heading = glm::normalize(Vector3(eye.forward().x, 0, eye.forward().z));
+
+    input.PressKey(KeyCode::W);
+    t.Step(30);  // one second
+    input.ReleaseKey(KeyCode::W);
+    t.Step(1);
+    const Vector3 walked = eye.position() - start;
+    EXPECT_NEAR(walked.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::dot(walked, heading), 9.0f, 0.7f);
+
+    input.PressKey(KeyCode::V);
+    t.Step(1);
+    EXPECT_GT(eye.position().y, 100.0f);
+}
+
+// The island loaded as the game loads it, with its navigation mesh built from its colliders.
+struct IslandNavigationTest : IslandWorldTest {
+    void SetUp() override {
+        InstallRenderer(t.engine(), {});
+        InstallPhysics(t.engine());
+        InstallNavigation(t.engine(), {});
+        t.engine().scenes().Register(-1, "island", SceneBuilder([](Scene& s) {
+                                         return content::BuildIslandSceneSteps(s, content::IslandViewer::View::Aerial);
+                                     }));
+        ASSERT_TRUE(t.engine().scenes().LoadNow("island"));
+    }
+    Navigation& nav() { return t.scene().Service<Navigation>(); }
+};
+
+TEST_F(IslandNavigationTest, PathsReachAcrossTheTownIntoTheHousesAndUpTheRamps) {
+    ASSERT_TRUE(nav().hasNavMesh());
+    const Vector3 spawn = layout.tutorialSpawns.front().position;
+    Vector3 roof{0}, indoors{0};
+    for (const content::IslandPlace& p : layout.spawners)
+        if (p.position.y > 3) roof = p.position;
+    indoors = layout.chests.front().position;
+    ASSERT_GT(roof.y, 3.0f);
+    ASSERT_GT(indoors.y, 0.1f);
+    struct Leg {
+        const char* name;
+        Vector3 from, to;
+        float atLeast;  // the walk is at least this much longer than the straight line
+    };
+    const Leg legs[] = {
+        {"west to east across the town", At(270, 47), At(90, 47), 1.0f},
+        // The chests inside the houses on either side of the plaza: out of one door, in at the other.
+        {"house to the house across the plaza", layout.chests[0].position, layout.chests[4].position, 1.0f},
+        {"plaza into a house", spawn, indoors, 1.0f},
+        {"plaza up a ramp onto a roof", spawn, roof, 1.0f},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        std::vector<Vector3> corners;
+        ASSERT_TRUE(nav().CalculatePath(leg.from, leg.to, corners));
+        ASSERT_GE(corners.size(), 2u);
+        const Vector3 end = corners.back();
+        EXPECT_LT(glm::length(Vector2(end.x - leg.to.x, end.z - leg.to.z)), 0.6f) << end.x << ", " << end.z;
+        EXPECT_NEAR(end.y, leg.to.y, 0.5f);
+        float walk = 0;
+        for (size_t i = 1; i < corners.size(); ++i) walk += glm::length(corners[i] - corners[i - 1]);
+        EXPECT_GE(walk, glm::length(leg.to - leg.from) * leg.atLeast);
+    }
+}
+
+TEST_F(IslandNavigationTest, TheSeaIsOffTheMesh) {
+    const float a = 40 * kDeg2Rad, r = layout.ground.ShoreRadius(a) + 20;
+    Vector3 onMesh;
+    EXPECT_FALSE(nav().SamplePosition({r * std::sin(a), 0, r * std::cos(a)}, {4, 6, 4}, onMesh));
 }
 
 }  // namespace
