@@ -19,7 +19,10 @@ out vec4 vShadow;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // For a rotation-and-scale matrix the inverse transpose is the matrix over the squared
+    // scale: exact without shear, and far cheaper than inverse() per vertex.
+    mat3 m = mat3(aModel);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
     vColor = aColor;
     vShadow = uShadowMatrix * world;

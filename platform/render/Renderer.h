@@ -66,7 +66,6 @@ public:
     const std::string& deviceName() const { return deviceName_; }
 
     void Render(Scene& scene) override;
-    void OnSceneUnload(Scene& scene) override;
 
 private:
     struct CaptureRequest {

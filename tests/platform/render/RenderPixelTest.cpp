@@ -7,6 +7,8 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/MeshRenderer.h"
+#include <glm/gtc/matrix_transform.hpp>
 #include "platform/render/Renderer.h"
 #include "tests/support/OffscreenEngine.h"
 
@@ -103,4 +105,73 @@ TEST_F(Pixels, TexturesAreUploadedAgainWhenTheirVersionChanges) {
     EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(1), {200, 100, 0}), Rgb(255, 0, 0));
     tex.Touch();
     EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(1), {200, 100, 0}), Rgb(0, 0, 255));
+}
+
+namespace {
+
+// A unit square at z = 5 in front of a camera at the origin looking along +Z, built at run
+// time, facing -Z (toward the camera) or +Z (away).
+MeshPtr Square(bool towardCamera) {
+    auto m = std::make_shared<Mesh>();
+    const float z = 5.0f;
+    std::vector<MeshVertex> v = {{{-1, -1, z}}, {{1, -1, z}}, {{1, 1, z}}, {{-1, 1, z}}};
+    // Clockwise seen from the camera faces it.
+    if (towardCamera) m->Set(v, {0, 3, 2, 0, 2, 1});
+    else m->Set(v, {0, 1, 2, 0, 2, 3});
+    m->RecalculateNormals();
+    return m;
+}
+
+}  // namespace
+
+TEST_F(Pixels, FrontFacesShowAndBackFacesOnlyWhenDoubleSided) {
+    quad->on = false;
+    Scene& s = r->engine().activeScene();
+    auto unlit = std::make_shared<Material>("White", Color{1, 1, 1, 1});
+    unlit->lit = false;
+    unlit->receiveFog = false;
+    GameObject& go = s.CreateObject("Square");
+    auto& mr = go.AddComponent<MeshRenderer>(Square(true), unlit);
+    const Vector3 middle{320, 180, 0};
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), middle), Rgb(255, 255, 255));
+    mr.mesh = Square(false);
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), middle), Rgb(0, 0, 0));
+    unlit->doubleSided = true;
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), middle), Rgb(255, 255, 255));
+
+    // Moved every frame like cloth: the picture follows the vertices.
+    for (MeshVertex& v : mr.mesh->MutableVertices()) v.position.x += 10.0f;
+    mr.mesh->Touch();
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), middle), Rgb(0, 0, 0));
+}
+
+TEST_F(Pixels, WorldListsDrawInsideCamerasThatSeeTheirLayerBehindNearerSurfaces) {
+    quad->on = false;
+    Scene& s = r->engine().activeScene();
+    Camera& cam = *s.Find("Cam")->GetComponent<Camera>();
+    // A 2 x 2 list square at z = 5 and a nearer opaque square covering its left half.
+    DrawList2D list;
+    list.AddQuad({-1, -1}, {1, 1}, {0, 0}, {1, 1}, PackColor({0, 0, 1, 1}), nullptr);
+    auto unlit = std::make_shared<Material>("Red", Color{1, 0, 0, 1});
+    unlit->lit = false;
+    unlit->receiveFog = false;
+    GameObject& blocker = s.CreateObject("Blocker");
+    blocker.transform().SetPosition({-0.6f, 0, -2.0f});
+    blocker.transform().SetLocalScale({0.5f, 2, 1});
+    blocker.AddComponent<MeshRenderer>(Square(true), unlit);
+    Submissions2D& twoD = r->engine().Service<Submissions2D>();
+    auto shoot = [&](int layer) {
+        // Submitted between frames, as a producer's Render hook would (the queue lives until EndFrame).
+        r->renderer().CaptureScreenshot(::testing::TempDir() + "world.png", 1);
+        twoD.SubmitWorld(list, glm::translate(Matrix4{1.0f}, Vector3{0, 0, 5}), layer);
+        r->Step();
+        return r->renderer().lastCapture();
+    };
+    const Vector3 right = cam.WorldToScreenPoint({0.5f, 0, 5}), left = cam.WorldToScreenPoint({-0.5f, 0, 5});
+    Texture seen = shoot(0);
+    EXPECT_EQ(OffscreenEngine::Pixel(seen, right), Rgb(0, 0, 255));
+    EXPECT_EQ(OffscreenEngine::Pixel(seen, left), Rgb(255, 0, 0));  // depth-tested behind the blocker
+    cam.cullingMask = ~(1u << 3);
+    Texture hidden = shoot(3);
+    EXPECT_EQ(OffscreenEngine::Pixel(hidden, right), Rgb(0, 0, 0));
 }
