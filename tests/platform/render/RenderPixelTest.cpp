@@ -114,7 +114,10 @@ namespace {
 MeshPtr Square(bool towardCamera) {
     auto m = std::make_shared<Mesh>();
     const float z = 5.0f;
-    std::vector<MeshVertex> v = {{{-1, -1, z}}, {{1, -1, z}}, {{1, 1, z}}, {{-1, 1, z}}};
+    std::vector<MeshVertex> v = {{{-1, -1, z}, {0, 0, 1}, {0, 0}},
+                                 {{1, -1, z}, {0, 0, 1}, {1, 0}},
+                                 {{1, 1, z}, {0, 0, 1}, {1, 1}},
+                                 {{-1, 1, z}, {0, 0, 1}, {0, 1}}};
     // Clockwise seen from the camera faces it.
     if (towardCamera) m->Set(v, {0, 3, 2, 0, 2, 1});
     else m->Set(v, {0, 1, 2, 0, 2, 3});
@@ -174,4 +177,43 @@ TEST_F(Pixels, WorldListsDrawInsideCamerasThatSeeTheirLayerBehindNearerSurfaces)
     cam.cullingMask = ~(1u << 3);
     Texture hidden = shoot(3);
     EXPECT_EQ(OffscreenEngine::Pixel(hidden, right), Rgb(0, 0, 0));
+}
+
+TEST_F(Pixels, EmissionTextureOffsetAndTilingReachThePixels) {
+    quad->on = false;
+    Scene& s = r->engine().activeScene();
+    // Left texel red, right texel green, sampled without blending between them.
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->filter = Texture::Filter::Nearest;
+    tex->wrap = Texture::Wrap::Repeat;
+    tex->SetPixel(0, 0, 255, 0, 0, 255);
+    tex->SetPixel(1, 0, 0, 255, 0, 255);
+    tex->Touch();
+    auto mat = std::make_shared<Material>("Tex", Color{1, 1, 1, 1});
+    mat->lit = false;
+    mat->receiveFog = false;
+    mat->SetTexture("_MainTex", tex);
+    s.CreateObject("Square").AddComponent<MeshRenderer>(Square(true), mat);
+    Camera& cam = *s.Find("Cam")->GetComponent<Camera>();
+    const Vector3 leftQuarter = cam.WorldToScreenPoint({-0.5f, 0, 5}), rightQuarter = cam.WorldToScreenPoint({0.5f, 0, 5});
+    Texture a = r->Capture();
+    EXPECT_EQ(OffscreenEngine::Pixel(a, leftQuarter), Rgb(255, 0, 0));
+    EXPECT_EQ(OffscreenEngine::Pixel(a, rightQuarter), Rgb(0, 255, 0));
+    // Half a texture of offset swaps the halves; tiling twice repeats them within each half.
+    mat->SetTextureOffset("_MainTex", {0.5f, 0});
+    Texture b = r->Capture();
+    EXPECT_EQ(OffscreenEngine::Pixel(b, leftQuarter), Rgb(0, 255, 0));
+    EXPECT_EQ(OffscreenEngine::Pixel(b, rightQuarter), Rgb(255, 0, 0));
+    mat->SetTextureOffset("_MainTex", {0, 0});
+    mat->SetTextureScale("_MainTex", {2, 1});
+    Texture c = r->Capture();
+    EXPECT_EQ(OffscreenEngine::Pixel(c, cam.WorldToScreenPoint({-0.75f, 0, 5})), Rgb(255, 0, 0));
+    EXPECT_EQ(OffscreenEngine::Pixel(c, cam.WorldToScreenPoint({-0.35f, 0, 5})), Rgb(0, 255, 0));
+
+    // Emission is added after lighting: a black lit surface with no sun shows its glow.
+    auto dark = std::make_shared<Material>("Dark", Color{0, 0, 0, 1});
+    dark->receiveFog = false;
+    dark->SetColor("_EmissionColor", {0, 0, 1, 1});
+    s.Find("Square")->GetComponent<MeshRenderer>()->sharedMaterial = dark;
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), leftQuarter), Rgb(0, 0, 255));
 }
