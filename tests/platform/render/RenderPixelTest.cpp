@@ -24,10 +24,12 @@ public:
     bool on = true;
     const Texture* texture = nullptr;
     uint32_t color = PackColor({0, 1, 0, 1});
+    Vector4 clip{0, 0, 0, 0};
+    bool alphaMask = false;
     void Render(Scene&) override {
         list_.Clear();
         if (!on) return;
-        list_.AddQuad({100, 50}, {300, 150}, {0, 0}, {1, 1}, color, texture);
+        list_.AddQuad({100, 50}, {300, 150}, {0, 0}, {1, 1}, color, texture, clip, alphaMask);
         engine_.Service<Submissions2D>().SubmitScreen(list_);
     }
 
@@ -216,4 +218,47 @@ TEST_F(Pixels, EmissionTextureOffsetAndTilingReachThePixels) {
     dark->SetColor("_EmissionColor", {0, 0, 1, 1});
     s.Find("Square")->GetComponent<MeshRenderer>()->sharedMaterial = dark;
     EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), leftQuarter), Rgb(0, 0, 255));
+}
+
+TEST_F(Pixels, ClipRectanglesScaleWithTheCaptureAndMasksTakeOnlyCoverage) {
+    // Only the left half of the quad is inside the clip.
+    quad->clip = {0, 0, 200, 360};
+    for (int k : {1, 2}) {
+        const Texture& shot = r->Capture(k);
+        EXPECT_EQ(OffscreenEngine::Pixel(shot, {150, 100, 0}, k), Rgb(0, 255, 0)) << k;
+        EXPECT_EQ(OffscreenEngine::Pixel(shot, {250, 100, 0}, k), Rgb(0, 0, 0)) << k;
+    }
+    // A glyph-like mask: its colour is ignored, its alpha says where the list's colour goes.
+    quad->clip = {0, 0, 0, 0};
+    Texture mask(2, 1);
+    mask.filter = Texture::Filter::Nearest;
+    mask.SetPixel(0, 0, 255, 0, 0, 255);
+    mask.SetPixel(1, 0, 255, 0, 0, 0);
+    mask.Touch();
+    quad->texture = &mask;
+    quad->alphaMask = true;
+    quad->color = PackColor({0, 0, 1, 1});
+    const Texture& shot = r->Capture();
+    EXPECT_EQ(OffscreenEngine::Pixel(shot, {150, 100, 0}), Rgb(0, 0, 255));
+    EXPECT_EQ(OffscreenEngine::Pixel(shot, {250, 100, 0}), Rgb(0, 0, 0));
+}
+
+TEST_F(Pixels, CamerasDrawByDepthIntoTheirViewports) {
+    quad->on = false;
+    Scene& s = r->engine().activeScene();
+    Camera& full = *s.Find("Cam")->GetComponent<Camera>();
+    Camera& inset = s.CreateObject("Inset").AddComponent<Camera>();
+    inset.clearFlags = Camera::ClearFlags::SolidColor;
+    inset.backgroundColor = {1, 0, 0, 1};
+    inset.rect = {0.5f, 0, 0.5f, 1};
+    inset.depth = 1;
+    Texture a = r->Capture();
+    EXPECT_EQ(OffscreenEngine::Pixel(a, {480, 180, 0}), Rgb(255, 0, 0));
+    EXPECT_EQ(OffscreenEngine::Pixel(a, {160, 180, 0}), Rgb(0, 0, 0));
+    // The full-screen camera drawn last covers the inset.
+    full.depth = 2;
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), {480, 180, 0}), Rgb(0, 0, 0));
+    // A disabled camera draws nothing.
+    full.SetEnabled(false);
+    EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), {480, 180, 0}), Rgb(255, 0, 0));
 }
