@@ -98,14 +98,17 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
 }
 
 void RenderQueue::BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask,
-                                     RenderStats& stats) {
+                                     Vector3 eye, float reach, RenderStats& stats) {
     shadowInstances.clear();
     shadowCasters.clear();
     sortBuffer_.clear();
     for (const MeshRenderer* r : world.meshRenderers) {
         if (!Drawable(*r) || !r->castShadows || r->sharedMaterial->transparent()) continue;
         if (!((cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
-        if (!TestPlanesAABB(planes, 6, r->worldBounds())) continue;
+        const Bounds& b = r->worldBounds();
+        const float far = reach + glm::length(b.extents);
+        if (glm::dot(b.center - eye, b.center - eye) > far * far) continue;
+        if (!TestPlanesAABB(planes, 6, b)) continue;
         // Shadows do not care about the material: batch by mesh alone.
         sortBuffer_.push_back({r->mesh->id(), r});
     }

@@ -119,10 +119,16 @@ void Renderer::TakeCapture(Scene& scene, const CaptureRequest& request) {
         return;
     }
     const Screen& s = engine_.screen();
+    const int w = std::max(s.width, 1), h = std::max(s.height, 1);
+    const int fits = std::max(1, std::min(kMaxSuperSize, kMaxCaptureSide / std::max(w, h)));
+    const int k = std::min(request.superSize, fits);
+    if (k < request.superSize)
+        std::cerr << "Capture: super-size " << request.superSize << " is too large for " << w << "x" << h << "; using " << k
+                  << "\n";
     FrameTarget target;
-    target.width = std::max(s.width, 1) * request.superSize;
-    target.height = std::max(s.height, 1) * request.superSize;
-    target.uiScale = static_cast<float>(request.superSize);
+    target.width = w * k;
+    target.height = h * k;
+    target.uiScale = static_cast<float>(k);
     target.capture = true;
     DrawFrame(scene, target);
     device_->ReadCapture(target, lastCapture_);
@@ -164,7 +170,9 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
                 const Matrix4 lightViewProj = LightBox(view, lighting.direction, q.shadowDistance, shadowMapSize_);
                 Plane planes[6];
                 Camera::FrustumPlanesFrom(lightViewProj, planes);
-                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, stats_);
+                // Long shadows of a low sun reach in from a little beyond the shadowed distance.
+                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, view.position, q.shadowDistance * 1.25f,
+                                           stats_);
                 lighting.shadows = true;
                 lighting.shadowMatrix = lightViewProj;
                 if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);

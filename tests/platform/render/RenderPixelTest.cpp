@@ -262,3 +262,15 @@ TEST_F(Pixels, CamerasDrawByDepthIntoTheirViewports) {
     full.SetEnabled(false);
     EXPECT_EQ(OffscreenEngine::Pixel(r->Capture(), {480, 180, 0}), Rgb(255, 0, 0));
 }
+
+TEST(Capture, OversizedFactorsAreLoweredToWhatFits) {
+    OffscreenEngine r(160, 90);
+    ASSERT_TRUE(r.ok()) << r.error();
+    const Texture& shot = r.Capture(1000);
+    EXPECT_EQ(shot.width(), 160 * Renderer::kMaxSuperSize);
+    EXPECT_EQ(shot.height(), 90 * Renderer::kMaxSuperSize);
+    // An unwritable file is reported, the picture is still taken, the game goes on.
+    r.Capture(1, "/proc/no-such-dir/shot.png");
+    EXPECT_EQ(r.renderer().lastCapture().width(), 160);
+    EXPECT_NE(r.renderer().lastCapturePath().string(), "/proc/no-such-dir/shot.png");
+}
