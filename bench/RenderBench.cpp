@@ -21,14 +21,15 @@ namespace {
 constexpr content::ShowcaseOptions kBig{2000, 100, 7};
 
 void Report(benchmark::State& state, const Renderer& r, uint64_t allocsBefore) {
+    // Counted before the counters below take their own allocations.
+    const double allocs = static_cast<double>(AllocationCount() - allocsBefore);
     const RenderStats& s = r.stats();
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["shadowDrawCalls"] = s.shadowDrawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["meshesDrawn"] = s.meshesDrawn;
     state.counters["meshesCulled"] = s.meshesCulled;
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - allocsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
 void Load(Engine& e, int quality) {

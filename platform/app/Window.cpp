@@ -78,8 +78,9 @@ WindowResult OpenWindow(Engine& engine, const WindowOptions& options, std::strin
     auto handles = std::make_unique<Window::Handles>();
     const char* driver = SDL_GetCurrentVideoDriver();
     // Without a display SDL falls back to its offscreen or dummy driver on its own; only take
-    // that when it was asked for.
-    if (!options.offscreen && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+    // that when it was asked for (by the options or by SDL_VIDEODRIVER).
+    if (!options.offscreen && !std::getenv("SDL_VIDEODRIVER") && driver &&
+        (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
         error = "only SDL's '" + std::string(driver) + "' driver is available";
         return WindowResult::NoDisplay;
     }

@@ -42,6 +42,8 @@ public:
 
     // The name of the video driver (x11, wayland, offscreen, ...).
     const std::string& driver() const { return driver_; }
+    // The screen saver is held off (the scene asked for screen().neverSleep).
+    bool sleepDisabled() const { return sleepDisabled_; }
 
     void BeginFrame() override;
     void EndFrame(Scene& scene) override;

@@ -450,22 +450,6 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (clear == Camera::ClearFlags::Skybox) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        d.sky.Use();
-        d.sky.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
-        d.sky.Set("uTop", Vector3(rs.skyTop));
-        d.sky.Set("uHorizon", Vector3(rs.skyHorizon));
-        d.sky.Set("uGround", Vector3(rs.skyGround));
-        d.sky.Set("uSunDirection", light.direction);
-        d.sky.Set("uSunColor", light.sun ? light.color : Vector3{0.0f});
-        glBindVertexArray(d.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glDepthMask(GL_TRUE);
-    }
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     Program& m = d.mesh;
@@ -514,6 +498,28 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     for (const MeshBatch& b : q.opaque) {
         useMaterial(*b.material);
         drawMesh(*b.mesh, b.firstInstance, b.count);
+    }
+
+    if (clear == Camera::ClearFlags::Skybox) {
+        // After the opaque things: depth-tested against the far plane, so only the open sky
+        // is shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        d.sky.Use();
+        d.sky.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+        d.sky.Set("uTop", Vector3(rs.skyTop));
+        d.sky.Set("uHorizon", Vector3(rs.skyHorizon));
+        d.sky.Set("uGround", Vector3(rs.skyGround));
+        d.sky.Set("uSunDirection", light.direction);
+        d.sky.Set("uSunColor", light.sun ? light.color : Vector3{0.0f});
+        glBindVertexArray(d.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        m.Use();
+        bound = nullptr;
     }
 
     // Blended things, back to front; they test depth but leave it alone.

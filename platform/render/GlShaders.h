@@ -19,7 +19,10 @@ out vec4 vShadow;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // For a rotation-and-scale matrix the inverse transpose is the matrix over the squared
+    // scale: exact without shear, and far cheaper than inverse() per vertex.
+    mat3 m = mat3(aModel);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
     vColor = aColor;
     vShadow = uShadowMatrix * world;
@@ -98,7 +101,8 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // On the far plane: the sky, drawn after the opaque things, only fills what they left.
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

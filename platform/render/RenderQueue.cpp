@@ -76,6 +76,14 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     Batch(sortBuffer_, instances, opaque);
     for (const MeshBatch& b : opaque) stats.triangles += static_cast<int64_t>(b.mesh->triangleCount()) * b.count;
 
+    // Room for the most the effects can make, so that a particle count reaching a new high
+    // does not grow the buffer in the middle of play.
+    size_t most = 0;
+    for (const ParticleSystem* ps : world.particleSystems) most += static_cast<size_t>(ps->EffectiveMaxParticles()) * 6;
+    for (const TrailRenderer* tr : world.trails) most += static_cast<size_t>(std::max(tr->maxPoints, 2)) * 6;
+    for (const LineRenderer* lr : world.lines) most += lr->positions.size() * 6;
+    effectVertices.reserve(most);
+    blended.reserve(blended.size() + world.particleSystems.size() + world.trails.size() + world.lines.size());
     AddParticles(world, view, stats);
     AddBands(world, view);
     for (const BlendItem& item : blended)
@@ -90,14 +98,17 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
 }
 
 void RenderQueue::BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask,
-                                     RenderStats& stats) {
+                                     Vector3 eye, float reach, RenderStats& stats) {
     shadowInstances.clear();
     shadowCasters.clear();
     sortBuffer_.clear();
     for (const MeshRenderer* r : world.meshRenderers) {
         if (!Drawable(*r) || !r->castShadows || r->sharedMaterial->transparent()) continue;
         if (!((cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
-        if (!TestPlanesAABB(planes, 6, r->worldBounds())) continue;
+        const Bounds& b = r->worldBounds();
+        const float far = reach + glm::length(b.extents);
+        if (glm::dot(b.center - eye, b.center - eye) > far * far) continue;
+        if (!TestPlanesAABB(planes, 6, b)) continue;
         // Shadows do not care about the material: batch by mesh alone.
         sortBuffer_.push_back({r->mesh->id(), r});
     }

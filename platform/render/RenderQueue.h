@@ -73,8 +73,10 @@ public:
 
     // Fills the lists above for one camera; adds what it would draw to `stats`.
     void Build(const RenderWorld& world, const CameraView& view, RenderStats& stats);
-    // Opaque shadow casters inside the light's box, batched like the opaque pass.
-    void BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask, RenderStats& stats);
+    // Opaque shadow casters inside the light's box and within `reach` metres of `eye` (a
+    // caster farther away than that throws no shadow anyone sees), batched like the opaque pass.
+    void BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask, Vector3 eye,
+                            float reach, RenderStats& stats);
 
 private:
     struct Keyed {

@@ -40,23 +40,32 @@ CameraView ViewOf(const Camera& cam, float aspect) {
     return v;
 }
 
-// An orthographic box along the light that holds the first `distance` metres of the view,
-// moved in whole shadow texels so that shadows do not shimmer as the camera moves.
-Matrix4 LightBox(const CameraView& view, const Camera& cam, Vector3 lightDir, float distance, int mapSize) {
-    // The sphere through the far corners of the slice, centred halfway along it.
-    const float tx = 1.0f / view.projection[0][0], ty = 1.0f / view.projection[1][1];
-    const float radius = cam.orthographic ? std::max(distance, cam.orthographicSize * 2.0f)
-                                          : distance * std::sqrt(0.25f + tx * tx + ty * ty);
-    Vector3 center = view.position + view.forward * (distance * 0.5f);
-    Vector3 up = std::abs(lightDir.y) > 0.99f ? kForward : kUp;
-    const float back = radius + 100.0f;  // tall casters behind the box still cast
-    Matrix4 lightView = glm::lookAtLH(Vector3{0.0f}, lightDir, up);
-    Vector3 c = Vector3(lightView * Vector4(center, 1.0f));
-    const float texel = 2.0f * radius / mapSize;
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
-    Matrix4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - back, c.z + radius);
-    return proj * lightView;
+// An orthographic box along the light around the first `distance` metres of the view: the
+// light-space box of that slice's eight corners, squared and moved in whole shadow texels so
+// that shadows do not crawl as the camera turns and moves.
+Matrix4 LightBox(const CameraView& view, Vector3 lightDir, float distance, int mapSize) {
+    const Matrix4 inv = glm::inverse(view.viewProjection);
+    const Vector3 up = std::abs(lightDir.y) > 0.99f ? kForward : kUp;
+    const Matrix4 lightView = glm::lookAtLH(Vector3{0.0f}, lightDir, up);
+    Vector3 lo{1e30f}, hi{-1e30f};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 xy{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f};
+        Vector4 n4 = inv * Vector4{xy, -1.0f, 1.0f}, f4 = inv * Vector4{xy, 1.0f, 1.0f};
+        const Vector3 n = Vector3{n4} / n4.w, f = Vector3{f4} / f4.w;
+        const float dn = glm::dot(n - view.position, view.forward), df = glm::dot(f - view.position, view.forward);
+        const float t = df - dn > 1e-6f ? std::clamp((distance - dn) / (df - dn), 0.0f, 1.0f) : 1.0f;
+        for (const Vector3& p : {n, n + (f - n) * t}) {
+            const Vector3 l = Vector3(lightView * Vector4(p, 1.0f));
+            lo = glm::min(lo, l);
+            hi = glm::max(hi, l);
+        }
+    }
+    const float size = std::max(hi.x - lo.x, hi.y - lo.y);
+    const float texel = size / mapSize;
+    lo.x = std::floor(lo.x / texel) * texel;
+    lo.y = std::floor(lo.y / texel) * texel;
+    const float back = 40.0f;  // casters up to about 25 m tall between the box and the sun still cast
+    return glm::orthoLH_NO(lo.x, lo.x + size, lo.y, lo.y + size, lo.z - back, hi.z) * lightView;
 }
 
 }  // namespace
@@ -110,10 +119,16 @@ void Renderer::TakeCapture(Scene& scene, const CaptureRequest& request) {
         return;
     }
     const Screen& s = engine_.screen();
+    const int w = std::max(s.width, 1), h = std::max(s.height, 1);
+    const int fits = std::max(1, std::min(kMaxSuperSize, kMaxCaptureSide / std::max(w, h)));
+    const int k = std::min(request.superSize, fits);
+    if (k < request.superSize)
+        std::cerr << "Capture: super-size " << request.superSize << " is too large for " << w << "x" << h << "; using " << k
+                  << "\n";
     FrameTarget target;
-    target.width = std::max(s.width, 1) * request.superSize;
-    target.height = std::max(s.height, 1) * request.superSize;
-    target.uiScale = static_cast<float>(request.superSize);
+    target.width = w * k;
+    target.height = h * k;
+    target.uiScale = static_cast<float>(k);
     target.capture = true;
     DrawFrame(scene, target);
     device_->ReadCapture(target, lastCapture_);
@@ -152,10 +167,12 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
                 lighting.color = Vector3(sun->color) * sun->intensity;
             }
             if (sun && sun->shadows && q.shadows) {
-                const Matrix4 lightViewProj = LightBox(view, *cam, lighting.direction, q.shadowDistance, shadowMapSize_);
+                const Matrix4 lightViewProj = LightBox(view, lighting.direction, q.shadowDistance, shadowMapSize_);
                 Plane planes[6];
                 Camera::FrustumPlanesFrom(lightViewProj, planes);
-                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, stats_);
+                // Long shadows of a low sun reach in from a little beyond the shadowed distance.
+                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, view.position, q.shadowDistance * 1.25f,
+                                           stats_);
                 lighting.shadows = true;
                 lighting.shadowMatrix = lightViewProj;
                 if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
@@ -186,11 +203,6 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
 
 void Renderer::Finish() {
     if (device_) device_->Finish();
-}
-
-void Renderer::OnSceneUnload(Scene&) {
-    // Captures asked for by the old scene are still taken in the next frame; nothing else of a
-    // scene is held here between frames.
 }
 
 Renderer& InstallRenderer(Engine& engine, const RendererOptions& options) {

@@ -54,7 +54,12 @@ public:
     // k > 1 draws the frame again k times as wide and high. A relative path goes into the
     // capture folder. The interface is in it exactly when its canvases submitted lists that
     // frame. Requests made before this frame's Render are taken in it; later ones next frame.
+    // A factor above kMaxSuperSize, or one that would pass kMaxCaptureSide pixels a side, is
+    // lowered to the largest that fits (with a message). A file that cannot be written is
+    // reported on stderr and nothing else happens.
     void CaptureScreenshot(const std::string& path, int superSize = 0);
+    static constexpr int kMaxSuperSize = 8;
+    static constexpr int kMaxCaptureSide = 16384;
     bool capturePending() const { return !captures_.empty(); }
     // The pixels of the last capture, top row first (empty until one was taken).
     const Texture& lastCapture() const { return lastCapture_; }
@@ -66,7 +71,6 @@ public:
     const std::string& deviceName() const { return deviceName_; }
 
     void Render(Scene& scene) override;
-    void OnSceneUnload(Scene& scene) override;
 
 private:
     struct CaptureRequest {

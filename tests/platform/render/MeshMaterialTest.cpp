@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
@@ -64,6 +65,23 @@ TEST(Mesh, BuiltAtRunTimeAndUpdatedInPlace) {
     EXPECT_GT(m.version(), v1);
     EXPECT_EQ(m.vertices().data(), storage);
     EXPECT_FLOAT_EQ(m.bounds().center.z, 2.0f);
+}
+
+TEST(Mesh, AppendCombinesPartsMovedIntoPlace) {
+    MeshPtr box = Primitives::Box({1, 1, 1});
+    Mesh combined;
+    combined.Append(*box, Matrix4{1.0f});
+    combined.Append(*box, glm::translate(Matrix4{1.0f}, Vector3{3, 0, 0}), Color{1, 0, 0, 1});
+    EXPECT_EQ(combined.vertices().size(), 2 * box->vertices().size());
+    EXPECT_EQ(combined.triangleCount(), 2 * box->triangleCount());
+    // The second part's triangles name the second part's vertices.
+    const size_t n = box->indices().size();
+    for (size_t i = 0; i < n; ++i)
+        ASSERT_EQ(combined.indices()[n + i], box->indices()[i] + static_cast<uint32_t>(box->vertices().size()));
+    EXPECT_EQ(combined.bounds().min(), Vector3(-0.5f, -0.5f, -0.5f));
+    EXPECT_EQ(combined.bounds().max(), Vector3(3.5f, 0.5f, 0.5f));
+    EXPECT_EQ(combined.vertices().back().color, Color(1, 0, 0, 1));
+    EXPECT_EQ(combined.vertices().front().color, Color(1, 1, 1, 1));
 }
 
 TEST(Material, NamedPropertiesAndCopy) {
