@@ -187,7 +187,7 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
         if (q.screenEffects)
             for (const RainDrop* rain : world->rainDrops) {
                 ++stats_.drawCalls;
-                if (device_) device_->DrawRain(engine_.time().time(), rain->density, rain->speed);
+                if (device_) device_->DrawRain(engine_.time().unscaledTime(), rain->density, rain->speed);  // rain ignores slow motion
             }
     }
     if (device_) device_->FinishScene(target);
