@@ -2,6 +2,8 @@
 
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
+#include "content/match/MatchTables.h"
+#include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -25,10 +27,21 @@ void Install(eng::Engine& engine) {
 
 void StartFirstScene(eng::Engine& engine) {
     // Build index 0 is the menu, 1 the match; start with the first one that exists.
+    if (!engine.scenes().Has(0)) StoreModeName(engine.prefs());
     for (int index : {0, 1})
         if (engine.scenes().LoadNow(index)) return;
 }
 
-bool StartScene(eng::Engine& engine, std::string_view name) { return engine.scenes().LoadNow(name); }
+void StoreModeName(eng::PrefStore& prefs) {
+    // What the menu writes every frame: the display name of the stored mode (an unknown mode
+    // plays as solo, and is named so).
+    const int mode = prefs.GetInt("GameMode");
+    prefs.SetString("GameModeName", kGameModeNames[mode >= 1 && mode <= 6 ? mode : 0]);
+}
+
+bool StartScene(eng::Engine& engine, std::string_view name) {
+    if (!engine.scenes().Has(0)) StoreModeName(engine.prefs());
+    return engine.scenes().LoadNow(name);
+}
 
 }  // namespace content

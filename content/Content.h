@@ -4,7 +4,8 @@
 
 namespace eng {
 class Engine;
-}
+class PrefStore;
+}  // namespace eng
 
 namespace content {
 
@@ -12,6 +13,8 @@ namespace content {
 void Install(eng::Engine& engine);
 // Loads the scene the game opens with.
 void StartFirstScene(eng::Engine& engine);
+// Writes the stored mode's display name, as the menu does while it is shown.
+void StoreModeName(eng::PrefStore& prefs);
 // Loads a scene by its name ("showcase", ...); false when there is none of that name.
 bool StartScene(eng::Engine& engine, std::string_view name);
 

@@ -35,7 +35,9 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     rig.layer = kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
     cam.TheMan = manager;
-    cam.Speed = 5.0f;
+    // Fast enough to stay close over the drop (30 units per second) and right on the combatant
+    // once it walks, slow enough to feel the fall.
+    cam.Speed = 25.0f;
 
     // Behind and above the combatant, looking down at it at a slant: the whole fight around
     // it stays in view on a phone held sideways.
@@ -81,8 +83,9 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     marker->emissionColor = {0.8f, 0.6f, 0.1f, 1.0f};
     GameObject& pointer = scene.CreateObject("LobbyPointer");
     pointer.layer = kRigLayer;
-    pointer.AddComponent<MeshRenderer>(Primitives::Cone(2.5f, 6.0f), marker);
-    pointer.transform().SetPositionAndRotation({0.0f, -50.0f, 0.0f}, Euler(180.0f, 0.0f, 0.0f));
+    // Big enough to see from the lobby camera, hundreds of metres up.
+    pointer.AddComponent<MeshRenderer>(Primitives::Cone(7.0f, 18.0f), marker);
+    pointer.transform().SetPosition({0.0f, -50.0f, 0.0f});  // out of sight until a spot is chosen
     cam.LobbyPointer = pointer.transform();
 
     // The line from the combatant to the next safe zone.
