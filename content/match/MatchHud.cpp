@@ -100,7 +100,7 @@ void BuildControls(GameObject& root, const MatchHudTargets& t, const HudArt& art
     m.AutoShootObj = TextButton(touch, "AutoShoot", "FIRE", kBottomRight, {170, 170}, {-300, 520}, kDanger, art.frame);
     m.ShootIndicator = TextButton(touch, "Firing", "", kBottomRight, {60, 60}, {-120, 560}, kAccent, art.frame);
     m.ShootIndicator->gameObject().SetActive(false);
-    m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kRight, {90, 90}, {-40, 120}, kDanger, art.frame);
+    m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kBottomRight, {90, 90}, {-560, 560}, kDanger, art.frame);
     m.LookEnemyObj = Node(controls, "EnemyArrow", kCentre, {80, 80}).transform();
 }
 
@@ -143,11 +143,12 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
     eng::Image& dim = Panel(over, "Dim", kCentre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.45f));
     dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
     dim.raycastTarget = false;
-    eng::Image& defeat = Panel(over, "Defeat", kCentre, {900, 260}, {0, 120}, kPanel, art.frame);
+    // High enough to leave the spectated combatant in the middle of the screen in view.
+    eng::Image& defeat = Panel(over, "Defeat", kTop, {900, 230}, {0, -230}, kPanel, art.frame);
     Label(defeat.gameObject(), "Caption", "ELIMINATED", kTop, {800, 90}, {0, -20}, 72, kDanger);
     m.FailedText = Label(defeat.gameObject(), "Placed", "", kBottom, {800, 90}, {0, 30}, 56, kInk);
     m.Fail = {defeat.gameObject(), dim.gameObject()};
-    eng::Image& win = Panel(over, "Victory", kCentre, {900, 260}, {0, 120}, kPanel, art.frame);
+    eng::Image& win = Panel(over, "Victory", kTop, {900, 230}, {0, -230}, kPanel, art.frame);
     Label(win.gameObject(), "Caption", "VICTORY", kTop, {800, 120}, {0, -20}, 96, kAccent);
     Label(win.gameObject(), "Sub", "LAST TEAM STANDING", kBottom, {800, 70}, {0, 30}, 40, kInk);
     m.Victory = win.gameObject();

@@ -79,12 +79,14 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     lobby.farClipPlane = 900.0f;
     cam.LobbyCam = lobby;
 
-    auto marker = std::make_shared<Material>("LandingMarker", Color(1.0f, 0.85f, 0.2f, 1.0f));
-    marker->emissionColor = {0.8f, 0.6f, 0.1f, 1.0f};
+    auto marker = std::make_shared<Material>("LandingMarker", Color(1.0f, 0.85f, 0.2f, 0.6f));
+    marker->mode = Material::Mode::Transparent;
+    marker->lit = false;
     GameObject& pointer = scene.CreateObject("LobbyPointer");
     pointer.layer = kRigLayer;
-    // Big enough to see from the lobby camera, hundreds of metres up.
-    pointer.AddComponent<MeshRenderer>(Primitives::Cone(7.0f, 18.0f), marker);
+    // A flat disc on the ground: big enough to see from the lobby camera hundreds of metres
+    // up, and out of the way once the match is on.
+    pointer.AddComponent<MeshRenderer>(Primitives::Cylinder(7.0f, 0.15f, 32), marker).castShadows = false;
     pointer.transform().SetPosition({0.0f, -50.0f, 0.0f});  // out of sight until a spot is chosen
     cam.LobbyPointer = pointer.transform();
 
