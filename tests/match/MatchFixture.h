@@ -1,6 +1,7 @@
 #pragma once
 // A small match for gameplay tests: flat ground, the controller with the match manager and the
 // watchdog, a storm, the human and a bot template, all with the real services (headless).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct MatchSetup {
     std::vector<float> sizes{400.0f};
     std::vector<float> damage{5.0f};
     std::vector<float> wait{1000.0f};
+    // Authors more of the scene before it wakes (HUD objects the set-up reads, say).
+    std::function<void(Scene&, GameManager&)> author;
 };
 
 class Match {
@@ -140,6 +143,7 @@ private:
         man->MaxConsumable = 0;
         man->PlayerNames = {"Gale", "Rook"};
         human->TheMan = man;
+        if (setup.author) setup.author(s, *man);
     }
 };
 

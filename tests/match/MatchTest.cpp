@@ -39,6 +39,56 @@ TEST(MatchSetup, ModesFormTheirTeams) {
     }
 }
 
+TEST(MatchSetup, ModesShowTheirCountersAndThePointsHud) {
+    struct Case {
+        int mode;
+        bool tutorialDone;
+        bool teamNo, points;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {1, true, false, true}, {2, true, true, false}, {4, true, true, false},
+        {6, true, true, false},  {7, true, false, false}, {3, false, false, false},  // the tutorial
+    };
+    for (const Case& c : cases) {
+        MatchSetup setup;
+        setup.mode = c.mode;
+        setup.tutorialDone = c.tutorialDone;
+        GameObject* teamNoObj = nullptr;
+        GameObject* pointsObj = nullptr;
+        eng::Text* careerText = nullptr;
+        setup.author = [&](Scene& s, GameManager& man) {
+            s.engine().prefs().SetInt("TotalPoints", 12345);
+            teamNoObj = &s.CreateObject("TeamNo");
+            pointsObj = &s.CreateObject("Points");
+            careerText = &pointsObj->AddComponent<eng::Text>();
+            man.TeamNo = teamNoObj;
+            man.PointsTotalObj = pointsObj;
+            man.TotalPointsText = careerText;
+        };
+        Match m(setup);
+        GameObject& teamNo = *teamNoObj;
+        GameObject& points = *pointsObj;
+        eng::Text& career = *careerText;
+        EXPECT_EQ(teamNo.activeSelf(), c.teamNo) << "mode " << c.mode;
+        EXPECT_EQ(points.activeSelf(), c.points) << "mode " << c.mode;
+        if (c.points) {
+            EXPECT_EQ(career.text(), "12,345");
+        }
+        EXPECT_EQ(m.man->IsTutorial, !c.tutorialDone);
+    }
+}
+
+TEST(MatchSetup, RankedSoloTurnsFastOnlyWhereTouchWasAlreadyOn) {
+    for (bool androidBefore : {false, true}) {
+        MatchSetup setup;
+        setup.mode = 1;
+        setup.author = [&](Scene&, GameManager& man) { man.IsAndroid = androidBefore; };
+        Match m(setup);
+        EXPECT_EQ(m.human->rotationSpeed, androidBefore ? 100 : 8);
+        EXPECT_FALSE(m.man->IsAndroid);  // the device is a desktop: set-up turns it off after
+    }
+}
+
 TEST(MatchSetup, TwentyPlayersInBigTeamsAndPairs) {
     {
         MatchSetup setup;
@@ -179,6 +229,28 @@ TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
     EXPECT_FLOAT_EQ(bot.Health, 90);
 }
 
+TEST(MatchDamage, AWeakHitKeepsItsCreditThroughStormTicksForAWhile) {
+    MatchSetup setup;
+    setup.startSize = 20.0f;
+    setup.sizes = {20.0f};
+    Match m(setup);
+    m.Step();
+    Player& bot = *m.Bots()[0];
+    Player& shooter = *m.Bots()[1];
+    bot.transform().SetPosition({100, 100, 0});
+    m.LandEveryone();
+    bot.Health = 100;
+    // A hit leaves its credit for 4 seconds (the projectile writes the window).
+    Match::Hit(bot, &shooter, 1, 2);
+    bot.StormTimestamp = m.t.time().time() + 4.0f;
+    m.Step(61);  // a storm tick inside the window
+    EXPECT_EQ(bot.KilledByAmmoType, 2);
+    EXPECT_EQ(bot.KillerName, shooter.name());
+    m.Step(61 * 2);  // past the window
+    EXPECT_EQ(bot.KilledByAmmoType, 100);
+    EXPECT_FALSE(bot.KillerName.has_value());
+}
+
 TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
     Match m;  // solo, four combatants
     eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
@@ -197,6 +269,33 @@ TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
     Match::Hit(*m.Bots()[0], &killer, 100);
     m.Step();
     EXPECT_EQ(placed->text(), "YOU PLACED #4");  // kept for the rest of the match
+}
+
+TEST(MatchFlow, InTeamsThePlacementCountsTheHumansTeamStillFighting) {
+    MatchSetup setup;
+    setup.mode = 2;  // pairs: human and bot 1, bots 2 and 3, bots 4 and 5
+    setup.maxPlayers = 6;
+    Match m(setup);
+    eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
+    GameObject& fail = m.scene().CreateObject("Fail0");
+    fail.SetActive(false);
+    GameObject& victory = m.scene().CreateObject("Victory");
+    victory.SetActive(false);
+    m.man->FailedText = placed;
+    m.man->Fail = {fail};
+    m.man->Victory = victory;
+    m.LandEveryone();
+    std::vector<Player*> bots = m.Bots();
+    Match::Hit(*m.human, bots[1], 100);
+    EXPECT_EQ(m.man->TheP, bots[0]);  // the surviving partner is followed
+    m.Step();
+    EXPECT_EQ(placed->text(), "YOU PLACED #4");  // three teams left, the human's among them
+    // The partner wins it for the team: victory, and the defeat panels go.
+    for (int i = 1; i < 5; ++i) Match::Hit(*bots[i], bots[0], 100);
+    m.Step();
+    EXPECT_TRUE(m.man->IsGameOver);
+    EXPECT_TRUE(victory.activeSelf());
+    EXPECT_FALSE(fail.activeSelf());
 }
 
 TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
