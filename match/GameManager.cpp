@@ -128,6 +128,7 @@ void GameManager::TheInput() {
     Player& p = *TheP;
     // The tutorial's own steps come with the tutorial; its behaviour is on exactly in it.
     if (Tutorial* tutorial = GetComponent<Tutorial>()) tutorial->SetEnabled(IsTutorial);
+    if (LookEnemyImg) LookEnemyImg->SetInteractable(p.TheAttacker && p.AutoAim);
 
     // Teams left: the roster keeps allies next to each other, so counting changes of team
     // along it counts the teams. When the last ones fell together the list is empty: no team

@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"
 #include "match/Tutorial.h"
+#include "presentation/IKControl.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "storm/StormCircle.h"
 
@@ -112,8 +113,9 @@ void GameManager::AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam) {
     // one we had, so the HUD and the camera always have someone to read.
     if (!next) return;
     TheP = next;
-    // Its cloth is switched on, and the overhead plates are rebuilt for its allies, with the
-    // aiming rig and the plates.
+    // Followed combatants pay for their cloth; bots run without it until then.
+    if (IKControl* rig = next->gameObject().GetComponentInChildren<IKControl>()) rig->EnableClothes();
+    // The overhead plates are rebuilt for its allies with the plates themselves.
 }
 
 }  // namespace game
