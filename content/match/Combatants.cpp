@@ -47,6 +47,15 @@ ParticleSystem& Particles(GameObject& parent, const char* name, Vector3 at, Colo
     return p;
 }
 
+// A short puff of sparks in one colour, played by a drink.
+ParticleSystem& Burst(GameObject& parent, const char* name, Color color) {
+    ParticleSystem& p = Particles(parent, name, {0, 1, 0}, color, {color.r, color.g, color.b, 0.0f}, 0.25f, 60, 2.0f, 80);
+    p.playOnAwake = false;
+    p.looping = false;
+    p.duration = 0.6f;
+    return p;
+}
+
 game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
     GameObject& set = Child(root, "Models");
     game::Models& models = set.AddComponent<game::Models>();
@@ -137,20 +146,8 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     p.Ammo.assign(kAmmoTypes, 0);
     p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
 
-    ParticleSystem& shield = Particles(root, "ShieldRegenerate", {0, 1, 0}, {0.3f, 0.7f, 1.0f, 1.0f},
-                                       {0.3f, 0.7f, 1.0f, 0.0f}, 0.25f, 0, 2.0f, 80);
-    shield.playOnAwake = false;
-    shield.looping = false;
-    shield.duration = 0.6f;
-    shield.rateOverTime = 60;
-    p.ShieldRegenerate = shield;
-    ParticleSystem& health = Particles(root, "HealthRegenerate", {0, 1, 0}, {0.4f, 1.0f, 0.4f, 1.0f},
-                                       {0.4f, 1.0f, 0.4f, 0.0f}, 0.25f, 0, 2.0f, 80);
-    health.playOnAwake = false;
-    health.looping = false;
-    health.duration = 0.6f;
-    health.rateOverTime = 60;
-    p.HealthRegenerate = health;
+    p.ShieldRegenerate = &Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});
+    p.HealthRegenerate = &Burst(root, "HealthRegenerate", {0.4f, 1.0f, 0.4f, 1.0f});
     ParticleSystem& thud = Particles(root, "ThudParticles", {0, 0.1f, 0}, {0.8f, 0.75f, 0.65f, 0.9f},
                                      {0.8f, 0.75f, 0.65f, 0.0f}, 0.8f, 0, 2.5f, 85);
     thud.looping = false;
