@@ -4,11 +4,14 @@
 add_library(gameplay STATIC
   match/GameManager.cpp
   match/GameManagerRoster.cpp
+  match/GameManagerHud.cpp
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
   combatants/PlayerNavigation.cpp
+  combatants/PlayerWeapons.cpp
   storm/StormCircle.cpp
+  weapons/Weapon.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

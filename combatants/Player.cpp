@@ -53,7 +53,10 @@ void Player::Start() {
     }
     characterController_ = GetComponent<eng::CharacterController>();
     LastPos_ = transform().position();
-    if (TheMan) TheMan->ThePlayers.emplace_back(this);
+    if (TheMan) {
+        TheMan->ThePlayers.emplace_back(this);
+        TheMan->UpdateDetails();
+    }
 }
 
 bool Player::ActiveSlotFilled() const {
@@ -165,6 +168,7 @@ void Player::ManualUpdate() {
     } else if (man.IsAndroid) {
         AndroidInput();
         AnimMan();
+        if (man.AutoShootPressed) Shoot();
         if (Footsteps) {
             const bool walking = leftJoystickInput_ != Vector3(0.0f);
             if (walking && !Footsteps->isPlaying()) Footsteps->Play();
@@ -172,6 +176,7 @@ void Player::ManualUpdate() {
         }
     } else {
         Move();
+        ShootMan();
         AnimMan();
         if (Footsteps) {
             if (man.X == 0.0f && man.V == 0.0f)
@@ -181,9 +186,12 @@ void Player::ManualUpdate() {
         }
     }
 
-    if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) AutoAimLook->LookAt(TheAttacker->position());
+    if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) {
+        AutoAimLook->LookAt(TheAttacker->position());
+        man.LookEnemyHelper(AutoAimLook->eulerAngles().y);
+    }
 
-    if (IKControl* rig = gameObject().GetComponentInChildren<IKControl>()) rig->ikActive = ActiveSlotFilled();
+    ReloadMan(dt);
 }
 
 void Player::AnimMan() {

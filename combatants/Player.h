@@ -104,6 +104,15 @@ public:
     void Move();
     void NewMove(Vector3 MoveDir);
 
+    // The active slot through the fire-rate gate; several calls in a frame fire at most once.
+    void Shoot();
+    // Desktop fire button (and, for bots, only the recoil return).
+    void ShootMan();
+    // Makes slot Which active; an empty slot changes nothing.
+    void ChangeWeapon(int Which);
+    // Drops the weapon of slot Which back on the ground as loot.
+    void RemoveWeapon(int Which);
+
     // Every loss of shield or health. StormDamage: the storm tick or a fall (hits health only).
     void Damage(float HowMuch, bool StormDamage);
     void DrinkShield(float HowMuch);
@@ -121,6 +130,9 @@ private:
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;
     bool ActiveSlotFilled() const;
+    Weapon* ActiveSlot() const;
+    // Step 9.8 of the frame: the aiming rig, and the reload of an empty magazine.
+    void ReloadMan(float dt);
     Routine Disable();
     // The bot's navigation agent stays off during the drop, until the bot is below 3 units.
     void WakeAgent(Vector3 position);

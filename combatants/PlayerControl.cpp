@@ -9,6 +9,7 @@
 #include "platform/physics/PlaneRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Joystick.h"
+#include "weapons/Weapon.h"
 
 namespace game {
 
@@ -56,30 +57,60 @@ void Player::AndroidInput() {
     auto autoAimTurn = [&] {
         if (now > WaitShootTimestamp) AutoAimTurn(2.0f);
     };
+    auto resetShoot = [&] {
+        if (Weapon* w = ActiveSlot()) w->ResetShoot();
+    };
+    // Past 0.6 on either axis the aim stick fires.
+    auto fireTest = [&] {
+        if (R.x > 0.6f || R.x < -0.6f || R.y > 0.6f || R.y < -0.6f) {
+            Shoot();
+            man.ChangeSprite(true);
+            man.ShootIndicatorShow(true);
+        } else {
+            man.ShootIndicatorShow(false);
+            man.ChangeSprite(false);
+        }
+    };
 
     if (n >= 2 && walking && !aiming) {
+        man.ShootIndicatorShow(false);
         const Vector3 w = Ground(L);
         leftJoystickInput_ = transform().TransformDirection(w) * moveSpeed;
         if (w != Vector3(0.0f)) {
-            if (engaged)
+            if (engaged) {
                 autoAimTurn();
-            else
+                Shoot();
+                man.ChangeSprite(true);
+            } else {
+                man.ChangeSprite(false);
                 TurnToward(w);
+            }
         }
         NewMove({L.x, 0.0f, L.y});
+        resetShoot();
     } else if (n >= 2 && walking && aiming) {
         const Vector3 wr = Ground(R);
         if (wr != Vector3(0.0f)) TurnToward(wr);
         leftJoystickInput_ = transform().TransformDirection(Ground(L)) * moveSpeed;
         NewMove({L.x, 0.0f, L.y});
+        if (!ActiveSlotFilled()) return;
+        fireTest();
     } else if (n >= 2 && aiming) {
         const Vector3 wr = Ground(R);
         if (wr != Vector3(0.0f)) TurnToward(wr);
-    } else if (n >= 2 && engaged) {
-        autoAimTurn();
+        if (!ActiveSlotFilled()) return;
+        fireTest();
+    } else {
+        man.ShootIndicatorShow(false);
+        if (engaged && n >= 2) {
+            autoAimTurn();
+            Shoot();
+            man.ChangeSprite(true);
+            return;
+        }
+        man.ChangeSprite(false);
+        resetShoot();
     }
-    // Firing past a deflection of 0.6, the knob image and the fire indicator come with the
-    // weapons.
 }
 
 void Player::Move() {

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
+#include "weapons/Weapon.h"
 
 namespace game {
 
@@ -33,7 +34,10 @@ void Player::Damage(float HowMuch, bool StormDamage) {
         if (HowMuch > 0.0f) Health -= HowMuch;
         if (Health <= 0.0f) Eliminate();
     }
-    // The HUD bars, the damage flash and the overhead plates come with the combat HUD.
+    if (man.TheP == this) {
+        man.UpdateHealth(Shield, Health);
+        man.ActivateDamageUI();
+    }
 }
 
 void Player::Eliminate() {
@@ -61,6 +65,9 @@ void Player::Eliminate() {
         holder->transform().SetParent(nullptr, true);
         holder->SetActive(true);
     }
+    // Everything it held falls to the ground as loot.
+    for (size_t i = 0; i < TheWeapons.size(); ++i)
+        if (TheWeapons[i]) RemoveWeapon(static_cast<int>(i));
 
     if (man.TheP == this) {
         Player* by = KilledBy.Get();
@@ -75,6 +82,7 @@ void Player::Eliminate() {
     StartCoroutine(Disable());
 
     if (Player* by = KilledBy.Get(); by && KillerName != name()) ++by->Eliminated;
+    man.UpdateDetails();
 
     if (ShootTarget)
         if (Player* target = ShootTarget->gameObject().GetComponent<Player>())
@@ -88,11 +96,13 @@ Routine Player::Disable() {
 
 void Player::DrinkShield(float HowMuch) {
     Shield = Shield < 100.0f ? std::min(Shield + HowMuch, 100.0f) : 100.0f;
+    if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (ShieldRegenerate) ShieldRegenerate->Play();
 }
 
 void Player::DrinkHealth(float HowMuch) {
     Health = Health < 100.0f ? std::min(Health + HowMuch, 100.0f) : 100.0f;
+    if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (HealthRegenerate) HealthRegenerate->Play();
 }
 

@@ -170,6 +170,7 @@ void GameManager::TheInput() {
         if (!p.IsNpc && failShowing) {
             if (PlayerNoText) PlayerNoText->SetText(std::to_string(ThePlayers.size()));
             if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p.Eliminated));
+            UpdateHealth(p.Shield, p.Health);
             if (NameText) NameText->SetText(p.name());
             showFail(false);
             Show(ControlsUI, true);

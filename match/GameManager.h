@@ -138,6 +138,26 @@ public:
     // Roster: populating the match and choosing whom to follow.
     void AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam);
 
+    // The combat HUD: it shows the followed combatant and never polls; combatants, weapons,
+    // loot and buttons call these when something changes.
+    void RefreshWeaponIcons();
+    void RefreshWeaponDetails();
+    // Slot and drop buttons; empty slots do nothing.
+    void ChangeWeapon(int Which);
+    void RemoveWeapon(int Which);
+    // One frame of the timed reload of slot Which (the followed human's empty magazine).
+    void ReloadWeapon(int Which);
+    // The reload button: empties the held magazine so the timed reload starts.
+    void ReloadWeapons();
+    void UpdateHealth(float Shield, float Health);
+    void UpdateDetails();
+    void AutoShootDown();
+    void AutoShootUp();
+    void ShootIndicatorShow(bool Which);
+    void ChangeSprite(bool ISShoot);
+    void LookEnemyHelper(float Angle);
+    void ActivateDamageUI();
+
     // Registries of loot in play. Remove takes the first equal entry; an absent one changes nothing.
     void AddWeaponCollection(Weapon& w);
     void RemoveFromWeaponCollection(Weapon& w);
@@ -153,12 +173,15 @@ private:
     void AddAllyMarker(Vector3 at);
     void TouchSetup();
     Routine LoadScene();
+    Routine DamageFlash();
+    void SetBarText(eng::Slider* bar, float value);
 
     bool SlowM_ = false;
     float popuptimestamp_ = 0.0f;
     int BonusCoins_ = 0;
     int Points_ = 0;
     std::string textScratch_;
+    std::vector<float> reloadFill_;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// A gun, a launcher or a drink: lying in the arena as loot, or held in a combatant's slot.
-// This is its record as the match, the combatants and the aiming rig read it; the take, the
-// shot, the reload and the recoil are the weapon's own operations, which come with the guns.
+// A gun, a launcher or a drink: lying in the arena as loot, or held in a combatant's slot. It
+// owns its magazine, its launch of one projectile per muzzle, the recoil kick and return, the
+// spin while empty, and the take by which a combatant standing next to it picks it up after
+// a second. The fire-rate gate, the slots, the spare ammunition and the reload timing are the
+// combatant's.
 #include <vector>
 
 #include "platform/core/Behaviours.h"
@@ -11,7 +13,14 @@ namespace eng {
 class Image;
 }
 
+namespace eng {
+struct Collision;
+}
+
 namespace game {
+
+class GameManager;
+class Player;
 
 class Weapon : public Behaviour {
 public:
@@ -54,6 +63,35 @@ public:
     Ref<GameObject> TheCanvas;
     float ShakeAmount = 1.0f;
     float ShakeDuration = 1.0f;
+
+    void Start() override;
+    void OnCollisionEnter(const eng::Collision& collision) override;
+
+    // One frame of a take by the combatant whose hand mount is Target.
+    void Taking(Transform& Target);
+    void Engage(Transform& Target);
+    // Drops the weapon on the ground below the hand mount it was last held by.
+    void DisEngage();
+    // One shot (one projectile per muzzle) or one use of a drink; the gate is the combatant's.
+    void Shoot();
+    // Fills the magazine from the holder's spare ammunition (what was left in it is lost).
+    void Reload();
+    // The frame without a shot: recoil return or the empty spin, flashes off.
+    void ResetShoot();
+    // Landed too high: out of the match.
+    void Delete();
+
+    // The combatant holding it (found among its parents), or null while it lies on the ground.
+    Player* holder() const;
+
+private:
+    Routine DisableTake();
+    void UsedUp(Player& p);
+    void Launch(Player& p, size_t muzzle);
+
+    Ref<Transform> PrevTarget;
+    float CooldownTimestamp = 0.0f;
+    Ref<GameManager> TheMan;
 };
 
 }  // namespace game

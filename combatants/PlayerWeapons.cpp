@@ -1,0 +1,92 @@
+// The combatant's side of its weapons: slots, the fire-rate gate, switching, dropping, and
+// the reload of an empty magazine.
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "presentation/IKControl.h"
+#include "weapons/Weapon.h"
+
+namespace game {
+
+Weapon* Player::ActiveSlot() const {
+    return ActiveWeapon >= 0 && static_cast<size_t>(ActiveWeapon) < TheWeapons.size() ? TheWeapons[ActiveWeapon].Get()
+                                                                                         : nullptr;
+}
+
+void Player::Shoot() {
+    Weapon* w = ActiveSlot();
+    if (!w) return;
+    if (IKControl* rig = gameObject().GetComponentInChildren<IKControl>()) rig->ikActive = true;
+    const float now = Time().time();
+    if (!(w->timestamp < now)) {
+        w->ResetShoot();
+        return;
+    }
+    w->timestamp = now + w->FireRate;
+    if (w->Bullets <= 0) {
+        if (NoAmmoSound) NoAmmoSound->Play();
+        return;
+    }
+    w->Shoot();
+    if (TheMan) TheMan->RefreshWeaponDetails();
+}
+
+void Player::ShootMan() {
+    if (!IsNpc && Input().GetButton("Fire1")) {
+        Shoot();
+    } else if (Weapon* w = ActiveSlot()) {
+        w->ResetShoot();
+    }
+}
+
+void Player::ChangeWeapon(int Which) {
+    if (Which < 0 || static_cast<size_t>(Which) >= TheWeapons.size() || !TheWeapons[Which]) return;
+    ActiveWeapon = Which;
+    for (const Ref<Weapon>& w : TheWeapons)
+        if (w) w->gameObject().SetActive(false);
+    TheWeapons[Which]->gameObject().SetActive(true);
+    if (TheMan && TheMan->TheP == this) TheMan->RefreshWeaponIcons();
+}
+
+void Player::RemoveWeapon(int Which) {
+    if (Which < 0 || static_cast<size_t>(Which) >= TheWeapons.size()) return;
+    if (Weapon* w = TheWeapons[Which].Get()) {
+        w->gameObject().SetActive(true);
+        w->DisEngage();
+    }
+    TheWeapons[Which].Reset();
+    if (TheMan) TheMan->RefreshWeaponIcons();
+    if (ActiveSlot()) return;
+    for (size_t i = 0; i < TheWeapons.size(); ++i)
+        if (TheWeapons[i]) {
+            // The followed combatant switches through the HUD; a bot keeps its empty slot.
+            if (TheMan && TheMan->TheP == this) TheMan->ChangeWeapon(static_cast<int>(i));
+            return;
+        }
+    ActiveWeapon = 0;
+}
+
+void Player::ReloadMan(float dt) {
+    IKControl* rig = gameObject().GetComponentInChildren<IKControl>();
+    Weapon* w = ActiveSlot();
+    if (!w) {
+        if (rig) rig->ikActive = false;
+        return;
+    }
+    if (rig) rig->ikActive = true;
+    const bool hasType = w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < Ammo.size();
+    // An empty magazine: a weapon with several muzzles can end below zero, and reloads too.
+    if (w->Bullets > 0 || !hasType || Ammo[w->AmmoType] < 1) return;
+    if (TheMan && TheMan->TheP == this && !IsNpc) {
+        TheMan->ReloadWeapon(ActiveWeapon);
+    } else {
+        NpcReload_ += dt * w->ReloadTime;
+        if (NpcReload_ >= 1.0f) {
+            w->Reload();
+            NpcReload_ = 0.0f;
+        }
+    }
+}
+
+}  // namespace game
