@@ -5,6 +5,7 @@ add_library(gameplay STATIC
   match/GameManager.cpp
   match/GameManagerRoster.cpp
   match/GameManagerHud.cpp
+  match/DesktopKeys.cpp
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp

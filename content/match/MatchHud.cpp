@@ -84,6 +84,43 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) 
     flash.gameObject().SetActive(false);
 }
 
+// One button per slot above the bars: the weapon's icon, its ammunition icon and count, the
+// reload fill over it and a small drop button; and the reload button at the end of the row.
+void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt& art) {
+    game::GameManager& m = *t.manager;
+    constexpr int kSlots = 4;
+    constexpr float kW = 170, kH = 96, kGap = 12;
+    GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + 110, kH}, {0, 244});
+    game::GameManager* manager = t.manager;
+    for (int i = 0; i < kSlots; ++i) {
+        const Vector2 at{i * (kW + kGap), 0};
+        eng::Button& slot = TextButton(bar, "Slot" + std::to_string(i), "", kBottomLeft, {kW, kH}, at, kPanel, art.frame);
+        slot.onClick.AddListener([manager, i] { manager->ChangeWeapon(i); });
+        m.WeaponBtns.emplace_back(slot);
+        eng::Image& icon = Panel(slot.gameObject(), "Icon", kTop, {kW - 20, (kW - 20) / 2}, {0, -4}, kInk, art.slot);
+        icon.raycastTarget = false;
+        m.WeaponIcons.emplace_back(icon);
+        eng::Image& type = Panel(slot.gameObject(), "AmmoType", kBottomLeft, {28, 28}, {8, 6}, kInk);
+        type.raycastTarget = false;
+        type.gameObject().SetActive(false);
+        m.BulletType.emplace_back(type);
+        m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {120, 30}, {-8, 4}, 24, kInk,
+                                      TextAnchor::MiddleRight));
+        eng::Image& reload = Panel(slot.gameObject(), "Reload", kCentre, {kH - 10, kH - 10}, {0, 0},
+                                   Color(1.0f, 0.85f, 0.25f, 0.55f), art.lookKnob);
+        reload.type = eng::Image::Type::Filled;
+        reload.SetFillAmount(0.0f);
+        reload.raycastTarget = false;
+        m.ReloadImg.emplace_back(reload);
+        eng::Button& drop = TextButton(slot.gameObject(), "Drop", "X", kTopRight, {34, 34}, {6, 6}, kDanger, art.frame);
+        drop.onClick.AddListener([manager, i] { manager->RemoveWeapon(i); });
+        drop.gameObject().SetActive(false);
+        m.RemoveBtns.emplace_back(drop.gameObject());
+    }
+    TextButton(bar, "ReloadButton", "R", kBottomLeft, {96, kH}, {kSlots * (kW + kGap), 0}, kAccent, art.frame)
+        .onClick.AddListener([manager] { manager->ReloadWeapons(); });
+}
+
 void BuildControls(GameObject& root, const MatchHudTargets& t, const HudArt& art, bool handheld) {
     game::GameManager& m = *t.manager;
     GameObject& controls = Fill(root, "ControlsUI");
@@ -102,6 +139,7 @@ void BuildControls(GameObject& root, const MatchHudTargets& t, const HudArt& art
     m.ShootIndicator->gameObject().SetActive(false);
     m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kBottomRight, {90, 90}, {-560, 560}, kDanger, art.frame);
     m.LookEnemyObj = Node(controls, "EnemyArrow", kCentre, {80, 80}).transform();
+    BuildWeaponBar(controls, t, art);
 }
 
 void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, bool handheld) {

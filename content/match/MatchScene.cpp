@@ -12,6 +12,8 @@
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
 #include "content/models/ModelVisuals.h"
+#include "content/weapons/WeaponTemplates.h"
+#include "match/DesktopKeys.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
 #include "platform/audio/AudioSource.h"
@@ -42,6 +44,7 @@ public:
     ModelLibrary models;
     Template bot;
     Template allyMarker;
+    std::vector<Template> weapons;
 };
 
 AudioSource& Sound(GameObject& on, const GameAssets& assets, const char* clip, float volume = 1.0f,
@@ -136,9 +139,12 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     rain.AddComponent<RainDrop>();
     rain.SetActive(false);
     man.RainDrop = rain;
-    // Weapons and pick-ups to scatter come with the loot; until then nothing is scattered.
-    man.MaxWeapons = 0;
+    content.weapons = WeaponTemplates(content.models, assets);
+    for (const Template& t : content.weapons) man.Weapons.push_back(&t);
+    man.MaxWeapons = 20;
+    // Pick-ups to scatter come with the loot's templates.
     man.MaxConsumable = 0;
+    controller.AddComponent<game::DesktopKeys>().TheMan = man;
 
     game::MCamera& cam = BuildCameraRig(scene, man);
     man.TheCam = cam;
