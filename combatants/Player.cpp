@@ -150,6 +150,9 @@ void Player::ManualUpdate() {
     if (IsNpc) {
         WakeAgent(pos);
         if (!man.IsTutorial) {
+            // Perception, decisions and steering come with the bots' minds; until then a bot
+            // holds its ground (and its gun comes back from the recoil).
+            ShootMan();
             AnimMan();
             const int phase = storm.Which;
             if (phase >= 0 && static_cast<size_t>(phase) < storm.StoppingDist.size())
