@@ -170,7 +170,7 @@ ShopPictures::ShopPictures(eng::Engine& engine) {
                     m.transform().SetRotation(eng::Euler(look.Rot));
                     BuildCharacterRig(m, look, v);
                 },
-                target + Vector3{0.0f, 0.35f, -3.4f * std::max(tall, 1.6f) / kBodyHeight}, target, Backdrop(look.body.shirt),
+                target + Vector3{0.0f, 0.3f, -2.9f * std::max(tall, 1.6f) / kBodyHeight}, target, Backdrop(look.body.shirt),
                 picture);
             if (rendered_) CopyInto(picture, *sheet_, characters_[i]);
         }
