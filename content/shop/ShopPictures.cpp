@@ -56,7 +56,9 @@ public:
         camera_->nearClipPlane = 0.1f;
         camera_->farClipPlane = 50.0f;
     }
-    ~Studio() { engine_.UnloadScene(scene_); }
+    // No UnloadScene when it goes: that tells the engine's services that the scene the player
+    // sees is going (the interface would drop its pointers), and the studio holds nothing
+    // of theirs.
 
     // Builds a model with `build`, poses it, and draws it from `eye` toward `target`.
     bool Photograph(const std::function<void(eng::GameObject&, const RigVisuals&)>& build, Vector3 eye, Vector3 target,
