@@ -166,13 +166,13 @@ ShopPictures::ShopPictures(eng::Engine& engine) {
         for (size_t i = 0; i < characters.size() && rendered_; ++i) {
             const CharacterLook& look = characters[i];
             const float tall = kBodyHeight * look.body.height;
-            const Vector3 target{0.0f, 0.5f * tall, 0.0f};
+            const Vector3 target{0.0f, 0.55f * tall, 0.0f};
             rendered_ = studio.Photograph(
                 [&look](eng::GameObject& m, const RigVisuals& v) {
-                    m.transform().SetRotation(eng::Euler(look.Rot));
                     BuildCharacterRig(m, look, v);
+                    m.transform().SetRotation(eng::Euler(look.Rot));
                 },
-                target + Vector3{0.0f, 0.3f, -2.9f * std::max(tall, 1.6f) / kBodyHeight}, target, Backdrop(look.body.shirt),
+                target + Vector3{0.0f, 0.15f, -3.2f * std::max(tall, 1.6f) / kBodyHeight}, target, Backdrop(look.body.shirt),
                 picture);
             if (rendered_) CopyInto(picture, *sheet_, characters_[i]);
         }
@@ -181,8 +181,8 @@ ShopPictures::ShopPictures(eng::Engine& engine) {
             const Vector3 target{0.0f, 0.55f * look.height, 0.0f};
             rendered_ = studio.Photograph(
                 [&look](eng::GameObject& m, const RigVisuals& v) {
-                    m.transform().SetRotation(eng::Euler(0, 200, 0));
                     BuildPodRig(m, look, v);
+                    m.transform().SetRotation(eng::Euler(0, 200, 0));
                 },
                 target + Vector3{1.2f, 1.6f, -2.6f * look.height - 0.8f}, target, Backdrop(look.hull), picture);
             if (rendered_) CopyInto(picture, *sheet_, pods_[i]);
