@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/gallery/GalleryScene.h"
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
 #include "content/match/MatchTables.h"
@@ -20,6 +21,14 @@ void Install(eng::Engine& engine) {
     engine.scenes().Register(-1, "island", eng::SceneBuilder([](eng::Scene& s) {
                                  return BuildIslandSceneSteps(s, IslandViewer::View::Aerial);
                              }));
+    // The model gallery, one name per view so that a picture of any of them can be taken from
+    // the command line (C or 1..5 switch views while it runs).
+    static constexpr std::pair<const char*, GalleryCamera::View> kGalleryViews[] = {
+        {"gallery", GalleryCamera::View::Lineup},       {"gallery-launch", GalleryCamera::View::Launch},
+        {"gallery-crowd", GalleryCamera::View::Crowd},  {"gallery-above", GalleryCamera::View::Above},
+        {"gallery-eye", GalleryCamera::View::Eye}};
+    for (const auto& [name, view] : kGalleryViews)
+        engine.scenes().Register(-1, name, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
     engine.scenes().Register(-1, "island-town", eng::SceneBuilder([](eng::Scene& s) {
                                  return BuildIslandSceneSteps(s, IslandViewer::View::Street);
                              }));

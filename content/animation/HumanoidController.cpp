@@ -66,9 +66,9 @@ void HumanoidController::Reset() {
 
 Vector3 HumanoidController::LaunchOffset(float t) {
     const float flight = LaunchFlightTime();
-    if (t <= flight) return {0.0f, kLaunchUp * t - 0.5f * kLaunchGravity * t * t, -kLaunchBack * t};
+    if (t <= flight) return {0.0f, kLaunchUp * t - 0.5f * kLaunchGravity * t * t, kLaunchAhead * t};
     const float u = Clamp01((t - flight) / kSlideTime);
-    return {0.0f, 0.0f, -(kLaunchBack * flight + kSlideDistance * (1.0f - (1.0f - u) * (1.0f - u)))};
+    return {0.0f, 0.0f, kLaunchAhead * flight + kSlideDistance * (1.0f - (1.0f - u) * (1.0f - u))};
 }
 
 void HumanoidController::Enter(AnimatorFrame& f, State s) {
@@ -223,13 +223,15 @@ void HumanoidController::PlaceLeg(AnimatorFrame& f, int upper, Vector3 ankle) {
 }
 
 void HumanoidController::LieDown(AnimatorFrame& f, float k, bool flailing) {
-    // The body tips backward about its feet and comes to rest on its back.
-    const Quaternion tip = Turn(-90.0f * k, kRight);
+    // A body that falls over tips backward about its feet and rests on its back; a hurled one
+    // tips forward, the way it flies, and lands face down.
+    const float way = flailing ? 1.0f : -1.0f;
+    const Quaternion tip = Turn(way * 90.0f * k, kRight);
     const BonePose& hipsRest = f.Rest(kHips);
     BonePose& hips = f.Pose(kHips);
     hips.position = tip * hipsRest.position + kUp * (kLyingLift * k);
     hips.rotation = tip * hipsRest.rotation;
-    f.Pose(kHead).rotation = Turn(-15.0f * k, kRight);
+    f.Pose(kHead).rotation = Turn(-15.0f * k, kRight);  // chin up, on the back or face down
     const float wave = flailing ? std::sin(kTau * 2.0f * clock_) * (1.0f - k) : 0.0f;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
@@ -237,7 +239,7 @@ void HumanoidController::LieDown(AnimatorFrame& f, float k, bool flailing) {
         f.Pose(kUpperArm[side]).rotation = Turn(-raise + 20.0f * wave * sign, kRight) * Turn(sign * (15.0f + 55.0f * k), kForward);
         f.Pose(kUpperArm[side] + kLower).rotation = Turn(-20.0f * k, kRight);
         f.Pose(kUpperLeg[side]).rotation = Turn(sign * 8.0f * k + (flailing ? 25.0f * wave : 0.0f), kForward) *
-                                           Turn(flailing ? -30.0f * (1.0f - k) : 0.0f, kRight);
+                                           Turn(flailing ? 30.0f * (1.0f - k) : 0.0f, kRight);  // trailing
         f.Pose(kUpperLeg[side] + kLower).rotation = Turn(flailing ? 40.0f * (1.0f - k) : 5.0f * k, kRight);
     }
 }

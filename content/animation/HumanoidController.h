@@ -1,7 +1,7 @@
 #pragma once
 // The character controller: idle, walk and run blended from the local motion "X" (sideways)
 // and "V" (forward) in any direction; a fall-over death on "IsDead"; a launch death on
-// "FlyDeath" whose root motion throws the body back and up in an arc and lands it.
+// "FlyDeath" whose root motion hurls the body up and away in an arc and lands it.
 //
 // Feet are placed, not swung: each foot is planted on the ground for half a gait cycle and
 // carried through the air for the other half, and the legs are solved to reach those points,
@@ -10,8 +10,9 @@
 // "Thud". States entered: "Locomotion", "Die", "FlyDeath". Clearing both death flags brings
 // the body back to its feet (a pooled body reused).
 //
-// The launch carries the root along its own -Z: whoever starts it turns the body so that its
-// back faces the way the blow sends it (the shot's direction means a body facing the shooter).
+// The launch carries the root along its own +Z: the blow turns the body to the shot's own
+// heading, so it faces away from the shooter and is thrown the way it faces, tipping forward
+// with its arms flung ahead and its legs trailing, and comes to rest face down.
 //
 // Poses the bones of HumanoidSkeleton(), which rest unrotated; runs the IK pass.
 #include "content/animation/GaitStyle.h"
@@ -24,9 +25,9 @@ class HumanoidController : public eng::AnimatorController {
 public:
     enum Parameter { kX, kV, kIsDead, kFlyDeath };
 
-    // The launch: speeds at take-off (units per second, back and up), the fall's gravity, and
+    // The launch: speeds at take-off (units per second, ahead and up), the fall's gravity, and
     // the slide after touching down.
-    static constexpr float kLaunchBack = 6.0f;
+    static constexpr float kLaunchAhead = 6.0f;
     static constexpr float kLaunchUp = 5.0f;
     static constexpr float kLaunchGravity = 14.0f;
     static constexpr float kSlideDistance = 0.4f;

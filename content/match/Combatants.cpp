@@ -9,6 +9,7 @@
 #include "content/models/PodLooks.h"
 #include "content/models/PodRig.h"
 #include "content/models/ZombieLooks.h"
+#include "content/shop/ShopPictures.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Cloth.h"
 #include "platform/core/Scene.h"
@@ -138,6 +139,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     p.IsNpc = npc;
     p.TheModels = BuildModelSet(root, library);
     p.LandPod = BuildPod(root, library);
+    GiveShopPictures(scene.engine(), *p.TheModels, *p.LandPod->GetComponent<game::LandPod>());
     p.WeaponHolder = Child(root, "WeaponHolder", {0.28f, 1.15f, 0.45f}).transform();
     GameObject& holder = Child(root, "ConsumableHolder", {0.0f, 1.0f, 0.0f});
     holder.SetActive(false);

@@ -148,42 +148,8 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
         std::vector<Camera*>& cams = world->cameras;
         for (size_t i = 1; i < cams.size(); ++i)
             for (size_t j = i; j > 0 && cams[j - 1]->depth > cams[j]->depth; --j) std::swap(cams[j - 1], cams[j]);
-        const Light* sun = world->lights.empty() ? nullptr : world->lights.front();
+        for (Camera* cam : cams) DrawCamera(*world, *cam, cam->rect, target, true);
         const QualityLevel& q = quality();
-        static const std::vector<WorldList2D> kNoWorldLists;
-        for (Camera* cam : cams) {
-            const Vector4 r = cam->rect;
-            const float w = r.z * target.width, h = r.w * target.height;
-            if (w <= 0 || h <= 0) continue;
-            CameraView view = ViewOf(*cam, w / h);
-            queue_->Build(*world, view, stats_);
-            if (cam->clearFlags == Camera::ClearFlags::Skybox) ++stats_.drawCalls;
-
-            Lighting lighting;
-            lighting.settings = &settings;
-            if (sun) {
-                lighting.sun = true;
-                lighting.direction = sun->transform().forward();
-                lighting.color = Vector3(sun->color) * sun->intensity;
-            }
-            if (sun && sun->shadows && q.shadows) {
-                const Matrix4 lightViewProj = LightBox(view, lighting.direction, q.shadowDistance, shadowMapSize_);
-                Plane planes[6];
-                Camera::FrustumPlanesFrom(lightViewProj, planes);
-                // Long shadows of a low sun reach in from a little beyond the shadowed distance.
-                queue_->BuildShadowCasters(*world, planes, cam->cullingMask, view.position, q.shadowDistance * 1.25f,
-                                           stats_);
-                lighting.shadows = true;
-                lighting.shadowMatrix = lightViewProj;
-                if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
-            }
-            if (device_)
-                device_->DrawCamera(view, r, cam->clearFlags, cam->backgroundColor, *queue_, lighting,
-                                    twoD ? twoD->world : kNoWorldLists);
-            if (twoD)
-                for (const WorldList2D& wl : twoD->world)
-                    if (cam->SeesLayer(wl.layer)) stats_.drawCalls += static_cast<int>(wl.list->commands.size());
-        }
         if (q.screenEffects)
             for (const RainDrop* rain : world->rainDrops) {
                 ++stats_.drawCalls;
@@ -199,6 +165,60 @@ void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {
         }
         if (device_) device_->DrawScreenLists(twoD->screen, target);
     }
+}
+
+void Renderer::DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& r, const FrameTarget& target,
+                          bool withWorldLists) {
+    const float w = r.z * target.width, h = r.w * target.height;
+    if (w <= 0 || h <= 0) return;
+    Submissions2D* twoD = withWorldLists ? engine_.FindService<Submissions2D>() : nullptr;
+    static const std::vector<WorldList2D> kNoWorldLists;
+    const Light* sun = world.lights.empty() ? nullptr : world.lights.front();
+    const QualityLevel& q = quality();
+    CameraView view = ViewOf(cam, w / h);
+    queue_->Build(world, view, stats_);
+    if (cam.clearFlags == Camera::ClearFlags::Skybox) ++stats_.drawCalls;
+
+    Lighting lighting;
+    lighting.settings = &settings;
+    if (sun) {
+        lighting.sun = true;
+        lighting.direction = sun->transform().forward();
+        lighting.color = Vector3(sun->color) * sun->intensity;
+    }
+    if (sun && sun->shadows && q.shadows) {
+        const Matrix4 lightViewProj = LightBox(view, lighting.direction, q.shadowDistance, shadowMapSize_);
+        Plane planes[6];
+        Camera::FrustumPlanesFrom(lightViewProj, planes);
+        // Long shadows of a low sun reach in from a little beyond the shadowed distance.
+        queue_->BuildShadowCasters(world, planes, cam.cullingMask, view.position, q.shadowDistance * 1.25f, stats_);
+        lighting.shadows = true;
+        lighting.shadowMatrix = lightViewProj;
+        if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
+    }
+    if (device_)
+        device_->DrawCamera(view, r, cam.clearFlags, cam.backgroundColor, *queue_, lighting,
+                            twoD ? twoD->world : kNoWorldLists);
+    if (twoD)
+        for (const WorldList2D& wl : twoD->world)
+            if (cam.SeesLayer(wl.layer)) stats_.drawCalls += static_cast<int>(wl.list->commands.size());
+}
+
+bool Renderer::RenderToTexture(Scene& scene, const Camera& camera, int width, int height, Texture& out) {
+    if (!device_ || width < 1 || height < 1 || width > kMaxCaptureSide || height > kMaxCaptureSide) return false;
+    RenderWorld* world = scene.FindService<RenderWorld>();
+    if (!world) return false;
+    const RenderStats seen = stats_;
+    FrameTarget target;
+    target.width = width;
+    target.height = height;
+    target.capture = true;
+    device_->BeginScene(target);
+    DrawCamera(*world, camera, Vector4{0.0f, 0.0f, 1.0f, 1.0f}, target, false);
+    device_->FinishScene(target);
+    device_->ReadCapture(target, out);
+    stats_ = seen;
+    return true;
 }
 
 void Renderer::Finish() {

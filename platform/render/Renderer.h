@@ -22,9 +22,11 @@
 
 namespace eng {
 
+class Camera;
 class Engine;
 class GlDevice;
 class RenderQueue;
+class RenderWorld;
 struct FrameTarget;
 
 struct RendererOptions {
@@ -65,6 +67,15 @@ public:
     const Texture& lastCapture() const { return lastCapture_; }
     const std::filesystem::path& lastCapturePath() const { return lastCapturePath_; }
 
+    // Draws `scene` as `camera` sees it into `out` (resized to width x height, top row first,
+    // opaque): the camera's sky or clear colour, its meshes, blended things and shadows, filling
+    // the whole picture whatever the camera's viewport; no 2D lists, no rain. The camera need not
+    // be enabled, nor the scene active, so a switched-off camera in a scene of its own can take
+    // pictures that no frame shows. Call it between frames (or while a scene is built), on the
+    // thread with the context. Headless, or with a side outside 1..kMaxCaptureSide, it draws
+    // nothing, leaves `out` alone and returns false. The frame's statistics are left alone.
+    bool RenderToTexture(Scene& scene, const Camera& camera, int width, int height, Texture& out);
+
     const RenderStats& stats() const { return stats_; }
     // Waits until the GPU has finished everything asked of it (benchmarks time whole frames).
     void Finish();
@@ -78,6 +89,8 @@ private:
         int superSize;
     };
     void DrawFrame(Scene& scene, const FrameTarget& target);
+    void DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& rect, const FrameTarget& target,
+                    bool withWorldLists);
     void TakeCapture(Scene& scene, const CaptureRequest& request);
 
     Engine& engine_;

@@ -154,7 +154,8 @@ TEST(HumanoidController, FallOverDeathLiesDownInPlaceWithOneThud) {
     EXPECT_NEAR(glm::distance(b.root->transform().position(), Vector3{2, 0, 2}), 0.0f, 1e-5f);
 }
 
-TEST(HumanoidController, LaunchDeathCarriesTheBodyBackInAnArcAndLandsIt) {
+// The blow turns the body to the shot's heading, so "ahead" is away from the shooter.
+TEST(HumanoidController, LaunchDeathHurlsTheBodyAheadInAnArcAndLandsItFaceDown) {
     struct Case {
         bool rootMotion;
     };
@@ -166,7 +167,7 @@ TEST(HumanoidController, LaunchDeathCarriesTheBodyBackInAnArcAndLandsIt) {
         Ears* ears = nullptr;
         const Vector3 start{4, 0, -2};
         t.Load([&](Scene& s) {
-            b = bodyfixture::Character(s, 0, start, 90.0f);  // facing +X, so "back" is -X
+            b = bodyfixture::Character(s, 0, start, 90.0f);  // facing +X, the way the shot flew
             ears = &b.root->AddComponent<Ears>();
         });
         int thuds = 0, thudFrame = -1;
@@ -197,8 +198,12 @@ TEST(HumanoidController, LaunchDeathCarriesTheBodyBackInAnArcAndLandsIt) {
         EXPECT_GT(peak, 0.6f);
         EXPECT_GT(lowest, -1e-3f);  // never below the ground it left
         EXPECT_NEAR(end.y, start.y, 0.01f);
-        EXPECT_LT(end.x - start.x, -3.5f);            // thrown back
-        EXPECT_NEAR(end.z, start.z, 1e-3f);           // straight back, not sideways
+        EXPECT_GT(end.x - start.x, 3.5f);             // thrown ahead, away from the shooter
+        EXPECT_NEAR(end.z, start.z, 1e-3f);           // straight on, not sideways
+        // Tipped the way it flew: the head lies beyond the hips, the face toward the ground.
+        const Transform* head = b.animator->GetBoneTransform(B::Head);
+        EXPECT_GT(head->position().x - b.animator->GetBoneTransform(B::Hips)->position().x, 0.4f);
+        EXPECT_LT(head->forward().y, -0.5f);
         EXPECT_EQ(path[60], path[74]);                // and at rest
         EXPECT_EQ(thudFrame, landedFrame);            // the thud is the touchdown
     }
