@@ -20,7 +20,13 @@ add_library(gameplay STATIC
   presentation/Model.cpp
   presentation/Models.cpp
   presentation/PhotoIK.cpp
-  presentation/PlayersLoading.cpp)
+  presentation/PlayersLoading.cpp
+  weapons/Bullet.cpp
+  weapons/BulletPool.cpp
+  weapons/Explosion.cpp
+  weapons/Impact.cpp
+  weapons/ImpactText.cpp
+  weapons/Obj.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
   platform_input platform_animation platform_navigation services)

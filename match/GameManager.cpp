@@ -5,6 +5,7 @@
 
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
+#include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -81,6 +82,7 @@ void GameManager::TouchSetup() {
 }
 
 void GameManager::Update() {
+    if (BulletPool* pool = GetComponent<BulletPool>()) pool->ManualUpdate();
     if (TheChecker) TheChecker->ManualUpdate();
 
     // The popups close together once their time has passed.

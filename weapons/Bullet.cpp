@@ -1,0 +1,150 @@
+// Arming a pooled shot for its flight, and what it does to the first thing it meets.
+#include "weapons/Bullet.h"
+
+#include "combatants/Player.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/TrailRenderer.h"
+#include "weapons/BulletPool.h"
+#include "weapons/Explosion.h"
+#include "weapons/Impact.h"
+#include "weapons/Obj.h"
+
+namespace game {
+
+namespace {
+
+void Show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.Get()) g->SetActive(on);
+}
+
+}  // namespace
+
+void Bullet::FindPool() {
+    if (TheMan) return;
+    if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<BulletPool>();
+}
+
+void Bullet::Awake() { FindPool(); }
+void Bullet::Start() { FindPool(); }
+
+void Bullet::BulletEnabled(float Damage, float TheDecay, bool Projectile, float TheSpeed) {
+    const float now = Time().time();
+    IsProjectile = Projectile;
+    Decay = TheDecay;
+    Speed = TheSpeed;
+    SpawnTime = now;
+    TheDamage = Damage;
+    Timestamp = now + (IsBulletCase ? 2.0f : 1.0f);
+    if (eng::TrailRenderer* trail = TheTrail.Get()) trail->emitting = true;
+
+    if (IsShotgunShell) {
+        if (IsBulletCase) {
+            Show(BulletObj, false);
+            Show(ProjectileObj, false);
+            Show(ShotgunShell, true);
+        }
+    } else {
+        Show(BulletObj, !IsProjectile);
+        Show(ProjectileObj, IsProjectile);
+        if (IsBulletCase) Show(ShotgunShell, false);
+    }
+}
+
+void Bullet::BulletDisabled() {
+    if (eng::TrailRenderer* trail = TheTrail.Get()) {
+        trail->emitting = false;
+        trail->Clear();
+    }
+}
+
+void Bullet::PlaceImpact(GameObject* impact) {
+    if (impact) {
+        impact->transform().SetPositionAndRotation(transform().position(), transform().rotation());
+        if (Impact* i = impact->GetComponent<Impact>()) i->ImactEnabled(0.3f);
+        else impact->SetActive(true);
+    }
+    gameObject().SetActive(false);
+}
+
+void Bullet::Blast() {
+    if (!Explosion) return;
+    GameObject& blast = scene().Instantiate(Explosion, transform().position(), transform().rotation());
+    scene().Destroy(blast, 5.0f);
+    if (game::Explosion* e = blast.GetComponent<game::Explosion>()) {
+        e->TheShooter = TheShooter;
+        e->AmmoType = TheAmmoType;
+        e->KillerName = KillerName;
+        e->WeaponIcon = TheShooterWeaponIcon;
+    }
+    blast.SetActive(true);
+}
+
+void Bullet::OnTriggerEnter(eng::Collider& other) {
+    if (IsBulletCase) return;
+    FindPool();
+    BulletPool* pool = TheMan.Get();
+    HitTime = Time().time() - SpawnTime;
+    GameObject& hit = other.gameObject();
+
+    if (IsProjectile) {
+        Blast();
+        gameObject().SetActive(false);
+    }
+
+    // Where an impact pool has nothing free, the hit still counts and the shot still stops;
+    // only the effect is missing.
+    auto surface = [&](GameObject* (BulletPool::*get)()) {
+        GameObject* impact = pool ? (pool->*get)() : nullptr;
+        if (impact) impact->SetActive(true);
+        return impact;
+    };
+    if (hit.CompareTag("ExplosiveBarrel")) {
+        GameObject* impact = surface(&BulletPool::GetMetalImpact);
+        if (Obj* barrel = hit.GetComponentInParent<Obj>()) {
+            barrel->TheShooter = TheShooter;
+            barrel->Damage(TheDamage);
+        }
+        PlaceImpact(impact);
+    }
+    if (hit.CompareTag("Metal")) PlaceImpact(surface(&BulletPool::GetMetalImpact));
+    if (hit.CompareTag("Concrete")) PlaceImpact(surface(&BulletPool::GetConcreteImpact));
+    if (hit.CompareTag("Dirt")) PlaceImpact(surface(&BulletPool::GetDirtImpact));
+
+    if (!(hit.CompareTag("Blood") || hit.CompareTag("Player")) || IsProjectile) return;
+    HitCombatant(other);
+}
+
+void Bullet::HitCombatant(eng::Collider& other) {
+    Player* victim = other.gameObject().GetComponent<Player>();
+    if (victim) {
+        // A combatant's own bullets pass through it, and the bullets of someone already out
+        // hurt nobody; in both cases the shot flies on.
+        Player* shooter = TheShooter.Get();
+        const std::string& shooterName = shooter ? shooter->name() : KillerName;
+        if (victim->name() == shooterName) return;
+        if (!shooter || shooter->Health <= 0.0f) return;
+        victim->FallDeathRot = transform().rotation();
+        victim->KilledBy = TheShooter;
+        victim->KilledByAmmoType = TheAmmoType;
+        victim->KillerName = KillerName;
+        victim->KillerWeaponImg = TheShooterWeaponIcon;
+    }
+
+    BulletPool* pool = TheMan.Get();
+    GameObject* blood = pool ? pool->GetBloodImpact() : nullptr;
+    if (blood && Prefs().GetInt("FPSView") == 0) blood->SetActive(true);
+    Impact* number = blood ? blood->GetComponent<Impact>() : nullptr;
+
+    const float D = TheDamage - HitTime * Decay;
+    if (victim) {
+        // A spent bullet still stings for 1, and for the next 4 seconds a storm tick leaves
+        // this shooter's credit on the victim.
+        const float dealt = D > 1.0f ? D : 1.0f;
+        if (D <= 1.0f) victim->StormTimestamp = Time().time() + 4.0f;
+        victim->Damage(dealt, false);
+        if (number) number->DamageShow(dealt, victim->Shield > 0.0f);
+    }
+    PlaceImpact(blood);
+}
+
+}  // namespace game
