@@ -112,6 +112,8 @@ public:
     void ChangeWeapon(int Which);
     // Drops the weapon of slot Which back on the ground as loot.
     void RemoveWeapon(int Which);
+    // The weapon of the active slot, or null when it is empty.
+    Weapon* ActiveSlot() const;
 
     // Every loss of shield or health. StormDamage: the storm tick or a fall (hits health only).
     void Damage(float HowMuch, bool StormDamage);
@@ -130,7 +132,6 @@ private:
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;
     bool ActiveSlotFilled() const;
-    Weapon* ActiveSlot() const;
     // Step 9.8 of the frame: the aiming rig, and the reload of an empty magazine.
     void ReloadMan(float dt);
     Routine Disable();

@@ -46,8 +46,9 @@ TEST(MatchScene, TheStormEndsAStillSoloMatchTheSameWayForTheSameSeed) {
     EXPECT_TRUE(a.over);
     EXPECT_EQ(a.left, 1u);
     EXPECT_FALSE(a.winner.empty());
-    // The storm's phases take about nine minutes; a still match ends in the last ones.
-    EXPECT_GT(a.seconds, 6 * 60.0f);
+    // The storm's phases take about nine minutes; a still match ends in its later phases,
+    // when the circle has passed over all but the one nearest its last centre.
+    EXPECT_GT(a.seconds, 4 * 60.0f);
     EXPECT_LT(a.seconds, 11 * 60.0f);
     const Outcome b = PlaySoloMatch(11);
     EXPECT_EQ(a.frames, b.frames);

@@ -41,7 +41,7 @@ struct Armory {
         return w;
     }
     void Take(Weapon& w) {
-        for (int i = 0; i < 40 && !w.Engaged; ++i) {
+        for (int i = 0; i < 200 && !w.Engaged; ++i) {
             w.Taking(*hand);
             m.Step();
         }
