@@ -5,6 +5,7 @@
 
 #include "content/showcase/FigureWalk.h"
 #include "content/showcase/Orbiter.h"
+#include "content/showcase/ShowcaseUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -230,9 +231,8 @@ void BuildShowcase(Scene& scene, const ShowcaseOptions& options) {
 
     scene.CreateObject("RainDrop").AddComponent<RainDrop>();
 
-    // The showcase's interface (text, filled images, a slider, buttons, an input field and
-    // two sticks) comes from BuildShowcaseUi(scene) in content/showcase/ShowcaseUi.h; call it
-    // right here once the UI service is part of the engine.
+    // The interface: text, filled images, a slider pair, buttons, a name field and two sticks.
+    BuildShowcaseUi(scene);
 }
 
 }  // namespace content
