@@ -231,8 +231,11 @@ void BuildShowcase(Scene& scene, const ShowcaseOptions& options) {
 
     scene.CreateObject("RainDrop").AddComponent<RainDrop>();
 
-    // The interface: text, filled images, a slider pair, buttons, a name field and two sticks.
+    // The interface: text, filled images, a slider pair, buttons, a name field and two sticks,
+    // and a panel standing in the world over the cube, turned to the camera.
     BuildShowcaseUi(scene);
+    const Vector3 panelAt{-3, 3.0f, 0};
+    BuildShowcaseWorldPanel(scene, panelAt, LookRotation(panelAt - cam.transform().position()));
 }
 
 }  // namespace content
