@@ -7,7 +7,8 @@
 // Names the tests look for: "ShowcaseCanvas" (the screen canvas), "Reload" (the radial fill,
 // 0.65 from the top, clockwise) and "Take" (the horizontal fill, 0.4 from the left),
 // "DamageNumbers" (two texts, 25 in pure blue and 24 in yellow), "CratePanel" (the world
-// canvas) and its "CrateTake" bar (0.7 filled from the left, green).
+// canvas) and its "CrateTake" bar (0.7 filled from the left, green), "Title" (the card that
+// carries the ShowcaseStatus readout), "Slot0".."Slot3", "AutoShoot" and the "StickZone"s.
 #include "platform/core/MathTypes.h"
 
 namespace eng {
