@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
+#include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         gpu = result == eng::WindowResult::Opened;
     }
 
+    // Without a window, web pages the game asks for are noted and not opened.
+    eng::InstallApplication(engine, false);
     // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
     // before it, so their lists are ready when it draws.
     eng::InstallInput(engine);

@@ -1,4 +1,5 @@
-// A frame of the showcase with 2,000 instanced props and 100 figures of parts: drawn for real
+// A frame of the showcase with 2,000 instanced props and 100 figures of parts, its interface
+// included: drawn for real
 // at 1280 x 720 through SDL's offscreen driver (llvmpipe on a machine without a GPU), and its
 // CPU half alone (headless). Reports draw calls, triangles, meshes drawn and allocations.
 #include <benchmark/benchmark.h>
@@ -8,7 +9,9 @@
 #include "content/showcase/Showcase.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
@@ -32,6 +35,12 @@ void Report(benchmark::State& state, const Renderer& r, uint64_t allocsBefore) {
     state.counters["allocs/iter"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
 }
 
+// The interface's services, installed before the renderer as the game does.
+void InstallInterface(Engine& e) {
+    InstallInput(e);
+    InstallUi(e);
+}
+
 void Load(Engine& e, int quality) {
     e.scenes().Register(-1, "bench-showcase",
                         std::function<void(Scene&)>([](Scene& s) { content::BuildShowcase(s, kBig); }));
@@ -40,7 +49,7 @@ void Load(Engine& e, int quality) {
 }
 
 void BM_ShowcaseFrameDrawn(benchmark::State& state) {
-    testsupport::OffscreenEngine r(1280, 720);
+    testsupport::OffscreenEngine r(1280, 720, InstallInterface);
     if (!r.ok()) {
         state.SkipWithError(r.error().c_str());
         return;
@@ -60,6 +69,7 @@ BENCHMARK(BM_ShowcaseFrameDrawn)->Arg(2)->Arg(3)->Arg(5)->ArgName("quality")->Un
 
 void BM_ShowcaseFrameHeadless(benchmark::State& state) {
     testsupport::TestEngine t;
+    InstallInterface(t.engine());
     InstallRenderer(t.engine(), {});
     Load(t.engine(), 3);
     t.Step(150);

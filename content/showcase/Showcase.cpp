@@ -5,6 +5,7 @@
 
 #include "content/showcase/FigureWalk.h"
 #include "content/showcase/Orbiter.h"
+#include "content/showcase/ShowcaseUi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -230,9 +231,11 @@ void BuildShowcase(Scene& scene, const ShowcaseOptions& options) {
 
     scene.CreateObject("RainDrop").AddComponent<RainDrop>();
 
-    // The showcase's interface (text, filled images, a slider, buttons, an input field and
-    // two sticks) comes from BuildShowcaseUi(scene) in content/showcase/ShowcaseUi.h; call it
-    // right here once the UI service is part of the engine.
+    // The interface: text, filled images, a slider pair, buttons, a name field and two sticks,
+    // and a panel standing in the world over the cube, turned to the camera.
+    BuildShowcaseUi(scene);
+    const Vector3 panelAt{-3, 3.0f, 0};
+    BuildShowcaseWorldPanel(scene, panelAt, LookRotation(panelAt - cam.transform().position()));
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/showcase/ShowcaseUi.h"
 
+#include "content/showcase/ShowcaseStatus.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -149,8 +151,8 @@ void BuildShowcaseUi(Scene& scene) {
     icons.atlas.texture().Touch();
 
     const Color white{1, 1, 1, 1};
-    // Title card, top left.
-    GameObject& card = Place(scene, "Title", root, {0, 1}, {600, 190}, {24, -24});
+    // Title card, top left, with the controls' readout under the title.
+    GameObject& card = Place(scene, "Title", root, {0, 1}, {600, 250}, {24, -24});
     Panel(card, {0.05f, 0.08f, 0.15f, 0.7f});
     GameObject& titleArea = CreateUiObject(scene, "TitleArea", &card.transform());
     Rt(titleArea).Stretch({20, 16}, {-20, -16});
@@ -158,9 +160,12 @@ void BuildShowcaseUi(Scene& scene) {
     Label(scene, &titleArea.transform(),
           "Every widget on one screen: text, fills, a slider, buttons, a field and two sticks.", 24,
           {0.85f, 0.9f, 1, 1}, TextAnchor::LowerLeft);
+    GameObject& readout = Place(scene, "Status", &titleArea.transform(), {0, 1}, {560, 64}, {0, -70});
+    ShowcaseStatus& status = card.AddComponent<ShowcaseStatus>();
+    status.line = &Label(scene, &readout.transform(), "", 24, {0.6f, 1, 0.7f, 1}, TextAnchor::UpperLeft);
 
     // Name field under it.
-    GameObject& fieldGo = Place(scene, "NameField", root, {0, 1}, {600, 64}, {24, -230});
+    GameObject& fieldGo = Place(scene, "NameField", root, {0, 1}, {600, 64}, {24, -290});
     Panel(fieldGo, {1, 1, 1, 0.92f});
     GameObject& fieldTextArea = CreateUiObject(scene, "Area", &fieldGo.transform());
     Rt(fieldTextArea).Stretch({16, 6}, {-16, -6});
@@ -202,7 +207,7 @@ void BuildShowcaseUi(Scene& scene) {
     Label(scene, &progressBack.transform(), "Taking... 40%", 22, white, TextAnchor::MiddleCenter, true);
 
     // Damage numbers in shield blue and health yellow.
-    GameObject& numbers = Place(scene, "DamageNumbers", root, {0.5f, 0.5f}, {400, 100}, {0, 120});
+    GameObject& numbers = Place(scene, "DamageNumbers", root, {0.5f, 0.5f}, {400, 100}, {0, 210});
     Label(scene, &numbers.transform(), "25", 64, {0, 0, 1, 1}, TextAnchor::MiddleLeft, true);
     Label(scene, &numbers.transform(), "24", 64, {1, 0.9215686f, 0.0156863f, 1}, TextAnchor::MiddleRight, true);
 
@@ -219,7 +224,10 @@ void BuildShowcaseUi(Scene& scene) {
         GameObject& slot = CreateUiObject(scene, "Slot" + std::to_string(i), &bar.transform());
         Panel(slot, {0.9f, 0.92f, 1, 1});
         Button& b = slot.AddComponent<Button>();
-        b.SetInteractable(i != 0);
+        status.slots[static_cast<size_t>(i)] = &b;
+        b.onClick.AddListener([s = Ref<ShowcaseStatus>(status), i] {
+            if (s) s->Hold(i);
+        });
         if (ammo[i][0]) {
             GameObject& icon = CreateUiObject(scene, "Icon", &slot.transform());
             Rt(icon).SetAnchor({0.5f, 1}, {18, 48}, {0, -26});
@@ -230,12 +238,34 @@ void BuildShowcaseUi(Scene& scene) {
     }
 
     // Touch controls: movement stick bottom left, aim stick bottom right, auto-shoot above it.
-    Stick(scene, root, {0, 0}, icons);
-    Stick(scene, root, {1, 0}, icons);
+    status.move = &Stick(scene, root, {0, 0}, icons);
+    status.aim = &Stick(scene, root, {1, 0}, icons);
     GameObject& shoot = Place(scene, "AutoShoot", root, {1, 0}, {150, 150}, {-165, 500});
     Panel(shoot, {1, 0.35f, 0.3f, 0.9f}, icons.disc);
-    shoot.AddComponent<Button>();
+    shoot.AddComponent<Button>().onPress.AddListener([s = Ref<ShowcaseStatus>(status)] {
+        if (s) s->Fire();
+    });
     Label(scene, &shoot.transform(), "FIRE", 30, white, TextAnchor::MiddleCenter, true);
+    status.Hold(0);
+}
+
+void BuildShowcaseWorldPanel(Scene& scene, Vector3 position, Quaternion rotation) {
+    // 260 x 80 canvas units of a centimetre each.
+    Canvas& canvas = CreateWorldCanvas(scene, "CratePanel", {260, 80}, 0.01f);
+    canvas.transform().SetPosition(position);
+    canvas.transform().SetRotation(rotation);
+    Transform* root = &canvas.transform();
+    Panel(canvas.gameObject(), {0.05f, 0.08f, 0.15f, 0.75f});
+    GameObject& caption = Place(scene, "Caption", root, {0.5f, 1}, {250, 40}, {0, -2});
+    Label(scene, &caption.transform(), "Supply crate", 30, {1, 1, 1, 1}, TextAnchor::MiddleCenter, true);
+    GameObject& back = Place(scene, "CrateTakeBack", root, {0.5f, 0}, {236, 28}, {0, 8});
+    Panel(back, {0, 0, 0, 0.6f});
+    GameObject& bar = CreateUiObject(scene, "CrateTake", &back.transform());
+    Rt(bar).Stretch({3, 3}, {-3, -3});
+    Image& fill = Panel(bar, {0.2f, 0.9f, 0.3f, 1});
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0.7f);
 }
 
 }  // namespace content

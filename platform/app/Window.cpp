@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 
 namespace eng {
@@ -106,6 +107,8 @@ WindowResult OpenWindow(Engine& engine, const WindowOptions& options, std::strin
     SDL_GL_MakeCurrent(handles->window, handles->context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     engine.AddService<Window>(engine, std::move(handles), options);
+    // A window someone looks at opens web pages in the browser; an offscreen one only notes them.
+    InstallApplication(engine, !options.offscreen);
     return WindowResult::Opened;
 }
 

@@ -5,7 +5,8 @@
 // drawable size, dpi and device type to Engine::screen(); it follows screen().neverSleep with
 // the screen saver. EndFrame shows the finished frame.
 //
-// Open one with OpenWindow before installing the renderer; only one per process.
+// Open one with OpenWindow before installing the renderer; only one per process. Opening it
+// also installs the Application service (see Application.h).
 #include <memory>
 #include <string>
 

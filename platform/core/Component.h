@@ -38,6 +38,7 @@ class Navigation;
 class Input;
 class Audio;
 class Renderer;
+class Application;
 
 class Component : public Object {
 public:
@@ -57,6 +58,7 @@ public:
     ::eng::Input& Input() const;
     ::eng::Audio& Audio() const;
     ::eng::Renderer& Renderer() const;
+    ::eng::Application& Application() const;
 
     template <class T> T* GetComponent() const;
 

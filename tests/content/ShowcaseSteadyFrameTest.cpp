@@ -1,9 +1,11 @@
 // A steady frame of the showcase allocates nothing: culling, batching, sorting, particles,
-// trails and, with a GPU, the upload of instances and effects.
+// trails, its interface and, with a GPU, the upload of instances and effects.
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
@@ -12,6 +14,8 @@ using testsupport::AllocationScope;
 
 TEST(ShowcaseSteadyFrame, HeadlessAllocatesNothing) {
     testsupport::TestEngine t;
+    eng::InstallInput(t.engine());
+    eng::InstallUi(t.engine());
     eng::InstallRenderer(t.engine(), {});
     content::Install(t.engine());
     ASSERT_TRUE(content::StartScene(t.engine(), "showcase"));
@@ -23,7 +27,10 @@ TEST(ShowcaseSteadyFrame, HeadlessAllocatesNothing) {
 }
 
 TEST(ShowcaseSteadyFrame, DrawingAllocatesNothing) {
-    testsupport::OffscreenEngine r(640, 360);
+    testsupport::OffscreenEngine r(640, 360, [](eng::Engine& e) {
+        eng::InstallInput(e);
+        eng::InstallUi(e);
+    });
     ASSERT_TRUE(r.ok()) << r.error();
     content::Install(r.engine());
     ASSERT_TRUE(content::StartScene(r.engine(), "showcase"));

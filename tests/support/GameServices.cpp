@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -13,6 +14,7 @@
 namespace testsupport {
 
 void InstallGameServices(eng::Engine& engine, const std::filesystem::path& navigationCache) {
+    eng::InstallApplication(engine, false);
     eng::InstallInput(engine);
     eng::InstallUi(engine);
     eng::InstallAudio(engine, true);
