@@ -26,11 +26,15 @@ if(STORMDROP_BENCH)
 endif()
 include(GoogleTest)
 
-# stormdrop_test(name SOURCES... LIBS...) adds one test binary whose cases CTest runs one by one.
+# stormdrop_test(name SOURCES... LIBS... [TIMEOUT seconds]) adds one test binary whose cases CTest
+# runs one by one; a case may take 300 s unless the binary says otherwise.
 function(stormdrop_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
   add_executable(${name} ${T_SOURCES})
   stormdrop_target(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
