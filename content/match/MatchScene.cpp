@@ -12,6 +12,7 @@
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
 #include "content/models/ModelVisuals.h"
+#include "content/weapons/MatchArmoury.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
 #include "platform/audio/AudioSource.h"
@@ -84,6 +85,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     const IslandLook look;
     Light& sun = ApplyIslandLighting(scene, look);
     IslandWorld island = BuildIslandWorld(scene, BuildIsland(1), look);
+    PlaceBarrels(scene, island.barrels, assets);
     co_yield 0.2f;
 
     if (Navigation* nav = scene.FindService<Navigation>()) {
@@ -98,6 +100,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     MatchContent& content = controller.AddComponent<MatchContent>();
     content.bot = BotTemplate(content.models);
     content.allyMarker = AllyMarkerTemplate();
+    AddBulletPool(controller, assets);
     game::Connectivity& checker = controller.AddComponent<game::Connectivity>();
     game::Tutorial& tutorial = controller.AddComponent<game::Tutorial>();
     for (const IslandPlace& p : island.tutorialSpawns) {
