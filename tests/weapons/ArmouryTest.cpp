@@ -71,9 +71,16 @@ TEST_F(ArmouryTest, TwentyCombatantsAtTheirFastestNeverRunThePoolDry) {
     EXPECT_GE(launched, 990);
     const game::Obj& b = *barrels[0]->GetComponent<game::Obj>();
     EXPECT_TRUE(b.destroyed()) << "a barrel hit fifty times by 20";
-    int marks = 0;
-    for (const Ref<GameObject>& i : pool->TheDirtImpacts) marks += i->activeSelf() ? 1 : 0;
-    EXPECT_GT(marks, 100) << "the ground shots left their impacts";
+    int marks = 0, flying = 0;
+    for (auto* kind : {&pool->TheDirtImpacts, &pool->TheConcreteImpacts, &pool->TheMetalImpacts})
+        for (const Ref<GameObject>& i : *kind) marks += i->activeSelf() ? 1 : 0;
+    for (const Ref<GameObject>& s : pool->TheBullets) flying += s->activeSelf() ? 1 : 0;
+    // Only the last few frames' shots are still in the air; every other one met a surface.
+    // Impacts come back to the pool 0.3 seconds after they were placed, so about 60 are
+    // reserved at any moment and no more are ever on at once.
+    EXPECT_LT(flying, 40);
+    EXPECT_GT(marks, 50);
+    EXPECT_LT(marks, 120);
 }
 
 }  // namespace
