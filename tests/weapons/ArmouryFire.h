@@ -1,5 +1,6 @@
 #pragma once
 // Shots the way a weapon launches them, for tests and benchmarks on the real match scene.
+#include "combatants/Player.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/Bullet.h"
