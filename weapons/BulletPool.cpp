@@ -20,8 +20,14 @@ float ExpiryOf(const GameObject& go) {
 void BulletPool::Build(const Template& t, std::vector<Ref<GameObject>>& into, int i) {
     if (!t) return;
     Transform& holder = BulletHolder ? *BulletHolder : transform();
-    GameObject& go = scene().Instantiate(t, holder.position(), Quaternion{1, 0, 0, 0}, &holder);
-    go.SetActive(false);
+    // Switched off inside the build, before the new object wakes: an object that has never
+    // been on has run none of its callbacks (no sound, no burst) and waits in no start queue,
+    // so the hundreds of pooled objects that are not in use cost nothing per frame.
+    const Template off{t.name, [&t](GameObject& root) {
+                           t.build(root);
+                           root.SetActive(false);
+                       }};
+    GameObject& go = scene().Instantiate(off, holder.position(), Quaternion{1, 0, 0, 0}, &holder);
     into[static_cast<size_t>(i)] = go;
 }
 

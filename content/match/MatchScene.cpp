@@ -14,6 +14,7 @@
 #include "content/models/ModelVisuals.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "match/DesktopKeys.h"
+#include "content/weapons/MatchArmoury.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
 #include "platform/audio/AudioSource.h"
@@ -87,6 +88,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     const IslandLook look;
     Light& sun = ApplyIslandLighting(scene, look);
     IslandWorld island = BuildIslandWorld(scene, BuildIsland(1), look);
+    PlaceBarrels(scene, island.barrels, assets);
     co_yield 0.2f;
 
     if (Navigation* nav = scene.FindService<Navigation>()) {
@@ -101,6 +103,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     MatchContent& content = controller.AddComponent<MatchContent>();
     content.bot = BotTemplate(content.models);
     content.allyMarker = AllyMarkerTemplate();
+    AddBulletPool(controller, assets);
     game::Connectivity& checker = controller.AddComponent<game::Connectivity>();
     game::Tutorial& tutorial = controller.AddComponent<game::Tutorial>();
     for (const IslandPlace& p : island.tutorialSpawns) {

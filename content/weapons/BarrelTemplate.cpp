@@ -1,0 +1,97 @@
+#include "content/weapons/BarrelTemplate.h"
+
+#include <memory>
+
+#include "content/GameAssets.h"
+#include "content/ui/HudKit.h"
+#include "content/weapons/PoolTemplates.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiObjects.h"
+#include "weapons/Explosion.h"
+#include "weapons/Obj.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+constexpr float kHeight = 1.1f;
+constexpr float kRadius = 0.4f;
+
+GameObject& Part(GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr material, Vector3 at) {
+    GameObject& go = parent.scene().CreateObject(name, &parent.transform());
+    go.transform().SetLocalPosition(at);
+    go.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return go;
+}
+
+}  // namespace
+
+Template BarrelTemplate(const GameAssets& assets) {
+    auto red = std::make_shared<Material>("BarrelRed", Color{0.8f, 0.12f, 0.08f, 1.0f});
+    auto band = std::make_shared<Material>("BarrelBand", Color{0.95f, 0.8f, 0.15f, 1.0f});
+    auto charred = std::make_shared<Material>("BarrelCharred", Color{0.12f, 0.1f, 0.09f, 1.0f});
+    auto drum = Primitives::Cylinder(kRadius, kHeight, 16);
+    auto ring = Primitives::Cylinder(kRadius + 0.02f, 0.08f, 16);
+    auto stump = Primitives::Cylinder(kRadius + 0.05f, kHeight * 0.35f, 10);
+    Template blast = ExplosionTemplate(assets);
+    const Sprite icon = assets.Icon("ammo_rockets");
+
+    return {"ExplosiveBarrel", [=](GameObject& go) {
+                go.tag = "ExplosiveBarrel";
+                BoxCollider& box = go.AddComponent<BoxCollider>();
+                box.size = {2 * kRadius, kHeight, 2 * kRadius};
+                box.center = {0, kHeight / 2, 0};
+
+                GameObject& intact = go.scene().CreateObject("NotDeadObj", &go.transform());
+                Part(intact, "Drum", drum, red, {0, kHeight / 2, 0});
+                Part(intact, "BandLow", ring, band, {0, kHeight * 0.3f, 0});
+                Part(intact, "BandHigh", ring, band, {0, kHeight * 0.7f, 0});
+
+                // The destroyed look: a burst stump and flames, and the blast that throws
+                // whoever stands close (a launch death, like a rocket's).
+                GameObject& dead = go.scene().CreateObject("DeadObj", &go.transform());
+                dead.transform().SetLocalPosition({0, 0.3f, 0});
+                dead.SetActive(false);
+                blast.build(dead);
+                game::Explosion& e = *dead.GetComponent<game::Explosion>();
+                e.AmmoType = 4;
+                e.KillerName = "Barrel";
+                e.WeaponIcon = icon;
+                Part(dead, "Stump", stump, charred, {0, kHeight * 0.175f - 0.3f, 0});
+                ParticleSystem& flames = dead.AddComponent<ParticleSystem>();
+                flames.rateOverTime = 30.0f;
+                flames.startLifetime = 0.7f;
+                flames.startSpeed = 1.5f;
+                flames.coneAngle = 15.0f;
+                flames.shapeRadius = 0.3f;
+                flames.startSize = 0.5f;
+                flames.endSize = 0.1f;
+                flames.startColor = {1.0f, 0.6f, 0.15f, 1.0f};
+                flames.endColor = {0.8f, 0.15f, 0.05f, 0.0f};
+                flames.gravityModifier = -0.2f;
+                flames.additive = true;
+
+                // The bar floats over the drum, 1.2 by 0.15 units.
+                Canvas& canvas = CreateWorldCanvas(go.scene(), "TheCanvas", {240, 30}, 0.005f, &go.transform());
+                canvas.transform().SetLocalPosition({0, kHeight + 0.4f, 0});
+                Slider& bar = ui::Bar(canvas.gameObject(), "HealthSlider", ui::kCentre, {240, 30}, {0, 0}, ui::kDanger);
+                bar.SetRange(0, 1000);
+                bar.SetValue(1000);
+
+                game::Obj& o = go.AddComponent<game::Obj>();
+                o.NotDeadObj = intact;
+                o.DeadObj = dead;
+                o.TheCanvas = canvas.gameObject();
+                o.HealthSlider = bar;
+            }};
+}
+
+}  // namespace content
