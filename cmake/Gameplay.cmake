@@ -7,8 +7,10 @@ add_library(gameplay STATIC
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
+  combatants/PlayerLoot.cpp
   combatants/PlayerNavigation.cpp
   storm/StormCircle.cpp
+  loot/Collectible.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

@@ -184,6 +184,9 @@ void Player::ManualUpdate() {
     if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) AutoAimLook->LookAt(TheAttacker->position());
 
     if (IKControl* rig = gameObject().GetComponentInChildren<IKControl>()) rig->ikActive = ActiveSlotFilled();
+
+    CollisionMan();
+    TakeLoot();
 }
 
 void Player::AnimMan() {
