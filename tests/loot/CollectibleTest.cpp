@@ -342,7 +342,10 @@ TEST(LootReach, APickUpWinsOverAWeaponAndAWeaponOverAChest) {
             w.NotTaken = look;
             m.man->AddWeaponCollection(w);
         }
-        if (c.pickUp) MakeItem(s, Kind::Box, Beside(*m.human, 0.8f)).gameObject().name = "PickUp";
+        if (c.pickUp) {
+            MakeItem(s, Kind::Box, Beside(*m.human, 0.8f)).gameObject().name = "PickUp";
+            MakeItem(s, Kind::Box, Beside(*m.human, 0.1f)).gameObject().name = "Later";  // first in reach wins
+        }
         m.Step();
         if (c.expected) {
             ASSERT_TRUE(m.human->HitObj);
