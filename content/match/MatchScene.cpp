@@ -7,6 +7,7 @@
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandLook.h"
+#include "content/loot/LootTemplates.h"
 #include "content/match/Combatants.h"
 #include "content/match/MatchHud.h"
 #include "content/match/MatchRig.h"
@@ -136,9 +137,9 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     rain.AddComponent<RainDrop>();
     rain.SetActive(false);
     man.RainDrop = rain;
-    // Weapons and pick-ups to scatter come with the loot; until then nothing is scattered.
+    // Weapons to scatter come with the guns; until then none are scattered.
     man.MaxWeapons = 0;
-    man.MaxConsumable = 0;
+    BuildLoot(controller, man, island.chests, assets);
 
     game::MCamera& cam = BuildCameraRig(scene, man);
     man.TheCam = cam;
