@@ -9,10 +9,12 @@ add_library(gameplay STATIC
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
+  combatants/PlayerLoot.cpp
   combatants/PlayerNavigation.cpp
   combatants/PlayerWeapons.cpp
   storm/StormCircle.cpp
   weapons/Weapon.cpp
+  loot/Collectible.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

@@ -195,6 +195,8 @@ void Player::ManualUpdate() {
     }
 
     ReloadMan(dt);
+    CollisionMan();
+    TakeLoot();
 }
 
 void Player::AnimMan() {

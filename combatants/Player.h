@@ -98,6 +98,9 @@ public:
     void ManualUpdate();
     // Local motion of the body since the last call, into the controller's "X" and "V".
     void AnimMan();
+    // Pick-up proximity: which chest, lying weapon or pick-up within 1.5 units is HitObj. The
+    // human looks every frame, a bot once a second; out of reach, HitObj is let go at once.
+    void CollisionMan();
 
     // Human control (touch and desktop) and the movement primitive bots use too.
     void AndroidInput();
@@ -135,6 +138,10 @@ private:
     // Step 9.8 of the frame: the aiming rig, and the reload of an empty magazine.
     void ReloadMan(float dt);
     Routine Disable();
+    // Advances the take of HitObj, or lets HitObj go when it is no longer loot in play.
+    void TakeLoot();
+    // HitObj is out of reach: a take this combatant had begun on it starts again from 0.
+    void LeaveLootTarget();
     // The bot's navigation agent stays off during the drop, until the bot is below 3 units.
     void WakeAgent(Vector3 position);
 
@@ -143,6 +150,7 @@ private:
     Vector3 rightJoystickInput_{0.0f};
     float StormDamage_ = 0.0f;
     float NpcReload_ = 0.0f;
+    float CooldownCheck_ = 0.0f;
     Vector3 LastPos_{0.0f};
 };
 

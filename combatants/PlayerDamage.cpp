@@ -1,5 +1,6 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
+#include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
@@ -68,6 +69,10 @@ void Player::Eliminate() {
     // Everything it held falls to the ground as loot.
     for (size_t i = 0; i < TheWeapons.size(); ++i)
         if (TheWeapons[i]) RemoveWeapon(static_cast<int>(i));
+
+    // The boxes it carried lie where it fell, each with what it held, as loot again.
+    for (const Ref<Collectible>& box : TheAmmos)
+        if (Collectible* c = box.Get()) c->Start();
 
     if (man.TheP == this) {
         Player* by = KilledBy.Get();

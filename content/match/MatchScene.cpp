@@ -7,6 +7,7 @@
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandLook.h"
+#include "content/loot/LootTemplates.h"
 #include "content/match/Combatants.h"
 #include "content/match/MatchHud.h"
 #include "content/match/MatchRig.h"
@@ -145,9 +146,8 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     content.weapons = WeaponTemplates(content.models, assets);
     for (const Template& t : content.weapons) man.Weapons.push_back(&t);
     man.MaxWeapons = 20;
-    // Pick-ups to scatter come with the loot's templates.
-    man.MaxConsumable = 0;
     controller.AddComponent<game::DesktopKeys>().TheMan = man;
+    BuildLoot(controller, man, island.chests, assets);
 
     game::MCamera& cam = BuildCameraRig(scene, man);
     man.TheCam = cam;

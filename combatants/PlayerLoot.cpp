@@ -1,0 +1,70 @@
+// Loot within reach: which item a combatant is taking, and the take itself.
+#include "combatants/Player.h"
+#include "loot/Collectible.h"
+#include "match/GameManager.h"
+#include "platform/ui/Image.h"
+#include "weapons/Weapon.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kReach = 1.5f;
+
+}  // namespace
+
+void Player::CollisionMan() {
+    const GameManager& man = *TheMan;
+    const float now = Time().time();
+    const Vector3 at = transform().position();
+    auto distance = [&](const Component& c) { return glm::distance(c.transform().position(), at); };
+    auto outOfReach = [&] { return HitObj && glm::distance(HitObj->transform().position(), at) > kReach; };
+
+    if (!IsNpc || CooldownCheck_ < now) {
+        if (outOfReach()) LeaveLootTarget();
+        // Each list stops at its first match and a later list overrides an earlier one: a
+        // pick-up wins over a weapon, a weapon over a chest.
+        for (const Ref<Collectible>& chest : man.TheChests)
+            if (chest && distance(*chest) < kReach) {
+                HitObj = chest->gameObject();
+                break;
+            }
+        for (const Ref<Weapon>& weapon : man.TheWeapons)
+            if (weapon && weapon->NotTaken && weapon->NotTaken->activeInHierarchy() && distance(*weapon) < kReach) {
+                HitObj = weapon->gameObject();
+                break;
+            }
+        for (const Ref<Collectible>& item : man.TheCollectibles)
+            if (item && distance(*item) < kReach) {
+                HitObj = item->gameObject();
+                break;
+            }
+        CooldownCheck_ = now + 1.0f;
+    }
+    if (outOfReach()) LeaveLootTarget();
+}
+
+void Player::LeaveLootTarget() {
+    // Leaving wipes what this combatant had gathered, so a take is one unbroken second of
+    // contact; someone else's take of the same item is left alone.
+    if (Collectible* item = HitObj->GetComponentInParent<Collectible>(true); item && item->Taker == &transform()) {
+        item->LoadTakeTime = 0.0f;
+        if (item->LoadTakeImg) item->LoadTakeImg->SetFillAmount(0.0f);
+    }
+    HitObj.Reset();
+}
+
+void Player::TakeLoot() {
+    GameObject* target = HitObj.Get();
+    if (!target) return;
+    // Only loot that is active in the scene counts: a carried box (under the switched-off
+    // holder), an opened chest or a drunk drink is let go rather than taken again.
+    if (target->GetComponentInParent<Weapon>()) return;  // a lying weapon is taken by the weapon's own take
+    if (Collectible* item = target->GetComponentInParent<Collectible>()) {
+        item->Taking(transform());
+        return;
+    }
+    HitObj.Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The match's loot that is not a weapon: an ammunition box for each ammo type, a shield and a
+// health drink, and the chest that bursts into them. Each pick-up has a small body, so it
+// drops where it is scattered and lands by the landing rule, a take ring over it that fills
+// over the second of contact, and an effect for when it is drunk or opened.
+#include <array>
+#include <vector>
+
+#include "content/island/IslandProp.h"
+#include "content/match/Combatants.h"
+#include "platform/core/Behaviours.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+class GameAssets;
+
+// The templates, kept on the controller object so they live exactly as long as the match.
+class LootContent : public eng::Behaviour {
+public:
+    std::array<eng::Template, kAmmoTypes> ammoBoxes;
+    eng::Template shieldDrink, healthDrink, chest;
+};
+
+// Builds the templates onto `controller`, makes them the manager's Consumables to scatter
+// (with MaxConsumable of them), and puts a chest at each of `chestPlaces`. Call it while
+// building the match scene, before the manager wakes.
+LootContent& BuildLoot(eng::GameObject& controller, game::GameManager& manager,
+                       const std::vector<IslandPlace>& chestPlaces, const GameAssets& assets);
+
+}  // namespace content
