@@ -47,6 +47,10 @@ void Player::CollisionMan() {
 void Player::LeaveLootTarget() {
     // Leaving wipes what this combatant had gathered, so a take is one unbroken second of
     // contact; someone else's take of the same item is left alone.
+    if (Weapon* weapon = HitObj->GetComponentInParent<Weapon>(true); weapon && weapon->Taker == &transform()) {
+        weapon->LoadTakeTime = 0.0f;
+        if (weapon->LoadTakeImg) weapon->LoadTakeImg->SetFillAmount(0.0f);
+    }
     if (Collectible* item = HitObj->GetComponentInParent<Collectible>(true); item && item->Taker == &transform()) {
         item->LoadTakeTime = 0.0f;
         if (item->LoadTakeImg) item->LoadTakeImg->SetFillAmount(0.0f);
@@ -59,7 +63,10 @@ void Player::TakeLoot() {
     if (!target) return;
     // Only loot that is active in the scene counts: a carried box (under the switched-off
     // holder), an opened chest or a drunk drink is let go rather than taken again.
-    if (target->GetComponentInParent<Weapon>()) return;  // a lying weapon is taken by the weapon's own take
+    if (Weapon* weapon = target->GetComponentInParent<Weapon>()) {
+        if (WeaponHolder) weapon->Taking(*WeaponHolder);
+        return;
+    }
     if (Collectible* item = target->GetComponentInParent<Collectible>()) {
         item->Taking(transform());
         return;

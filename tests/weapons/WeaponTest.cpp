@@ -40,11 +40,9 @@ struct Armory {
         m.Step();  // Start: it registers
         return w;
     }
+    // The human stands within reach: its own look for loot takes it.
     void Take(Weapon& w) {
-        for (int i = 0; i < 200 && !w.Engaged; ++i) {
-            w.Taking(*hand);
-            m.Step();
-        }
+        for (int i = 0; i < 200 && !w.Engaged; ++i) m.Step();
     }
 };
 
@@ -53,10 +51,7 @@ TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
     Weapon& w = a.Lying();
     EXPECT_EQ(a.m.man->TheWeapons.size(), 1u);
     int frames = 0;
-    for (; frames < 60 && !w.Engaged; ++frames) {
-        w.Taking(*a.hand);
-        a.m.Step();
-    }
+    for (; frames < 60 && !w.Engaged; ++frames) a.m.Step();
     EXPECT_TRUE(w.Engaged);
     EXPECT_NEAR(frames / 30.0f, 1.0f, 0.07f);
     EXPECT_EQ(a.m.human->TheWeapons[0], &w);
@@ -72,10 +67,7 @@ TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
     a.m.human->RemoveWeapon(0);
     EXPECT_FALSE(w.Engaged);
     EXPECT_EQ(w.transform().position().y, 0.0f);  // on the ground below the hand
-    for (int i = 0; i < 60; ++i) {  // two seconds of trying
-        w.Taking(*a.hand);
-        a.m.Step();
-    }
+    a.m.Step(60);  // two seconds in reach
     EXPECT_EQ(w.LoadTakeTime, 0.0f);
     a.Take(w);
     EXPECT_TRUE(w.Engaged);
