@@ -4,6 +4,7 @@
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
@@ -50,8 +51,8 @@ void Weapon::Engage(Transform& Target) {
     Show(Taken, true);
     Show(NotTaken, false);
     owner->HitObj.Reset();
-    // A weapon in the air still has its body; held weapons are moved by their holder.
-    if (eng::Rigidbody* body = GetComponent<eng::Rigidbody>()) scene().Destroy(*body);
+    // A weapon taken in the air still has its body; held weapons are moved by their holder.
+    DropBody();
     transform().SetParent(&Target, false);
     transform().SetPositionAndRotation(Target.position(), Target.rotation());
     LoadTakeTime = 0.0f;
@@ -99,10 +100,16 @@ void Weapon::DisEngage() {
     Engaged = false;
 }
 
+void Weapon::DropBody() {
+    // The body and its collider only serve the fall from the sky: a weapon on the ground is
+    // found by distance, and one in a hand must not push its holder around.
+    if (eng::Rigidbody* body = GetComponent<eng::Rigidbody>()) scene().Destroy(*body);
+    if (eng::Collider* shape = GetComponent<eng::Collider>()) scene().Destroy(*shape);
+}
+
 void Weapon::OnCollisionEnter(const eng::Collision&) {
-    eng::Rigidbody* body = GetComponent<eng::Rigidbody>();
-    if (!body) return;
-    scene().Destroy(*body);
+    if (!GetComponent<eng::Rigidbody>()) return;
+    DropBody();
     const Vector3 p = transform().position();
     if (p.y > 1.0f)
         Delete();

@@ -86,6 +86,7 @@ public:
 
 private:
     Routine DisableTake();
+    void DropBody();
     void UsedUp(Player& p);
     void Launch(Player& p, size_t muzzle);
 

@@ -97,7 +97,8 @@ void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const
     for (int i = 0; i < k.muzzles; ++i) {
         // A shotgun spreads its pellets a little.
         const float spread = k.muzzles > 1 ? (i - (k.muzzles - 1) * 0.5f) * 4.0f : 0.0f;
-        GameObject& muzzle = Child(gun, "Muzzle", {0, 0.04f, k.length * 0.8f + 0.05f}, {0, spread, 0});
+        // On the held look, not on the recoiling model: the kick shows, the aim stays true.
+        GameObject& muzzle = Child(held, "Muzzle", {0, 0.04f, k.length * 0.8f + 0.05f}, {0, spread, 0});
         AudioSource& sound = muzzle.AddComponent<AudioSource>();
         sound.clip = assets.Sound(k.sound);
         sound.playOnAwake = false;
@@ -111,7 +112,7 @@ void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const
             .castShadows = false;
         flash.SetActive(false);
         w.MuzzleFlash.emplace_back(flash);
-        w.MuzzleExit.emplace_back(Child(gun, "CasePort", {0.05f, 0.06f, 0.05f}, {0, 90, 0}).transform());
+        w.MuzzleExit.emplace_back(Child(held, "CasePort", {0.05f, 0.06f, 0.05f}, {0, 90, 0}).transform());
     }
     held.SetActive(false);
     w.Taken = held;

@@ -71,6 +71,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool destroyed_ = false;
+    bool destroyQueued_ = false;
 };
 
 enum CallbackBits : uint32_t {

@@ -381,7 +381,9 @@ void Scene::Destroy(GameObject& object, float delay) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (&component == component.gameObject_->transform_ || component.destroyed_) return;
+    // Asking twice in a frame (two callbacks both letting go of a body, say) is asking once.
+    if (&component == component.gameObject_->transform_ || component.destroyed_ || component.destroyQueued_) return;
+    component.destroyQueued_ = true;
     componentsToDestroy_.push_back(&component);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
 #include "services/Connectivity.h"
 #include "storm/StormCircle.h"
 #include "tests/support/TestEngine.h"
@@ -44,8 +45,12 @@ public:
         eng::InstallAudio(t.engine(), true);
         eng::InstallPhysics(t.engine());
         eng::InstallAnimation(t.engine());
+        eng::RendererOptions headlessRenderer;
+        headlessRenderer.gpu = false;
+        eng::InstallRenderer(t.engine(), headlessRenderer);
         botTemplate.name = "Bot";
         botTemplate.build = [](GameObject& go) {
+            go.tag = "Player";
             go.AddComponent<eng::CharacterController>();
             go.AddComponent<Player>().IsNpc = true;
         };

@@ -182,6 +182,7 @@ TEST(ObjectModel, DelayedDestroyAndDestroyingAComponent) {
     Ref<Plain> rbody(body);
 
     scene.Destroy(body);
+    scene.Destroy(body);  // twice in a frame is once
     t.Step();
     EXPECT_FALSE(rbody);
     EXPECT_TRUE(r);
