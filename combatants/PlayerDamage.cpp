@@ -63,9 +63,10 @@ void Player::Eliminate() {
         holder->SetActive(true);
     }
 
-    // The boxes it carried lie where it fell, each with what it held, as loot again.
+    // The boxes it carried lie where it fell, each with what it held, as loot again. One
+    // carried switched off, for want of a holder, stays out of play.
     for (const Ref<Collectible>& box : TheAmmos)
-        if (Collectible* c = box.Get()) c->Start();
+        if (Collectible* c = box.Get(); c && c->gameObject().activeInHierarchy()) c->Start();
 
     if (man.TheP == this) {
         Player* by = KilledBy.Get();
