@@ -70,9 +70,10 @@ void Player::Eliminate() {
     for (size_t i = 0; i < TheWeapons.size(); ++i)
         if (TheWeapons[i]) RemoveWeapon(static_cast<int>(i));
 
-    // The boxes it carried lie where it fell, each with what it held, as loot again.
+    // The boxes it carried lie where it fell, each with what it held, as loot again. One
+    // carried switched off, for want of a holder, stays out of play.
     for (const Ref<Collectible>& box : TheAmmos)
-        if (Collectible* c = box.Get()) c->Start();
+        if (Collectible* c = box.Get(); c && c->gameObject().activeInHierarchy()) c->Start();
 
     if (man.TheP == this) {
         Player* by = KilledBy.Get();

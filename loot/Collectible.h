@@ -64,8 +64,6 @@ public:
 
     // A chest's built contents, in SpawnPos order (empty for other items).
     const std::vector<Ref<GameObject>>& InstantiatedObjs() const { return InstantiatedObjs_; }
-    // A reset of the take is pending (two seconds after the touch that began it).
-    bool Started() const { return Started_; }
 
 private:
     Routine DisableTake();

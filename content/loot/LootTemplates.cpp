@@ -67,8 +67,11 @@ struct LootMeshes {
 // creation step hides it until someone is taking the item.
 void TakeRing(game::Collectible& item, float height, const Sprite& ring, const Sprite& icon, Color fill) {
     GameObject& root = item.gameObject();
-    Canvas& canvas = CreateWorldCanvas(root.scene(), "TakeCanvas", {100, 100}, 0.007f, &root.transform());
+    Canvas& canvas = CreateWorldCanvas(root.scene(), "TakeCanvas", {100, 100}, 0.011f, &root.transform());
+    // Lying flat, face up: the match camera looks down on the combatant, so a level ring
+    // reads from every side, whichever way the item is turned.
     canvas.transform().SetLocalPosition({0, height, 0});
+    canvas.transform().SetLocalRotation(Euler(90, 0, 0));
     GameObject& panel = canvas.gameObject();
     ui::Panel(panel, "Back", ui::kCentre, {100, 100}, {0, 0}, ui::kPanel, ring);
     Image& progress = ui::Panel(panel, "Fill", ui::kCentre, {100, 100}, {0, 0}, fill, ring);
