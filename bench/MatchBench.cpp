@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
+#include "weapons/Weapon.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
@@ -43,6 +44,39 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["combatants"] = static_cast<double>(man.ThePlayers.size());
 }
 BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
+
+// Every combatant holds an assault rifle and fires as fast as it can, every frame.
+void BM_EveryoneFiring(benchmark::State& state) {
+    testsupport::TestEngine t(5);
+    t.prefs().SetInt("Tutorial", 1);
+    testsupport::InstallGameServices(t.engine());
+    t.engine().scenes().LoadNow(1);
+    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    t.Step();
+    man.GameStarted = true;
+    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
+    std::vector<game::Player*> shooters;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
+        eng::GameObject& gun = t.scene().Instantiate(*man.Weapons[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p->WeaponHolder);
+        w.MaxBullets = w.Bullets = 1 << 30;
+        // Turned every way, so the shots meet houses, the ground and each other.
+        p->transform().SetRotation(eng::Euler(-3.0f, static_cast<float>(shooters.size()) * 18.0f, 0.0f));
+        shooters.push_back(p.Get());
+    }
+    auto frame = [&] {
+        for (game::Player* p : shooters) p->Shoot();
+        t.Step();
+    };
+    for (int i = 0; i < 90; ++i) frame();
+    const uint64_t before = testsupport::AllocationCount();
+    for (auto _ : state) frame();
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["firing"] = static_cast<double>(shooters.size());
+}
+BENCHMARK(BM_EveryoneFiring)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

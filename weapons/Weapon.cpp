@@ -101,6 +101,7 @@ void Weapon::DisEngage() {
 }
 
 void Weapon::DropBody() {
+    landed_ = true;
     // The body and its collider only serve the fall from the sky: a weapon on the ground is
     // found by distance, and one in a hand must not push its holder around.
     if (eng::Rigidbody* body = GetComponent<eng::Rigidbody>()) scene().Destroy(*body);
@@ -108,7 +109,9 @@ void Weapon::DropBody() {
 }
 
 void Weapon::OnCollisionEnter(const eng::Collision&) {
-    if (!GetComponent<eng::Rigidbody>()) return;
+    // Only the first contact of a fall counts; a weapon taken in mid-air has landed in a hand
+    // (its body is on its way out but may still report a contact this step).
+    if (Engaged || landed_ || !GetComponent<eng::Rigidbody>()) return;
     DropBody();
     const Vector3 p = transform().position();
     if (p.y > 1.0f)

@@ -92,6 +92,7 @@ private:
 
     Ref<Transform> PrevTarget;
     float CooldownTimestamp = 0.0f;
+    bool landed_ = false;
     Ref<GameManager> TheMan;
 };
 

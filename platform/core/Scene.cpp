@@ -197,6 +197,12 @@ void Scene::SyncBehaviour(Behaviour& b) {
     }
 }
 
+void Scene::LeaveRoots(GameObject& go) { std::erase(roots_, &go); }
+
+void Scene::JoinRoots(GameObject& go) {
+    if (std::find(roots_.begin(), roots_.end(), &go) == roots_.end()) roots_.push_back(&go);
+}
+
 int Scene::RootIndexOf(const GameObject& go) const {
     auto it = std::find(roots_.begin(), roots_.end(), &go);
     return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());

@@ -88,6 +88,9 @@ public:
     void OnComponentAttached(GameObject& go, Component& c);
     int RootIndexOf(const GameObject& go) const;
     void SetRootIndex(GameObject& go, int index);
+    // A root object gains a parent, or a child loses its own (Transform::SetParent).
+    void LeaveRoots(GameObject& go);
+    void JoinRoots(GameObject& go);
 
 private:
     struct RoutineEntry {

@@ -122,9 +122,17 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    // The scene's list of roots follows, so a root that was parented and later destroyed is
+    // never left behind in it.
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else
+        scene().LeaveRoots(gameObject());
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        scene().JoinRoots(gameObject());
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

@@ -305,6 +305,22 @@ TEST(ObjectModel, TransformHierarchyAndSiblingOrder) {
     EXPECT_EQ(parent.transform().childCount(), 2);
     EXPECT_FALSE(parent.transform().SetParent(&c1.transform())) << "no cycles";
 
+    // The scene's roots follow re-parenting both ways, and a root that was parented and then
+    // destroyed with its new parent leaves nothing behind.
+    auto isRoot = [&](GameObject& go) {
+        const auto& roots = scene.rootObjects();
+        return std::find(roots.begin(), roots.end(), &go) != roots.end();
+    };
+    EXPECT_TRUE(isRoot(c2));
+    GameObject& box = scene.CreateObject("box");
+    GameObject& loose = scene.CreateObject("loose");
+    loose.transform().SetParent(&box.transform());
+    EXPECT_FALSE(isRoot(loose));
+    const size_t roots = scene.rootObjects().size();
+    scene.Destroy(box);
+    t.Step();
+    EXPECT_EQ(scene.rootObjects().size(), roots - 1);
+
     uint32_t v = c1.transform().worldVersion();
     parent.transform().SetPosition({0, 5, 0});
     EXPECT_NE(c1.transform().worldVersion(), v) << "a parent's move changes the child's world version";
