@@ -9,6 +9,8 @@
 #include "content/island/IslandLook.h"
 #include "content/loot/LootTemplates.h"
 #include "content/match/Combatants.h"
+#include "content/match/FiringRange.h"
+#include "content/weapons/BarrelTemplate.h"
 #include "content/match/MatchHud.h"
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
@@ -47,6 +49,7 @@ public:
     Template bot;
     Template allyMarker;
     std::vector<Template> weapons;
+    Template barrel;
 };
 
 AudioSource& Sound(GameObject& on, const GameAssets& assets, const char* clip, float volume = 1.0f,
@@ -147,7 +150,16 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     for (const Template& t : content.weapons) man.Weapons.push_back(&t);
     man.MaxWeapons = 20;
     controller.AddComponent<game::DesktopKeys>().TheMan = man;
-    BuildLoot(controller, man, island.chests, assets);
+    LootContent& loot = BuildLoot(controller, man, island.chests, assets);
+    if (settings.range) {
+        RangeSetup& range = controller.AddComponent<RangeSetup>();
+        range.TheMan = man;
+        for (const Template& t : content.weapons) range.weapons.push_back(&t);
+        content.barrel = BarrelTemplate(assets);
+        range.barrel = &content.barrel;
+        range.chest = &loot.chest;
+        range.ammo = &loot.ammoBoxes[1];
+    }
 
     game::MCamera& cam = BuildCameraRig(scene, man);
     man.TheCam = cam;
@@ -177,6 +189,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
 
 void RegisterMatchScene(Engine& engine) {
     engine.scenes().Register(1, "match", SceneBuilder([](Scene& s) { return BuildMatch(s); }));
+    engine.scenes().Register(-1, "range", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true}); }));
 }
 
 }  // namespace content

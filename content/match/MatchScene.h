@@ -13,6 +13,8 @@ namespace content {
 struct MatchSettings {
     // Combatants including the human (the tutorial always has three).
     int maxPlayers = 20;
+    // The firing range (content/match/FiringRange.h) instead of a match.
+    bool range = false;
 };
 
 void RegisterMatchScene(eng::Engine& engine);
