@@ -33,7 +33,7 @@ void RangeSetup::Update() {
     if (ammo)
         for (int i = 0; i < 4; ++i) s.Instantiate(*ammo, at + Vector3(-3.0f + 2.0f * i, 1.0f, 5.0f), Quaternion{1, 0, 0, 0});
     if (barrel)
-        for (Vector3 d : {Vector3{-7, 0, 14}, Vector3{-6, 0, 15.2f}, Vector3{-7.2f, 0, 16.3f}})
+        for (Vector3 d : {Vector3{-6, 0, 9}, Vector3{-5, 0, 10.2f}, Vector3{-6.2f, 0, 11.3f}})
             s.Instantiate(*barrel, at + d, Quaternion{1, 0, 0, 0});
     if (chest) s.Instantiate(*chest, at + Vector3(7, 0.5f, 6), Euler(0, 200, 0));
     // The bots stand in a row downrange, facing the player.
@@ -42,7 +42,7 @@ void RangeSetup::Update() {
         if (!p || !p->IsNpc) continue;
         auto* mover = p->GetComponent<CharacterController>();
         if (mover) mover->SetEnabled(false);
-        p->transform().SetPositionAndRotation(at + Vector3(-8.0f + 4.0f * static_cast<float>(k++), 0.0f, 22.0f),
+        p->transform().SetPositionAndRotation(at + Vector3(-4.0f + 3.0f * static_cast<float>(k++), 0.0f, 13.0f),
                                               Euler(0, 180, 0));
         if (mover) mover->SetEnabled(true);
     }
