@@ -1,0 +1,76 @@
+// A fight drawn for real at 1280 x 720 through SDL's offscreen driver (llvmpipe without a GPU):
+// the firing range with every combatant holding an assault rifle and firing as fast as it can,
+// tracers, impacts and damage numbers in view.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "combatants/Player.h"
+#include "content/Content.h"
+#include "match/GameManager.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/OffscreenEngine.h"
+#include "weapons/Weapon.h"
+
+using namespace eng;
+
+namespace {
+
+void BM_FightFrameDrawn(benchmark::State& state) {
+    testsupport::OffscreenEngine r(1280, 720, [](Engine& e) {
+        InstallInput(e);
+        InstallUi(e);
+        InstallAudio(e, true);
+    });
+    if (!r.ok()) {
+        state.SkipWithError(r.error().c_str());
+        return;
+    }
+    Engine& e = r.engine();
+    InstallPhysics(e);
+    InstallAnimation(e);
+    InstallNavigation(e, {});
+    e.prefs().SetInt("Tutorial", 1);
+    content::Install(e);
+    e.scenes().LoadNow("range");
+    r.renderer().SetQualityLevel(3, true);
+    r.Step(300);  // down, the range laid out
+    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    std::vector<game::Player*> shooters;
+    for (const Ref<game::Player>& p : man.ThePlayers) {
+        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[1], p->transform().position(), Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p->WeaponHolder);
+        w.MaxBullets = w.Bullets = 1 << 30;
+        shooters.push_back(p.Get());
+    }
+    // The human fires downrange; the bots fire back at it.
+    for (game::Player* p : shooters)
+        if (p->IsNpc) p->transform().LookAt(man.TheP->transform().position());
+    auto frame = [&] {
+        for (game::Player* p : shooters) p->Shoot();
+        e.Frame(1.0 / 30.0);
+        r.renderer().Finish();
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    for (auto _ : state) frame();
+    const RenderStats& s = r.renderer().stats();
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["triangles"] = static_cast<double>(s.triangles);
+    state.counters["firing"] = static_cast<double>(shooters.size());
+    state.SetLabel(r.renderer().deviceName());
+}
+BENCHMARK(BM_FightFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
