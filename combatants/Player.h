@@ -25,6 +25,7 @@ class Models;
 class Weapon;
 class Collectible;
 class PlayerStat;
+class IKControl;
 
 class Player : public Behaviour {
 public:
@@ -117,6 +118,8 @@ public:
     void RemoveWeapon(int Which);
     // The weapon of the active slot, or null when it is empty.
     Weapon* ActiveSlot() const;
+    // The aiming rig of the shown model, or null.
+    IKControl* Rig();
 
     // Every loss of shield or health. StormDamage: the storm tick or a fall (hits health only).
     void Damage(float HowMuch, bool StormDamage);
@@ -146,6 +149,7 @@ private:
     void WakeAgent(Vector3 position);
 
     Ref<eng::CharacterController> characterController_;
+    Ref<IKControl> rig_;
     Vector3 leftJoystickInput_{0.0f};
     Vector3 rightJoystickInput_{0.0f};
     float StormDamage_ = 0.0f;

@@ -9,6 +9,12 @@
 
 namespace game {
 
+IKControl* Player::Rig() {
+    // The shown model's rig, found once: the search walks every model under the combatant.
+    if (!rig_) rig_ = gameObject().GetComponentInChildren<IKControl>();
+    return rig_.Get();
+}
+
 Weapon* Player::ActiveSlot() const {
     return ActiveWeapon >= 0 && static_cast<size_t>(ActiveWeapon) < TheWeapons.size() ? TheWeapons[ActiveWeapon].Get()
                                                                                          : nullptr;
@@ -17,7 +23,7 @@ Weapon* Player::ActiveSlot() const {
 void Player::Shoot() {
     Weapon* w = ActiveSlot();
     if (!w) return;
-    if (IKControl* rig = gameObject().GetComponentInChildren<IKControl>()) rig->ikActive = true;
+    if (IKControl* rig = Rig()) rig->ikActive = true;
     const float now = Time().time();
     if (!(w->timestamp < now)) {
         w->ResetShoot();
@@ -68,7 +74,7 @@ void Player::RemoveWeapon(int Which) {
 }
 
 void Player::ReloadMan(float dt) {
-    IKControl* rig = gameObject().GetComponentInChildren<IKControl>();
+    IKControl* rig = Rig();
     Weapon* w = ActiveSlot();
     if (!w) {
         if (rig) rig->ikActive = false;
