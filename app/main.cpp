@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     eng::InstallAudio(engine, !gpu);
     eng::RendererOptions ro;
     ro.gpu = gpu;
+    ro.headlessQueues = false;
     ro.captureFolder = data;
     if (options.quality) ro.qualityLevel = *options.quality;
     try {

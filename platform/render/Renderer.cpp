@@ -71,7 +71,8 @@ Matrix4 LightBox(const CameraView& view, Vector3 lightDir, float distance, int m
 }  // namespace
 
 Renderer::Renderer(Engine& engine, const RendererOptions& options)
-    : engine_(engine), queue_(std::make_unique<RenderQueue>()), captureFolder_(options.captureFolder) {
+    : engine_(engine), headlessQueues_(options.headlessQueues), queue_(std::make_unique<RenderQueue>()),
+      captureFolder_(options.captureFolder) {
     if (options.gpu) {
         device_ = std::make_unique<GlDevice>();
         deviceName_ = device_->name();
@@ -98,6 +99,11 @@ void Renderer::CaptureScreenshot(const std::string& path, int superSize) {
 
 void Renderer::Render(Scene& scene) {
     stats_ = {};
+    if (!device_ && !headlessQueues_) {
+        if (!captures_.empty()) std::cerr << "Capture: no picture to write headless\n";
+        captures_.clear();
+        return;
+    }
     if (device_) device_->BeginFrame();
     const Screen& s = engine_.screen();
     FrameTarget target;

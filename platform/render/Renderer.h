@@ -34,6 +34,10 @@ struct RendererOptions {
     // Where relative capture file names are written (the persistent data folder).
     std::filesystem::path captureFolder;
     int qualityLevel = 3;
+    // Without a GPU, still cull, batch and count every frame (the statistics tests of culling
+    // and batching read). A headless game run turns it off: nobody sees its frames, and the
+    // work would only slow a simulated match down.
+    bool headlessQueues = true;
 };
 
 class Renderer : public EngineService {
@@ -94,6 +98,7 @@ private:
     void TakeCapture(Scene& scene, const CaptureRequest& request);
 
     Engine& engine_;
+    bool headlessQueues_ = true;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<RenderQueue> queue_;
     std::filesystem::path captureFolder_;

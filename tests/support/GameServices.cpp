@@ -20,6 +20,8 @@ void InstallGameServices(eng::Engine& engine, const std::filesystem::path& navig
     eng::InstallAudio(engine, true);
     eng::RendererOptions ro;
     ro.gpu = false;
+    // As the game runs headless: nothing is drawn, so nothing is culled or batched either.
+    ro.headlessQueues = false;
     eng::InstallRenderer(engine, ro);
     eng::InstallPhysics(engine);
     eng::InstallAnimation(engine);
