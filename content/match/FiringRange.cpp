@@ -53,7 +53,7 @@ void RangeSetup::Update() {
             s.Instantiate(*barrel, at + d, Quaternion{1, 0, 0, 0});
     if (chest) s.Instantiate(*chest, at + Vector3(4.0f, 0.5f, 0.0f), Euler(0, 270, 0));
     // The bots stand in a row downrange, facing the player.
-    const Vector3 row[] = {{0.8f, 0, 11.2f}, {-4, 0, 14}, {-1.5f, 0, 14.5f}, {2.5f, 0, 14.5f}, {5, 0, 14}};
+    const Vector3 row[] = {{0.8f, 0, 11.2f}, {-4, 0, 8.5f}, {-2.5f, 0, 12.5f}, {3.5f, 0, 9}, {5.5f, 0, 12}};
     size_t k = 0;
     for (const Ref<game::Player>& p : man->ThePlayers) {
         if (!p || !p->IsNpc || k >= std::size(row)) continue;
