@@ -3,6 +3,8 @@
 // destination and turned. "allocs/iter" counts heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchIsland.h"
+
 #include <filesystem>
 
 #include "platform/navigation/NavMeshAgent.h"
@@ -19,17 +21,7 @@ using testsupport::TestEngine;
 namespace {
 
 void BuildIsland(Scene& s) {
-    Random& random = s.engine().random();
-    GameObject& ground = s.CreateObject("ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {400, 1, 400};
-    for (int i = 0; i < 300; ++i) {
-        GameObject& prop = s.CreateObject("prop");
-        Vector3 size{random.Range(1.0f, 6.0f), random.Range(1.0f, 5.0f), random.Range(1.0f, 6.0f)};
-        prop.transform().SetPosition({random.Range(-190.0f, 190.0f), size.y * 0.5f, random.Range(-190.0f, 190.0f)});
-        prop.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
-        prop.AddComponent<BoxCollider>().size = size;
-    }
+    benchsupport::BuildPropField(s);
 }
 
 std::filesystem::path CacheFolder() { return std::filesystem::temp_directory_path() / "stormdrop-nav-bench"; }

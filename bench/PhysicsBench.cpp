@@ -3,6 +3,8 @@
 // allocations per step.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchIsland.h"
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,17 +46,8 @@ public:
 };
 
 void BuildIsland(Scene& s) {
+    benchsupport::BuildPropField(s);
     Random& random = s.engine().random();
-    GameObject& ground = s.CreateObject("ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {400, 1, 400};
-    for (int i = 0; i < 300; ++i) {
-        GameObject& prop = s.CreateObject("prop");
-        Vector3 size{random.Range(1.0f, 6.0f), random.Range(1.0f, 5.0f), random.Range(1.0f, 6.0f)};
-        prop.transform().SetPosition({random.Range(-190.0f, 190.0f), size.y * 0.5f, random.Range(-190.0f, 190.0f)});
-        prop.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
-        prop.AddComponent<BoxCollider>().size = size;
-    }
     for (int i = 0; i < 100; ++i) {
         GameObject& go = s.CreateObject("mover");
         go.transform().SetPosition({random.Range(-180.0f, 180.0f), 0.1f, random.Range(-180.0f, 180.0f)});
