@@ -59,11 +59,6 @@ void Player::Start() {
     }
 }
 
-bool Player::ActiveSlotFilled() const {
-    return ActiveWeapon >= 0 && static_cast<size_t>(ActiveWeapon) < TheWeapons.size() &&
-           static_cast<bool>(TheWeapons[ActiveWeapon]);
-}
-
 void Player::ManualUpdate() {
     const float now = Time().time();
     const float dt = Time().deltaTime();
@@ -130,7 +125,7 @@ void Player::ManualUpdate() {
         return;
     }
 
-    if (!IsNpc) Show(RayGuide, ActiveSlotFilled());
+    if (!IsNpc) Show(RayGuide, ActiveSlot() != nullptr);
 
     if (pod) {
         if (eng::Animator* opening = LandPod->GetComponentInChildren<eng::Animator>()) opening->SetEnabled(true);

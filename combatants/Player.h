@@ -137,7 +137,6 @@ private:
     void TurnToward(Vector3 direction);
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;
-    bool ActiveSlotFilled() const;
     // Step 9.8 of the frame: the aiming rig, and the reload of an empty magazine.
     void ReloadMan(float dt);
     Routine Disable();

@@ -93,12 +93,12 @@ void Player::AndroidInput() {
         if (wr != Vector3(0.0f)) TurnToward(wr);
         leftJoystickInput_ = transform().TransformDirection(Ground(L)) * moveSpeed;
         NewMove({L.x, 0.0f, L.y});
-        if (!ActiveSlotFilled()) return;
+        if (!ActiveSlot()) return;
         fireTest();
     } else if (n >= 2 && aiming) {
         const Vector3 wr = Ground(R);
         if (wr != Vector3(0.0f)) TurnToward(wr);
-        if (!ActiveSlotFilled()) return;
+        if (!ActiveSlot()) return;
         fireTest();
     } else {
         man.ShootIndicatorShow(false);

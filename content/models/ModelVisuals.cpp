@@ -43,6 +43,16 @@ eng::MaterialPtr ModelLibrary::MaterialFor(eng::Color color, bool doubleSided) {
     return m;
 }
 
+eng::MaterialPtr ModelLibrary::GlowFor(eng::Color color) {
+    eng::MaterialPtr& m = glows_[eng::PackColor(color)];
+    if (!m) {
+        m = std::make_shared<eng::Material>("Glow", color);
+        m->mode = eng::Material::Mode::Additive;
+        m->lit = false;
+    }
+    return m;
+}
+
 RigVisuals ModelLibrary::Visuals() {
     RigVisuals v;
     v.part = [this](eng::GameObject& part, const PartShape& shape) {

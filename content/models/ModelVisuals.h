@@ -21,6 +21,8 @@ public:
 
     eng::MeshPtr MeshFor(const PartShape& shape);
     eng::MaterialPtr MaterialFor(eng::Color color, bool doubleSided = false);
+    // Unlit light that adds up (glows, flashes), shared like the others but never one of them.
+    eng::MaterialPtr GlowFor(eng::Color color);
     size_t meshCount() const { return meshes_.size(); }
     size_t materialCount() const { return materials_.size(); }
 
@@ -29,6 +31,7 @@ private:
     using MaterialKey = std::tuple<uint32_t, bool>;
     std::map<MeshKey, eng::MeshPtr> meshes_;
     std::map<MaterialKey, eng::MaterialPtr> materials_;
+    std::map<uint32_t, eng::MaterialPtr> glows_;
 };
 
 }  // namespace content

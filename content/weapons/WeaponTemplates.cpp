@@ -76,9 +76,7 @@ void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const
 
     GameObject& lying = Child(root, "NotTaken", {0, 0.05f, 0}, {0, 0, k.consumable ? 0.0f : 90.0f});
     Model(lying, lib, k);
-    auto glow = lib.MaterialFor({k.accent.r, k.accent.g, k.accent.b, 0.35f});
-    glow->mode = Material::Mode::Additive;
-    glow->lit = false;
+    auto glow = lib.GlowFor({k.accent.r, k.accent.g, k.accent.b, 0.35f});
     GameObject& ring = Child(root, "Glow", {0, 0.02f, 0});
     ring.AddComponent<MeshRenderer>(lib.MeshFor(MakePart(ShapeKind::Cylinder, {1.1f, 0.03f, 1.1f}, {}, {})), glow)
         .castShadows = false;
@@ -104,9 +102,7 @@ void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const
         sound.playOnAwake = false;
         sound.volume = 0.7f;
         w.Muzzle.emplace_back(muzzle.transform());
-        auto flashMat = lib.MaterialFor({1.0f, 0.8f, 0.35f, 0.9f});
-        flashMat->mode = Material::Mode::Additive;
-        flashMat->lit = false;
+        auto flashMat = lib.GlowFor({1.0f, 0.8f, 0.35f, 0.9f});
         GameObject& flash = Child(muzzle, "Flash", {0, 0, 0.08f});
         flash.AddComponent<MeshRenderer>(lib.MeshFor(MakePart(ShapeKind::Sphere, {0.16f, 0.16f, 0.16f}, {}, {})), flashMat)
             .castShadows = false;
