@@ -80,6 +80,17 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--tutorial-done", nullptr, "store the tutorial as finished, so a match is a real match",
          [](Options& o, const std::string&) { return o.tutorialDone = true; }},
+        {"--autopilot", nullptr, "the human plays itself, with the bots' perception and decisions",
+         [](Options& o, const std::string&) { return o.autopilot = true; }},
+        {"--simulate", "N", "play N whole matches headless on autopilot, as fast as possible; a JSON line each",
+         [](Options& o, const std::string& v) { return ParseCount(v, o.simulate) && o.simulate > 0; }},
+        {"--jobs", "K", "with --simulate: play K matches at once (default: one per core)",
+         [](Options& o, const std::string& v) {
+             uint64_t k;
+             if (!ParseCount(v, k) || k < 1 || k > 256) return false;
+             o.jobs = static_cast<int>(k);
+             return true;
+         }},
         {"--capture", "FILE", "write the last frame of a --frames run to a PNG file",
          [](Options& o, const std::string& v) {
              o.capture = v;

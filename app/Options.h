@@ -27,6 +27,12 @@ struct Options {
     // Written to the save store before the first scene starts.
     std::optional<int> mode;
     bool tutorialDone = false;
+    // The human plays itself with the bots' brain.
+    bool autopilot = false;
+    // Whole headless matches to play one after another (0: play normally), on this many
+    // worker threads (0: one per core).
+    uint64_t simulate = 0;
+    int jobs = 0;
 };
 
 // Fills `out` from argv. On an unknown or malformed option returns false and writes a

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/Options.h"
+#include "app/Simulate.h"
 #include "content/Content.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
@@ -46,6 +47,16 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path data = options.dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    if (options.simulate > 0) {
+        // Headless and on autopilot, with a store of its own: the player's save is not touched.
+        app::SimulationPlan plan;
+        plan.matches = options.simulate;
+        plan.mode = options.mode.value_or(0);
+        plan.seed = options.seed ? *options.seed : std::random_device{}();
+        plan.jobs = options.jobs;
+        if (!data.empty()) plan.navigationCache = data / "navmesh";
+        return app::RunSimulation(plan, std::cout);
+    }
     std::unique_ptr<eng::PrefStore> prefs;
     if (data.empty()) {
         std::cerr << "Save data: no data folder on this platform; progress will not be kept after this run.\n";
@@ -121,7 +132,9 @@ int main(int argc, char** argv) {
     // Settings the menu would store, so every mode can be played from the command line.
     if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
     if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
-    content::Install(engine);
+    content::GameSettings settings;
+    settings.autopilot = options.autopilot;
+    content::Install(engine, settings);
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {
             std::cerr << program << ": no scene named '" << options.scene << "'; scenes:";

@@ -9,8 +9,10 @@ add_library(gameplay STATIC
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
+  combatants/PlayerDecisions.cpp
   combatants/PlayerLoot.cpp
   combatants/PlayerNavigation.cpp
+  combatants/PlayerPerception.cpp
   combatants/PlayerWeapons.cpp
   storm/StormCircle.cpp
   weapons/Weapon.cpp

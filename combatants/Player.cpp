@@ -142,11 +142,12 @@ void Player::ManualUpdate() {
         LandPod.Reset();  // it is on its way out; the frames until then need nothing of it
     }
 
-    if (IsNpc) {
+    if (BrainDriven()) {
         WakeAgent(pos);
-        if (!man.IsTutorial) {
-            // Perception, decisions and steering come with the bots' minds; until then a bot
-            // holds its ground (and its gun comes back from the recoil).
+        // Tutorial bots stand still; a human on autopilot plays on.
+        if (!IsNpc || !man.IsTutorial) {
+            AiMan();
+            Move();
             ShootMan();
             AnimMan();
             const int phase = storm.Which;
@@ -162,6 +163,11 @@ void Player::ManualUpdate() {
             }
             if (phase >= 0 && static_cast<size_t>(phase) < storm.RotationSpeed.size())
                 rotateSpeed = storm.RotationSpeed[phase] * k;
+        }
+        if (!IsNpc && Footsteps) {
+            const bool walking = AiMove != Vector3(0.0f);
+            if (walking && !Footsteps->isPlaying()) Footsteps->Play();
+            if (!walking) Footsteps->Stop();
         }
     } else if (man.IsAndroid) {
         AndroidInput();
@@ -184,6 +190,7 @@ void Player::ManualUpdate() {
         }
     }
 
+    if (!IsNpc && AutoAim) PlayerSorroundCheck();
     if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) {
         AutoAimLook->LookAt(TheAttacker->position());
         man.LookEnemyHelper(AutoAimLook->eulerAngles().y);

@@ -13,6 +13,7 @@
 namespace eng {
 class Animator;
 class AudioSource;
+class Camera;
 class CharacterController;
 class NavMeshAgent;
 class ParticleSystem;
@@ -93,6 +94,14 @@ public:
     Ref<PlayerStat> ThePlayerStat;
     Ref<Transform> MouseLook;
     Ref<GameObject> RayGuide;
+    // The human played by the bots' own perception and decisions instead of sticks or keys,
+    // so a whole match can be watched (or simulated) hands-off. Bots ignore it.
+    bool Autopilot = false;
+    // Seconds without progress toward a destination after which a walking bot counts as stuck
+    // and backs off sideways to get round whatever holds it.
+    float StuckTime = 3.0f;
+    // How often this combatant was found stuck this match (a figure for balancing).
+    int StuckEvents = 0;
 
     void Start() override;
 
@@ -102,6 +111,20 @@ public:
     // Pick-up proximity: which chest, lying weapon or pick-up within 1.5 units is HitObj. The
     // human looks every frame, a bot once a second; out of reach, HitObj is let go at once.
     void CollisionMan();
+
+    // Perception: the bot's target and what it knows of drinks lying about (every CheckRate
+    // seconds, from AiMan), and the human's auto-aim target. Distances and the main camera's
+    // view only; walls hide nobody.
+    void SorroundCheck();
+    void PlayerSorroundCheck();
+    // Whether obj's character mover lies (at least partly) inside cam's view.
+    bool IsTargetVisible2(const eng::Camera* cam, const GameObject& obj) const;
+    // Decisions: Priority and Destination, right after each perception check.
+    void PriorityMan();
+    // Navigation: the perception check when due, the agent's destination, and AiMove.
+    void AiMan();
+    // Played by the bots' brain: bots, and the human on autopilot.
+    bool BrainDriven() const { return IsNpc || Autopilot; }
 
     // Human control (touch and desktop) and the movement primitive bots use too.
     void AndroidInput();
@@ -146,6 +169,13 @@ private:
     void LeaveLootTarget();
     // The bot's navigation agent stays off during the drop, until the bot is below 3 units.
     void WakeAgent(Vector3 position);
+    // The bot branch of Move: turn to the agent's heading, walk AiMove, fire when lined up.
+    void BotMove();
+    // The destination as the brain may use it: absent once its object is out of play (a gun
+    // someone else has taken, an opened chest, a drunk drink, a destroyed object).
+    Transform* LiveDestination();
+    // Counts a stuck walker and sends it sideways for a moment.
+    void StuckMan(float now);
 
     Ref<eng::CharacterController> characterController_;
     Ref<IKControl> rig_;
@@ -154,7 +184,14 @@ private:
     float StormDamage_ = 0.0f;
     float NpcReload_ = 0.0f;
     float CooldownCheck_ = 0.0f;
+    // Time of the next perception check (bots, and the human's auto-aim).
+    float CheckTimestamp_ = 0.0f;
     Vector3 LastPos_{0.0f};
+    // Stuck watch: where the walker was when it last made progress, and since when.
+    Vector3 progressPos_{0.0f};
+    float progressTime_ = 0.0f;
+    float unstickUntil_ = 0.0f;
+    Vector3 unstickMove_{0.0f};
 };
 
 }  // namespace game

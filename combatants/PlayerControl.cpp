@@ -115,8 +115,8 @@ void Player::AndroidInput() {
 
 void Player::Move() {
     GameManager& man = *TheMan;
-    if (IsNpc) {
-        // Bots steer by their navigation heading; that comes with their decisions.
+    if (BrainDriven()) {
+        BotMove();
         return;
     }
     if (AutoAimEngaged(Input().GetButton("Fire1"))) {
@@ -140,7 +140,7 @@ void Player::NewMove(Vector3 MoveDir) {
     eng::CharacterController* mover = characterController_.Get();
     if (!mover) return;
     if (mover->isGrounded()) {
-        if (IsNpc) MoveDir = transform().TransformDirection(MoveDir);
+        if (BrainDriven()) MoveDir = transform().TransformDirection(MoveDir);
         MoveDir *= speed;
     }
     const Vector3 velocity{MoveDir.x, -30.0f, MoveDir.z};

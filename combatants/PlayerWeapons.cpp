@@ -39,7 +39,7 @@ void Player::Shoot() {
 }
 
 void Player::ShootMan() {
-    if (!IsNpc && Input().GetButton("Fire1")) {
+    if (!BrainDriven() && Input().GetButton("Fire1")) {
         Shoot();
     } else if (Weapon* w = ActiveSlot()) {
         w->ResetShoot();

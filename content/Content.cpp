@@ -11,9 +11,9 @@
 
 namespace content {
 
-void Install(eng::Engine& engine) {
+void Install(eng::Engine& engine, const GameSettings& settings) {
     // The match is build index 1 (also reachable as "match").
-    RegisterMatchScene(engine);
+    RegisterMatchScene(engine, settings.autopilot);
     // Scenes reachable by name only (no build index): the showcase of the engine's services,
     // and the island on its own, seen from the air or from the town's plaza.
     using Builder = std::function<void(eng::Scene&)>;

@@ -9,8 +9,14 @@ class PrefStore;
 
 namespace content {
 
+// How this run plays, beyond what the save store holds.
+struct GameSettings {
+    // The human plays itself with the bots' brain in every match.
+    bool autopilot = false;
+};
+
 // Registers the scenes and the per-scene services on a fresh engine.
-void Install(eng::Engine& engine);
+void Install(eng::Engine& engine, const GameSettings& settings = {});
 // Loads the scene the game opens with.
 void StartFirstScene(eng::Engine& engine);
 // Writes the stored mode's display name, as the menu does while it is shown.

@@ -126,6 +126,23 @@ GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
 
 }  // namespace
 
+void GiveBrain(game::Player& p) {
+    GameObject& root = p.gameObject();
+    // The agent is an object of its own: the combatant puts it where it stands every frame and
+    // turns toward its heading, so it must not ride on the combatant. It turns briskly; the
+    // body's own turn toward it smooths the walk.
+    GameObject& agentObject = root.scene().CreateObject(root.name + "Agent");
+    NavMeshAgent& agent = agentObject.AddComponent<NavMeshAgent>();
+    agent.angularSpeed = kBotAgentTurn;
+    agentObject.SetActive(false);
+    p.TheAgent = agent;
+    p.AgentPoint = Child(root, "AgentPoint").transform();
+    // Two metres ahead: a bot beyond its fighting distance closes in along it, a bot too close
+    // backs off, and seen from the target's sides the same offset makes it strafe.
+    p.AgentRunGuide = Child(root, "AgentRunGuide", {0.0f, 0.0f, 2.0f}).transform();
+    p.CheckRate = kBotCheckRate;
+}
+
 game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) {
     Scene& scene = root.scene();
     root.tag = "Player";
@@ -160,14 +177,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     p.ThudParticles = thud.gameObject();
 
     if (npc) {
-        // The agent is an object of its own: the bot puts it where it stands every frame and
-        // turns toward its heading, so it must not ride on the bot.
-        GameObject& agent = scene.CreateObject(root.name + "Agent");
-        agent.AddComponent<NavMeshAgent>();
-        agent.SetActive(false);
-        p.TheAgent = agent.GetComponent<NavMeshAgent>();
-        p.AgentPoint = Child(root, "AgentPoint").transform();
-        p.AgentRunGuide = Child(root, "AgentRunGuide", {0.0f, 0.0f, 2.0f}).transform();
+        GiveBrain(p);
     } else {
         ParticleSystem& steps = Particles(root, "Footsteps", {0, 0.05f, -0.2f}, {0.85f, 0.8f, 0.7f, 0.7f},
                                           {0.85f, 0.8f, 0.7f, 0.0f}, 0.35f, 14, 0.8f, 60);

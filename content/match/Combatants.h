@@ -22,9 +22,17 @@ inline constexpr int kWeaponSlots = 4;
 inline constexpr int kAmmoTypes = 5;
 // Combatants stand on this layer (the lobby's tap ray and the see-through ray hit them too).
 inline constexpr int kCombatantLayer = 8;
+// A bot looks about and decides this often (seconds), and its agent's heading turns this fast
+// (degrees a second).
+inline constexpr float kBotCheckRate = 1.0f;
+inline constexpr float kBotAgentTurn = 360.0f;
 
 // Dresses `root` as a combatant. The library must outlive the scene.
 game::Player& BuildCombatant(eng::GameObject& root, ModelLibrary& models, bool npc);
+
+// The navigation agent and the points the bots' brain steers by: every bot has them, and the
+// human too when it plays on autopilot.
+void GiveBrain(game::Player& p);
 
 // The bot template (NpcPrefs).
 eng::Template BotTemplate(ModelLibrary& models);

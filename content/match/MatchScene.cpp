@@ -7,6 +7,7 @@
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandLook.h"
+#include "content/island/IslandNavigation.h"
 #include "content/loot/LootTemplates.h"
 #include "content/match/Combatants.h"
 #include "content/match/FiringRange.h"
@@ -95,10 +96,9 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     PlaceBarrels(scene, island.barrels, assets);
     co_yield 0.2f;
 
-    if (Navigation* nav = scene.FindService<Navigation>()) {
-        std::unique_ptr<NavMeshBuild> build = nav->StartBuild();
+    if (std::unique_ptr<NavMeshBuild> build = StartIslandNavigation(scene)) {
         while (!build->Done()) co_yield 0.2f + 0.5f * build->progress();
-        nav->Finish(*build);
+        FinishIslandNavigation(scene, *build);
     }
     co_yield 0.7f;
 
@@ -124,6 +124,10 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     human.transform().SetPosition({0.0f, 100.0f, 0.0f});
     game::Player& me = BuildCombatant(human, content.models, false);
     me.NoAmmoSound = Sound(human, assets, "empty_click");
+    if (settings.autopilot) {
+        me.Autopilot = true;
+        GiveBrain(me);
+    }
     co_yield 0.8f;
 
     game::GameManager& man = controller.AddComponent<game::GameManager>();
@@ -187,8 +191,12 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     co_yield 1.0f;
 }
 
-void RegisterMatchScene(Engine& engine) {
-    engine.scenes().Register(1, "match", SceneBuilder([](Scene& s) { return BuildMatch(s); }));
+void RegisterMatchScene(Engine& engine, bool autopilot) {
+    engine.scenes().Register(1, "match", SceneBuilder([autopilot](Scene& s) {
+                                 MatchSettings settings;
+                                 settings.autopilot = autopilot;
+                                 return BuildMatch(s, settings);
+                             }));
     engine.scenes().Register(-1, "range", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true}); }));
 }
 

@@ -15,9 +15,11 @@ struct MatchSettings {
     int maxPlayers = 20;
     // The firing range (content/match/FiringRange.h) instead of a match.
     bool range = false;
+    // The human plays itself with the bots' brain (watching, soak tests, balance runs).
+    bool autopilot = false;
 };
 
-void RegisterMatchScene(eng::Engine& engine);
+void RegisterMatchScene(eng::Engine& engine, bool autopilot = false);
 // The builder itself, for benchmarks and tests that want another size of match.
 eng::SceneBuild BuildMatch(eng::Scene& scene, MatchSettings settings = {});
 

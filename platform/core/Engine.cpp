@@ -24,6 +24,10 @@ void Engine::SetUpScene(Scene& scene) {
     for (auto& setup : sceneSetups_) setup(scene);
 }
 
+void Engine::WakingScene(Scene& scene) {
+    for (auto& hook : sceneWakes_) hook(scene);
+}
+
 void Engine::UnloadScene(Scene& scene) {
     for (auto& s : serviceList_) s->OnSceneUnload(scene);
     prefs_->Commit();

@@ -63,6 +63,9 @@ public:
 
     // Called for every new scene before its builder runs (installs physics, navigation, ...).
     void AddSceneSetup(std::function<void(Scene&)> setup) { sceneSetups_.push_back(std::move(setup)); }
+    // Called for every scene once it is built and the old one is gone, just before its objects
+    // wake (a run that replays matches seeds each one here).
+    void AddSceneWake(std::function<void(Scene&)> hook) { sceneWakes_.push_back(std::move(hook)); }
 
     // One whole frame that took `realDelta` seconds of wall-clock time:
     //  1 input   2 time   3 fixed steps (FixedUpdate, physics, contacts)   4 Start, Update
@@ -79,6 +82,7 @@ public:
 
     // Scene manager side.
     void SetUpScene(Scene& scene);
+    void WakingScene(Scene& scene);
     void UnloadScene(Scene& scene);
 
 private:
@@ -91,6 +95,7 @@ private:
     std::vector<std::unique_ptr<EngineService>> serviceList_;
     std::vector<EngineService*> serviceById_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;
+    std::vector<std::function<void(Scene&)>> sceneWakes_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -137,6 +137,7 @@ void SceneManager::Switch() {
     active_.reset();
     active_ = std::move(p->scene);
     engine_.time().MarkLevelLoad();
+    engine_.WakingScene(*active_);
     active_->Wake();
     if (p->op) {
         p->op->progress_ = 1.0f;

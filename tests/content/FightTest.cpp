@@ -60,6 +60,8 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
         p.transform().SetPosition(at);
         p.GetComponent<eng::CharacterController>()->SetEnabled(true);
     };
+    // Targets that never look about again, so they stand and take it.
+    for (Player* bot : bots) bot->CheckRate = 1e9f;
     for (Player* p : {&me, bots[0], bots[1]}) {
         p->TheWeapons.resize(4);
         p->Ammo.assign(5, 0);
@@ -72,7 +74,9 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     put(*bots[0], {-2, 1.0f, 8});
     put(*bots[1], {2, 1.0f, 8});
     for (Player* bot : bots) {
-        GameObject& pistol = m.scene().Instantiate(f.Kind("Pistol"), bot->transform().position(), Quaternion{1, 0, 0, 0});
+        // Clear of everyone until it is handed over, so it does not land on a head.
+        GameObject& pistol = m.scene().Instantiate(f.Kind("Pistol"), bot->transform().position() + Vector3(0, 0, 4),
+                                                   Quaternion{1, 0, 0, 0});
         GameObject& hand = m.scene().CreateObject("Hand", &bot->transform());
         hand.transform().SetLocalPosition({0.3f, 0.2f, 0.4f});
         bot->WeaponHolder = hand.transform();

@@ -1,0 +1,328 @@
+#include "app/Simulate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "combatants/Player.h"
+#include "content/Content.h"
+#include "content/GameAssets.h"
+#include "content/weapons/WeaponKinds.h"
+#include "match/GameManager.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kStep = 1.0 / 30.0;
+// The game-over screen is watched this long before the match is restarted, as a player would.
+constexpr int kGameOverFrames = 90;
+// A restart that has not brought the new match up by then has failed.
+constexpr int kRestartFrames = 600;
+
+constexpr int kStormCause = 100;
+constexpr int kFallCause = 200;
+
+// The report name of a gun kind: its icon's name without the "weapon_" prefix.
+std::string CauseName(const char* icon) {
+    std::string s = icon;
+    const std::string prefix = "weapon_";
+    return s.rfind(prefix, 0) == 0 ? s.substr(prefix.size()) : s;
+}
+
+// Reads one match as it plays: who has fallen to what, and where the human's team placed.
+class MatchWatch {
+public:
+    MatchWatch(const content::GameAssets& assets, game::GameManager& man) : man_(man) {
+        for (const content::WeaponKind& k : content::kWeaponKinds)
+            if (!k.consumable) icons_.push_back({assets.Icon(k.icon), CauseName(k.icon)});
+        for (const std::string& c : EliminationCauses()) report.eliminations[c] = 0;
+    }
+
+    MatchReport report;
+
+    void Frame() {
+        for (const eng::Ref<game::Player>& p : man_.ThePlayers)
+            if (p && std::find(seen_.begin(), seen_.end(), p) == seen_.end()) seen_.push_back(p);
+        for (size_t i = 0; i < seen_.size(); ++i) {
+            game::Player* p = seen_[i].Get();
+            if (!p || !p->IsDead || counted_.count(i)) continue;
+            counted_.insert(i);
+            ++report.eliminations[Cause(*p)];
+        }
+        if (report.humanPlace == 0 && human() && !seen_.empty()) {
+            const int team = human()->Team;
+            bool teamStanding = false;
+            std::set<int> teams;
+            for (const eng::Ref<game::Player>& p : man_.ThePlayers)
+                if (p) {
+                    teams.insert(p->Team);
+                    teamStanding |= p->Team == team;
+                }
+            if (!teamStanding) report.humanPlace = static_cast<int>(teams.size()) + 1;
+        }
+    }
+
+    void Finish() {
+        report.over = man_.IsGameOver;
+        report.combatants = static_cast<int>(seen_.size());
+        if (!man_.ThePlayers.empty() && man_.ThePlayers.front()) {
+            report.winnerTeam = man_.ThePlayers.front()->Team;
+            report.winner = man_.ThePlayers.front()->name();
+        }
+        if (report.humanPlace == 0 && report.over) report.humanPlace = 1;
+        report.stuck = 0;
+        for (const eng::Ref<game::Player>& p : seen_)
+            if (p) report.stuck += p->StuckEvents;
+    }
+
+private:
+    const game::Player* human() const {
+        for (const eng::Ref<game::Player>& p : seen_)
+            if (p && !p->IsNpc) return p.Get();
+        return nullptr;
+    }
+
+    std::string Cause(const game::Player& p) const {
+        if (p.KilledByAmmoType == kStormCause) return "storm";
+        if (p.KilledByAmmoType == kFallCause) return "fall";
+        for (const auto& [icon, name] : icons_)
+            if (icon == p.KillerWeaponImg) return name;
+        // A blast whose icon is no gun's: a barrel.
+        return "explosion";
+    }
+
+    game::GameManager& man_;
+    std::vector<std::pair<eng::Sprite, std::string>> icons_;
+    std::vector<eng::Ref<game::Player>> seen_;
+    std::set<size_t> counted_;
+};
+
+// One worker: an engine of its own, headless, with an in-memory store that says the tutorial
+// is done and which mode to play, so nothing of the player's own save is touched.
+class Worker {
+public:
+    Worker(const SimulationPlan& plan) : plan_(plan) {
+        eng::EngineConfig config;
+        config.seed = plan.seed;
+        config.prefs = eng::PrefStore::InMemory();
+        config.headless = true;
+        engine_ = std::make_unique<eng::Engine>(std::move(config));
+        eng::Engine& e = *engine_;
+        e.prefs().SetInt("Tutorial", 1);
+        e.prefs().SetInt("GameMode", plan.mode);
+        e.prefs().SetString("Name", "Autopilot");
+        eng::InstallApplication(e, false, nullLog_);
+        eng::InstallInput(e);
+        eng::InstallUi(e);
+        eng::InstallAudio(e, true);
+        eng::RendererOptions ro;
+        ro.gpu = false;
+        ro.headlessQueues = false;
+        eng::InstallRenderer(e, ro);
+        eng::InstallPhysics(e);
+        eng::InstallAnimation(e);
+        eng::InstallNavigation(e, plan.navigationCache);
+        content::GameSettings settings;
+        settings.autopilot = true;
+        content::Install(e, settings);
+        content::StoreModeName(e.prefs());
+        // Every match starts from its own seed the moment its scene wakes, whatever the
+        // frames before (the last match's game-over screen) drew from the generator.
+        e.AddSceneWake([this](eng::Scene&) { engine_->random().InitState(nextSeed_); });
+        assets_ = &content::InstallGameAssets(e);
+    }
+
+    MatchReport Play(uint64_t seed) {
+        eng::Engine& e = *engine_;
+        nextSeed_ = seed;
+        const auto start = Clock::now();
+        if (!StartMatch()) {
+            MatchReport failed;
+            failed.seed = seed;
+            failed.mode = plan_.mode;
+            return failed;
+        }
+        game::GameManager& man = Manager();
+        MatchWatch watch(*assets_, man);
+        const uint64_t maxFrames = static_cast<uint64_t>(plan_.maxGameSeconds / kStep);
+        uint64_t frames = 0;
+        while (!man.IsGameOver && frames < maxFrames) {
+            e.Frame(kStep);
+            ++frames;
+            watch.Frame();
+        }
+        watch.Finish();
+        MatchReport r = watch.report;
+        r.seed = seed;
+        r.mode = plan_.mode;
+        r.frames = frames;
+        r.gameSeconds = e.time().timeSinceLevelLoad();
+        r.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        // The game-over screen, then (at the next match) the restart from it.
+        for (int i = 0; i < kGameOverFrames && r.over; ++i) e.Frame(kStep);
+        return r;
+    }
+
+private:
+    game::GameManager& Manager() {
+        return *engine_->activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    }
+
+    bool StartMatch() {
+        eng::Engine& e = *engine_;
+        if (!started_) {
+            started_ = true;
+            return e.scenes().LoadNow(1);
+        }
+        // The game's own restart: the match loads again in the background behind its bar.
+        const eng::Scene* old = &e.activeScene();
+        Manager().RestartGame();
+        for (int i = 0; i < kRestartFrames && &e.activeScene() == old; ++i) e.Frame(kStep);
+        return &e.activeScene() != old;
+    }
+
+    const SimulationPlan& plan_;
+    std::ostringstream nullLog_;
+    std::unique_ptr<eng::Engine> engine_;
+    const content::GameAssets* assets_ = nullptr;
+    uint64_t nextSeed_ = 1;
+    bool started_ = false;
+};
+
+void AppendString(std::ostringstream& s, const std::string& v) {
+    s << '"';
+    for (char c : v) {
+        if (c == '"' || c == '\\') {
+            s << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            s << buf;
+        } else {
+            s << c;
+        }
+    }
+    s << '"';
+}
+
+void AppendCounts(std::ostringstream& s, const std::map<std::string, int>& counts) {
+    s << '{';
+    bool first = true;
+    for (const std::string& c : EliminationCauses()) {
+        auto it = counts.find(c);
+        s << (first ? "" : ",") << '"' << c << "\":" << (it == counts.end() ? 0 : it->second);
+        first = false;
+    }
+    s << '}';
+}
+
+}  // namespace
+
+const std::vector<std::string>& EliminationCauses() {
+    static const std::vector<std::string> causes = [] {
+        std::vector<std::string> out;
+        for (const content::WeaponKind& k : content::kWeaponKinds)
+            if (!k.consumable) out.push_back(CauseName(k.icon));
+        for (const char* c : {"explosion", "storm", "fall"}) out.push_back(c);
+        return out;
+    }();
+    return causes;
+}
+
+void Simulate(const SimulationPlan& plan, const std::function<void(const MatchReport&)>& done) {
+    const int jobs = std::max(1, std::min<int>(plan.jobs > 0 ? plan.jobs : static_cast<int>(std::thread::hardware_concurrency()),
+                                               static_cast<int>(plan.matches)));
+    std::atomic<uint64_t> next{0};
+    std::mutex reporting;
+    auto work = [&] {
+        Worker worker(plan);
+        for (uint64_t i = next++; i < plan.matches; i = next++) {
+            const MatchReport r = worker.Play(plan.seed + i);
+            std::lock_guard<std::mutex> lock(reporting);
+            done(r);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
+
+std::string ReportJson(const MatchReport& r) {
+    std::ostringstream s;
+    s.precision(6);
+    s << "{\"seed\":" << r.seed << ",\"mode\":" << r.mode << ",\"frames\":" << r.frames
+      << ",\"game_seconds\":" << r.gameSeconds << ",\"wall_seconds\":" << r.wallSeconds
+      << ",\"over\":" << (r.over ? "true" : "false") << ",\"winner_team\":" << r.winnerTeam << ",\"winner\":";
+    AppendString(s, r.winner);
+    s << ",\"human_place\":" << r.humanPlace << ",\"combatants\":" << r.combatants << ",\"stuck\":" << r.stuck
+      << ",\"eliminations\":";
+    AppendCounts(s, r.eliminations);
+    s << '}';
+    return s.str();
+}
+
+std::string SummaryJson(const std::vector<MatchReport>& reports, double wallSeconds, int jobs) {
+    std::vector<double> lengths;
+    std::map<std::string, int> causes;
+    int over = 0, wins = 0, stuck = 0;
+    double gameSeconds = 0.0, matchWall = 0.0;
+    for (const MatchReport& r : reports) {
+        lengths.push_back(r.gameSeconds);
+        over += r.over ? 1 : 0;
+        wins += r.humanPlace == 1 ? 1 : 0;
+        stuck += r.stuck;
+        gameSeconds += r.gameSeconds;
+        matchWall += r.wallSeconds;
+        for (const auto& [cause, n] : r.eliminations) causes[cause] += n;
+    }
+    std::sort(lengths.begin(), lengths.end());
+    const size_t n = lengths.size();
+    const double median = n == 0 ? 0.0 : n % 2 ? lengths[n / 2] : 0.5 * (lengths[n / 2 - 1] + lengths[n / 2]);
+    std::ostringstream s;
+    s.precision(6);
+    s << "{\"summary\":true,\"matches\":" << n << ",\"over\":" << over << ",\"mode\":"
+      << (reports.empty() ? 0 : reports.front().mode) << ",\"jobs\":" << jobs << ",\"median_game_seconds\":" << median
+      << ",\"min_game_seconds\":" << (n ? lengths.front() : 0.0) << ",\"max_game_seconds\":" << (n ? lengths.back() : 0.0)
+      << ",\"human_wins\":" << wins << ",\"stuck_per_match\":" << (n ? static_cast<double>(stuck) / n : 0.0)
+      << ",\"game_seconds_per_wall_second\":" << (matchWall > 0 ? gameSeconds / matchWall : 0.0)
+      << ",\"wall_seconds\":" << wallSeconds << ",\"eliminations\":";
+    AppendCounts(s, causes);
+    s << '}';
+    return s.str();
+}
+
+int RunSimulation(const SimulationPlan& plan, std::ostream& out) {
+    const auto start = Clock::now();
+    std::vector<MatchReport> reports;
+    Simulate(plan, [&](const MatchReport& r) {
+        reports.push_back(r);
+        out << ReportJson(r) << std::endl;
+    });
+    const int jobs = plan.jobs > 0 ? plan.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    out << SummaryJson(reports, std::chrono::duration<double>(Clock::now() - start).count(), jobs) << std::endl;
+    const bool allOver = std::all_of(reports.begin(), reports.end(), [](const MatchReport& r) { return r.over; });
+    return allOver && reports.size() == plan.matches ? 0 : 1;
+}
+
+}  // namespace app
