@@ -174,8 +174,9 @@ private:
     // The destination as the brain may use it: absent once its object is out of play (a gun
     // someone else has taken, an opened chest, a drunk drink, a destroyed object).
     Transform* LiveDestination();
-    // Counts a stuck walker and sends it sideways for a moment.
-    void StuckMan(float now);
+    // Counts a stuck walker (distance: how far its destination still is) and sends it
+    // sideways for a moment.
+    void StuckMan(float now, float distance);
 
     Ref<eng::CharacterController> characterController_;
     Ref<IKControl> rig_;

@@ -19,8 +19,11 @@ constexpr float kArrived = 0.5f;
 // heading for the settle time.
 constexpr float kAimTolerance = 2.0f;
 constexpr float kAimSettle = 0.05f;
-// A walker that has not got this far from where it was for StuckTime seconds is stuck.
+// A walker that has not got this far from where it was for StuckTime seconds, while still
+// further than kNearGoal from its destination, is stuck (bots milling about the storm's
+// centre, or a crowd round a chest, are not).
 constexpr float kProgress = 1.0f;
+constexpr float kNearGoal = 4.0f;
 // How long a stuck walker backs off sideways before it tries its path again.
 constexpr float kUnstickTime = 1.0f;
 
@@ -52,7 +55,7 @@ void Player::AiMan() {
     const Transform* dest = LiveDestination();
     if (!dest) {
         AiMove = Vector3(0.0f);
-        StuckMan(now);
+        StuckMan(now, 0.0f);
         return;
     }
     const Vector3 goal = dest->position();
@@ -77,17 +80,17 @@ void Player::AiMan() {
     } else {
         AiMove = {0.0f, MoveValue, 0.0f};
     }
-    StuckMan(now);
+    StuckMan(now, d);
 }
 
-void Player::StuckMan(float now) {
+void Player::StuckMan(float now, float distance) {
     const Vector3 at = transform().position();
     if (now < unstickUntil_) {
         AiMove = unstickMove_;
         return;
     }
     const Vector2 moved{at.x - progressPos_.x, at.z - progressPos_.z};
-    if (AiMove == Vector3(0.0f) || glm::length(moved) > kProgress) {
+    if (AiMove == Vector3(0.0f) || distance <= kNearGoal || glm::length(moved) > kProgress) {
         progressPos_ = at;
         progressTime_ = now;
         return;

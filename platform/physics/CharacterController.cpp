@@ -1,5 +1,6 @@
 #include "platform/physics/CharacterController.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -14,19 +15,37 @@ constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr float kTiny = 1e-5f;
 
-// The nearest solid a mover's capsule meets: static and kinematic geometry and other movers;
-// triggers, dynamic bodies and the mover's own object are passed through.
+// Another mover met on the way: upright capsules both, so the sweep against it is worked out
+// exactly (Bullet's general convex cast is many times dearer, and crowds are common).
+struct MoverInWay {
+    btVector3 centre;
+    float halfSegment, radius;
+};
+constexpr int kMaxMoversInWay = 32;
+
+// The nearest solid a mover's capsule meets: static and kinematic geometry, swept by Bullet;
+// other movers are gathered for the exact test; triggers, dynamic bodies and the mover's own
+// object are passed through.
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject* self;
     const GameObject* owner;
     btVector3 dir;
+    mutable std::array<MoverInWay, kMaxMoversInWay> movers;
+    mutable int moverCount = 0;
     MoverSweep(const btCollisionObject* s, const GameObject* o, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), self(s), owner(o), dir((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self) return false;
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
-        return b && !b->trigger && b->group != kGroupDynamic && &b->collider->gameObject() != owner;
+        if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return false;
+        if (b->controller && moverCount < kMaxMoversInWay) {
+            const float r = std::max(b->controller->radius, 1e-3f);
+            movers[moverCount++] = {o->getWorldTransform().getOrigin(),
+                                    std::max(b->controller->height * 0.5f - r, 0.0f), r};
+            return false;
+        }
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -75,6 +94,80 @@ struct MoverOverlap : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Distance between the axes of two upright capsules, and the direction from b's to a's.
+float AxisDistance(const btVector3& a, float ha, const btVector3& b, float hb, btVector3& dirFromB) {
+    const float dx = a.x() - b.x(), dz = a.z() - b.z();
+    const float dyc = a.y() - b.y();
+    const float gap = std::max(std::abs(dyc) - ha - hb, 0.0f);
+    const float dy = dyc < 0.0f ? -gap : gap;
+    dirFromB = btVector3(dx, dy, dz);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// First fraction of the move from `from` to `to` at which capsule (ha, ra) touches `other`,
+// with the contact normal (out of the other) and point; false when it never does, or when it
+// starts touching and moves away. The distance along the move is convex, so its minimum is
+// found by a ternary search and the first touch before it by bisection.
+bool SweepUpright(const btVector3& from, const btVector3& to, float ha, float ra, const MoverInWay& other,
+                  float& fraction, btVector3& normal, btVector3& point) {
+    const float reach = ra + other.radius;
+    const btVector3 move = to - from;
+    // Seen from above the axes are points: if they never come within reach, nothing touches.
+    const float wx = from.x() - other.centre.x(), wz = from.z() - other.centre.z();
+    const float vx = move.x(), vz = move.z();
+    const float vv = vx * vx + vz * vz, wv = wx * vx + wz * vz, ww = wx * wx + wz * wz;
+    const float tClosest = vv > 0.0f ? Clamp(-wv / vv, 0.0f, 1.0f) : 0.0f;
+    const float cx = wx + vx * tClosest, cz = wz + vz * tClosest;
+    if (cx * cx + cz * cz > reach * reach) return false;
+
+    auto at = [&](float t) { return from + move * t; };
+    btVector3 d;
+    auto dist = [&](float t) { return AxisDistance(at(t), ha, other.centre, other.halfSegment, d); };
+    const float span = ha + other.halfSegment;
+    const bool sideBySide = std::abs(from.y() - other.centre.y()) <= span && std::abs(to.y() - other.centre.y()) <= span;
+    float t = 0.0f;
+    if (ww <= reach * reach) {
+        // Touching already: only a move into the other one is stopped.
+        dist(0.0f);
+        if (d.length2() < kTiny * kTiny || d.dot(move) >= 0.0f) return false;
+    } else if (sideBySide) {
+        // The common case, two people on the same floor: where the circles first meet.
+        const float disc = wv * wv - vv * (ww - reach * reach);
+        if (vv <= 0.0f || disc < 0.0f) return false;
+        t = Clamp((-wv - std::sqrt(disc)) / vv, 0.0f, 1.0f);
+        dist(t);
+    } else {
+        // One above the other: the distance along the move is convex, so its minimum is found
+        // by a ternary search and the first touch before it by bisection.
+        float lo = 0.0f, hi = 1.0f;
+        for (int i = 0; i < 24; ++i) {
+            const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
+            if (dist(m1) < dist(m2))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        const float tMin = 0.5f * (lo + hi);
+        if (dist(tMin) > reach) return false;
+        lo = 0.0f;
+        hi = tMin;
+        for (int i = 0; i < 24; ++i) {
+            const float mid = 0.5f * (lo + hi);
+            (dist(mid) > reach ? lo : hi) = mid;
+        }
+        t = lo;
+        dist(t);
+    }
+    if (d.length2() < kTiny * kTiny) return false;
+    normal = d.normalized();
+    const btVector3 onAxis(other.centre.x(),
+                           Clamp(at(t).y(), other.centre.y() - other.halfSegment, other.centre.y() + other.halfSegment),
+                           other.centre.z());
+    point = onAxis + normal * other.radius;
+    fraction = t;
+    return true;
+}
+
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -102,6 +195,8 @@ bool CharacterController::Move(Vector3 delta) {
     const float skin = std::max(skinWidth, 1e-3f);
     const float cosLimit = std::cos(Clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad);
     const float halfHeight = std::max(height * 0.5f, radius);
+    const float capsuleRadius = std::max(radius, 1e-3f);
+    const float capsuleHalf = std::max(height * 0.5f - capsuleRadius, 0.0f);
     const Vector3 start = transform().position() + center;
     btVector3 p = ToBt(start);
     bool touched = false;
@@ -142,41 +237,61 @@ bool CharacterController::Move(Vector3 delta) {
         to.setOrigin(target);
         MoverSweep cb(&self, &gameObject(), at, target);
         world.convexSweepTest(shape, from, to, cb, 0.0f);
-        if (!cb.hasHit()) {
+        float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
+        btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
+        for (int i = 0; i < cb.moverCount; ++i) {
+            float f;
+            btVector3 n, q;
+            if (SweepUpright(at, target, capsuleHalf, capsuleRadius, cb.movers[i], f, n, q) && f < fraction) {
+                fraction = f;
+                normal = n;
+                point = q;
+            }
+        }
+        if (fraction > 1.0f) {
             at = target;
             return {false, {}, {}};
         }
-        at += move / len * std::max(0.0f, cb.m_closestHitFraction * len - skin);
+        at += move / len * std::max(0.0f, fraction * len - skin);
         touched = true;
-        return {true, cb.m_hitNormalWorld.normalized(), cb.m_hitPointWorld};
+        return {true, normal.normalized(), point};
     };
 
     const float footStart = p.y() - halfHeight;
     const btVector3 horizontal(delta.x, 0.0f, delta.z);
     const bool stepping = grounded_ && horizontal.length2() > kTiny * kTiny && stepOffset > 0.0f;
 
-    // Up: the step height (only from the ground, only when walking) plus any upward motion.
-    const float rise = (stepping ? stepOffset : 0.0f) + std::max(delta.y, 0.0f);
-    const float beforeRise = p.y();
-    if (rise > 0.0f) sweep(p, p + btVector3(0, rise, 0));
-    const float risen = p.y() - beforeRise;
-
-    // Across: slide along walls; climb walkable slopes met low enough to be under the feet.
+    // On open ground the walk needs no step: try it at the current height first (one sweep
+    // instead of three), and climb only when something stands in the way.
+    float risen = 0.0f;
     btVector3 target = p + horizontal;
-    for (int i = 0; i < kSlideIterations; ++i) {
-        Hit h = sweep(p, target);
-        if (!h.hit) break;
-        btVector3 n = h.normal;
-        const bool walkable = n.y() >= cosLimit && h.point.y() <= footStart + stepOffset + skin;
-        if (!walkable) {
-            n.setY(0.0f);
-            if (n.length2() < kTiny) break;
-            n.normalize();
+    btVector3 open = p;
+    if (stepping && delta.y <= 0.0f && !sweep(open, target).hit) {
+        p = open;
+    } else {
+        // Up: the step height (only from the ground, only when walking) plus any upward motion.
+        const float rise = (stepping ? stepOffset : 0.0f) + std::max(delta.y, 0.0f);
+        const float beforeRise = p.y();
+        if (rise > 0.0f) sweep(p, p + btVector3(0, rise, 0));
+        risen = p.y() - beforeRise;
+
+        // Across: slide along walls; climb walkable slopes met low enough to be under the feet.
+        target = p + horizontal;
+        for (int i = 0; i < kSlideIterations; ++i) {
+            Hit h = sweep(p, target);
+            if (!h.hit) break;
+            btVector3 n = h.normal;
+            const bool walkable = n.y() >= cosLimit && h.point.y() <= footStart + stepOffset + skin;
+            if (!walkable) {
+                n.setY(0.0f);
+                if (n.length2() < kTiny) break;
+                n.normalize();
+            }
+            btVector3 rest = target - p;
+            rest -= n * rest.dot(n);
+            if (!walkable) rest.setY(0.0f);
+            target = p + rest;
         }
-        btVector3 rest = target - p;
-        rest -= n * rest.dot(n);
-        if (!walkable) rest.setY(0.0f);
-        target = p + rest;
     }
 
     // The round bottom meets the edge of a step at a steep angle; the step's top is what
