@@ -30,10 +30,11 @@ void Player::Start() {
     game::LandPod* pod = LandPod ? LandPod->GetComponent<game::LandPod>() : nullptr;
     if (IsNpc) {
         if (pod) pod->RandomPod();
+        // A zombie shambles, whatever it looks like.
+        if (IsZombie) MoveValue = 0.3f;
         if (TheModels) {
             if (IsZombie) {
                 TheModels->GetZombsAnim(Random().Range(0, static_cast<int>(TheModels->ZombieModels.size())));
-                MoveValue = 0.3f;
             } else {
                 TheModels->GetAnim(Random().Range(0, static_cast<int>(TheModels->CharModels.size())));
             }

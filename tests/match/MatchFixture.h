@@ -11,6 +11,8 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
@@ -45,6 +47,8 @@ public:
         eng::InstallAudio(t.engine(), true);
         eng::InstallPhysics(t.engine());
         eng::InstallAnimation(t.engine());
+        // No mesh is built: a bot's agent stays off the mesh and keeps the heading a test gives it.
+        eng::InstallNavigation(t.engine(), {});
         eng::RendererOptions headlessRenderer;
         headlessRenderer.gpu = false;
         eng::InstallRenderer(t.engine(), headlessRenderer);
@@ -52,7 +56,15 @@ public:
         botTemplate.build = [](GameObject& go) {
             go.tag = "Player";
             go.AddComponent<eng::CharacterController>();
-            go.AddComponent<Player>().IsNpc = true;
+            Player& p = go.AddComponent<Player>();
+            p.IsNpc = true;
+            GameObject& agent = go.scene().CreateObject(go.name + "Agent");
+            p.TheAgent = agent.AddComponent<eng::NavMeshAgent>();
+            agent.SetActive(false);
+            p.AgentPoint = go.scene().CreateObject("AgentPoint", &go.transform()).transform();
+            GameObject& guide = go.scene().CreateObject("AgentRunGuide", &go.transform());
+            guide.transform().SetLocalPosition({0, 0, 2});
+            p.AgentRunGuide = guide.transform();
         };
         t.Load([&](Scene& s) { Build(s, setup); });
     }
