@@ -1,7 +1,6 @@
 #include "app/Simulate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -26,6 +25,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
+#include "storm/StormCircle.h"
 
 namespace app {
 
@@ -36,8 +36,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double kStep = 1.0 / 30.0;
 // The game-over screen is watched this long before the match is restarted, as a player would.
 constexpr int kGameOverFrames = 90;
-// A restart that has not brought the new match up by then has failed.
-constexpr int kRestartFrames = 600;
+// A restart that has not brought the new match up by then (wall-clock seconds: the frames
+// run unthrottled while the island's mesh builds on its worker) has failed.
+constexpr double kRestartSeconds = 60.0;
+
+// A combatant heading for the storm's centre that has come this much nearer to it made for it.
+constexpr float kTowardCentre = 20.0f;
 
 constexpr int kStormCause = 100;
 constexpr int kFallCause = 200;
@@ -62,12 +66,44 @@ public:
 
     void Frame() {
         for (const eng::Ref<game::Player>& p : man_.ThePlayers)
-            if (p && std::find(seen_.begin(), seen_.end(), p) == seen_.end()) seen_.push_back(p);
+            if (p && std::find(seen_.begin(), seen_.end(), p) == seen_.end()) {
+                seen_.push_back(p);
+                life_.push_back({});
+            }
         for (size_t i = 0; i < seen_.size(); ++i) {
             game::Player* p = seen_[i].Get();
-            if (!p || !p->IsDead || counted_.count(i)) continue;
-            counted_.insert(i);
-            ++report.eliminations[Cause(*p)];
+            if (!p) continue;
+            Life& l = life_[i];
+            if (p->IsDead) {
+                if (!l.out) ++report.eliminations[Cause(*p)];
+                l.out = true;
+                continue;
+            }
+            if (!l.armed && p->TotalWeapons > 0) {
+                l.armed = true;
+                ++report.armed;
+            }
+            if (!l.fought && p->Priority == 4) {
+                l.fought = true;
+                ++report.fought;
+            }
+            // Health and shield only rise by drinking.
+            if (p->Shield > l.shield + 0.01f || p->Health > l.health + 0.01f) ++report.drinks;
+            l.shield = p->Shield;
+            l.health = p->Health;
+            if (p->Landed && p->Priority == 5 && man_.TheCircle && man_.TheCircle->MovingCircle) {
+                const float d = glm::distance(p->transform().position(), man_.TheCircle->MovingCircle->position());
+                if (l.centreFrom < 0.0f) l.centreFrom = d;
+                if (!l.madeForCentre && d < l.centreFrom - kTowardCentre) {
+                    l.madeForCentre = true;
+                    ++report.madeForCentre;
+                }
+            }
+            if (p->Landed && p->OutsideCirlce) l.caught = true;
+            if (l.caught && !l.escaped && !p->OutsideCirlce) {
+                l.escaped = true;
+                ++report.escapedStorm;
+            }
         }
         if (report.humanPlace == 0 && human() && !seen_.empty()) {
             const int team = human()->Team;
@@ -113,8 +149,13 @@ private:
 
     game::GameManager& man_;
     std::vector<std::pair<eng::Sprite, std::string>> icons_;
+    struct Life {
+        bool out = false, armed = false, fought = false, caught = false, escaped = false, madeForCentre = false;
+        float centreFrom = -1.0f;
+        float shield = 0.0f, health = 100.0f;
+    };
     std::vector<eng::Ref<game::Player>> seen_;
-    std::set<size_t> counted_;
+    std::vector<Life> life_;
 };
 
 // One worker: an engine of its own, headless, with an in-memory store that says the tutorial
@@ -197,7 +238,11 @@ private:
         // The game's own restart: the match loads again in the background behind its bar.
         const eng::Scene* old = &e.activeScene();
         Manager().RestartGame();
-        for (int i = 0; i < kRestartFrames && &e.activeScene() == old; ++i) e.Frame(kStep);
+        // The clock stands still while the load runs: how many frames it takes depends on the
+        // machine, and a match that starts at another game time plays differently.
+        const auto start = Clock::now();
+        while (&e.activeScene() == old && std::chrono::duration<double>(Clock::now() - start).count() < kRestartSeconds)
+            e.Frame(0.0);
         return &e.activeScene() != old;
     }
 
@@ -252,19 +297,19 @@ const std::vector<std::string>& EliminationCauses() {
 void Simulate(const SimulationPlan& plan, const std::function<void(const MatchReport&)>& done) {
     const int jobs = std::max(1, std::min<int>(plan.jobs > 0 ? plan.jobs : static_cast<int>(std::thread::hardware_concurrency()),
                                                static_cast<int>(plan.matches)));
-    std::atomic<uint64_t> next{0};
     std::mutex reporting;
-    auto work = [&] {
+    // Worker j plays matches j, j + jobs, ...: the same plan plays the same matches again.
+    auto work = [&](int j) {
         Worker worker(plan);
-        for (uint64_t i = next++; i < plan.matches; i = next++) {
+        for (uint64_t i = static_cast<uint64_t>(j); i < plan.matches; i += static_cast<uint64_t>(jobs)) {
             const MatchReport r = worker.Play(plan.seed + i);
             std::lock_guard<std::mutex> lock(reporting);
             done(r);
         }
     };
     std::vector<std::thread> threads;
-    for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
-    work();
+    for (int j = 1; j < jobs; ++j) threads.emplace_back(work, j);
+    work(0);
     for (std::thread& t : threads) t.join();
 }
 
@@ -276,6 +321,8 @@ std::string ReportJson(const MatchReport& r) {
       << ",\"over\":" << (r.over ? "true" : "false") << ",\"winner_team\":" << r.winnerTeam << ",\"winner\":";
     AppendString(s, r.winner);
     s << ",\"human_place\":" << r.humanPlace << ",\"combatants\":" << r.combatants << ",\"stuck\":" << r.stuck
+      << ",\"armed\":" << r.armed << ",\"drinks\":" << r.drinks << ",\"fought\":" << r.fought
+      << ",\"made_for_centre\":" << r.madeForCentre << ",\"escaped_storm\":" << r.escapedStorm
       << ",\"eliminations\":";
     AppendCounts(s, r.eliminations);
     s << '}';

@@ -1,9 +1,11 @@
 #pragma once
 // Whole matches played by themselves, headless and as fast as the machine allows: the human
 // on autopilot, exact 1/30 s steps, no frame cap. Each worker has an engine of its own and
-// plays its matches one after another through the game's own restart, each seeded afresh
-// when its scene wakes, so `--simulate 1 --seed S` replays the match a report calls S. This
-// is how the game's balance is tuned and how its soak runs go.
+// plays its share of the matches one after another through the game's own restart, each
+// seeded afresh (seed + its number) when its scene wakes. The same plan (matches, mode, seed
+// and jobs) plays the very same matches again; a match after a restart differs from the same
+// seed played first, because the game clock runs on across matches. This is how the game's
+// balance is tuned and how its soak runs go.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +46,14 @@ struct MatchReport {
     std::map<std::string, int> eliminations;
     // Times a bot (or the autopilot) was found stuck and had to back off.
     int stuck = 0;
+    // How the match went: combatants that ever held a gun, drinks drunk, combatants that ever
+    // fought, and combatants caught outside the circle who made it back in alive.
+    int armed = 0;
+    int drinks = 0;
+    int fought = 0;
+    int escapedStorm = 0;
+    // Combatants heading for the storm's centre that came well nearer to it.
+    int madeForCentre = 0;
 };
 
 // The causes an elimination is counted under, in report order.

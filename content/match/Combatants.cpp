@@ -162,7 +162,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     holder.SetActive(false);
     p.ConsumableHolder = holder;
     p.TheWeapons.resize(kWeaponSlots);
-    p.Ammo.assign(kAmmoTypes, 0);
+    p.Ammo.assign(kStartingAmmo.begin(), kStartingAmmo.end());
     p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
 
     p.ShieldRegenerate = &Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});

@@ -3,6 +3,8 @@
 // (every character and zombie look, one shown), the drop pod with its effects, the hand
 // mount, the carried-ammunition holder, the four weapon slots and five ammunition counters;
 // for a bot its navigation agent, for the human the mouse-look point and the aiming line.
+#include <array>
+
 #include "platform/core/Template.h"
 
 namespace eng {
@@ -20,6 +22,10 @@ class ModelLibrary;
 
 inline constexpr int kWeaponSlots = 4;
 inline constexpr int kAmmoTypes = 5;
+// What everyone lands with in reserve, by ammo type (light, medium, heavy, shells, rockets):
+// about two magazines for the common guns, so the first gun found can be reloaded and a fight
+// outlasts one magazine; boxes found on the island top it up.
+inline constexpr std::array<int, kAmmoTypes> kStartingAmmo{6, 10, 1, 2, 0};
 // Combatants stand on this layer (the lobby's tap ray and the see-through ray hit them too).
 inline constexpr int kCombatantLayer = 8;
 // A bot looks about and decides this often (seconds), and its agent's heading turns this fast
