@@ -1,6 +1,13 @@
-// One frame of a match, headless: 20 and 100 combatants standing on the island, inside the
-// storm or all outside it (taking its ticks), with the allocations per frame.
+// One frame of a match, headless: 20 and 100 combatants on the island, inside the storm or all
+// outside it (taking its ticks), then fighting, with the allocations per frame; and a whole
+// match played by itself.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "app/Simulate.h"
+#include "platform/physics/CharacterController.h"
 
 #include "combatants/Player.h"
 #include "content/match/MatchScene.h"
@@ -77,6 +84,64 @@ void BM_EveryoneFiring(benchmark::State& state) {
     state.counters["firing"] = static_cast<double>(shooters.size());
 }
 BENCHMARK(BM_EveryoneFiring)->Unit(benchmark::kMicrosecond);
+
+// Every combatant thinking, moving and firing: the match of N, everyone landed, then each one
+// armed with an assault rifle and a deep reserve and put on a grid four metres apart around
+// the town, so everyone has enemies within reach. Each run measures the first ten seconds of
+// the brawl from the same start (some fall during it; the counter says how many are left).
+void BM_BotsFighting(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    testsupport::TestEngine t(5);
+    t.prefs().SetInt("Tutorial", 1);
+    testsupport::InstallGameServices(t.engine());
+    t.engine().scenes().Register(-1, "bench-brawl", eng::SceneBuilder([players](eng::Scene& s) {
+                                     return content::BuildMatch(s, {players});
+                                 }));
+    t.engine().scenes().LoadNow("bench-brawl");
+    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    t.Step();
+    man.GameStarted = true;
+    for (int i = 0; i < 300; ++i) t.Step();  // everyone lands and the pods go
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(players))));
+    int n = 0;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
+        eng::GameObject& gun = t.scene().Instantiate(*man.Weapons[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p->WeaponHolder);
+        for (int& a : p->Ammo) a = 100000;
+        eng::CharacterController& mover = *p->characterController();
+        mover.SetEnabled(false);
+        p->transform().SetPosition({-60.0f + 4.0f * static_cast<float>(n % side), 0.1f, 30.0f + 4.0f * static_cast<float>(n / side)});
+        mover.SetEnabled(true);
+        ++n;
+    }
+    for (int i = 0; i < 60; ++i) t.Step();  // they look about and line up
+    const uint64_t before = testsupport::AllocationCount();
+    for (auto _ : state) t.Step();
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["combatants"] = static_cast<double>(man.ThePlayers.size());
+    int fighting = 0;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers) fighting += p && p->Priority == 4 ? 1 : 0;
+    state.counters["fighting"] = fighting;
+}
+BENCHMARK(BM_BotsFighting)->Arg(20)->Arg(100)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// A whole solo match of 20 played by itself, headless, as --simulate plays it (one match on
+// this thread): game seconds a wall second, and wall seconds a match.
+void BM_SimulatedMatch(benchmark::State& state) {
+    for (auto _ : state) {
+        app::SimulationPlan plan;
+        plan.seed = 3;
+        app::MatchReport report;
+        const auto start = std::chrono::steady_clock::now();
+        app::Simulate(plan, [&](const app::MatchReport& r) { report = r; });
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["game_s"] = report.gameSeconds;
+        state.counters["game_s_per_wall_s"] = report.gameSeconds / wall;
+    }
+}
+BENCHMARK(BM_SimulatedMatch)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 BENCHMARK_MAIN();

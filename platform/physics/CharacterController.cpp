@@ -226,17 +226,24 @@ bool CharacterController::Move(Vector3 delta) {
         bool hit;
         btVector3 normal, point;
     };
+    // Straight up or down only the end of the capsule that leads can meet anything new, so a
+    // sphere there stands in for the whole capsule: the same first contact, at a fraction of
+    // the cost against the ground's triangles.
+    btSphereShape tip(capsuleRadius);
+    const btVector3 endOffset(0, capsuleHalf, 0);
     auto sweep = [&](btVector3& at, const btVector3& target) -> Hit {
         const btVector3 move = target - at;
         const float len = move.length();
         if (len < kTiny) return {false, {}, {}};
+        const bool vertical = std::abs(move.x()) < kTiny && std::abs(move.z()) < kTiny;
+        const btVector3 offset = !vertical ? btVector3(0, 0, 0) : move.y() < 0.0f ? -endOffset : endOffset;
         btTransform from, to;
         from.setIdentity();
         to.setIdentity();
-        from.setOrigin(at);
-        to.setOrigin(target);
+        from.setOrigin(at + offset);
+        to.setOrigin(target + offset);
         MoverSweep cb(&self, &gameObject(), at, target);
-        world.convexSweepTest(shape, from, to, cb, 0.0f);
+        world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
         float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
         btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
         for (int i = 0; i < cb.moverCount; ++i) {
