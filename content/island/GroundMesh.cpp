@@ -73,11 +73,9 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
         float spread = 0.05f;
         if (colours.paint && colours.paint({mid.x, mid.z}, paint)) spread = 0.03f;
         top.Triangle(a, b, c, kUp, Tinted(paint, 31, face++, spread));
-        solid(a, b, c);
     };
     auto sand = [&](Vector3 a, Vector3 b, Vector3 c) {
         top.Triangle(a, b, c, kUp, Tinted(colours.sand, 32, face++, 0.035f));
-        solid(a, b, c);
     };
 
     // Grass: rings from the sand's inner edge inward, finer in the town, the point count
@@ -119,6 +117,29 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
     Stitch(beachEdge, middle, sand);
     Stitch(middle, rim, sand);
     out.top = top.Build();
+
+    // The solid top: the same flat ground to the same shore line, in a few large triangles.
+    // Everyone standing on it sweeps against the triangles under them every step, so the fine
+    // facets of the picture would cost many tests where a couple do. Rings of halving counts
+    // come in from the shore; the last one is crossed by a strip, so no vertex gathers many
+    // triangles (the storm's centre is often right at the middle).
+    Ring coarse = rim;
+    for (float f : {0.9f, 0.75f, 0.55f, 0.3f}) {
+        const int next = static_cast<int>(coarse.size()) / 2;
+        Ring ring;
+        for (int i = 0; i < next; ++i) ring.push_back(OnRing(angle(i, next), f * shore(i, next), 0));
+        Stitch(ring, coarse, solid);
+        coarse = std::move(ring);
+    }
+    for (size_t l = 0, r = coarse.size() - 1, k = 0; l + 1 < r; ++k) {
+        if (k % 2 == 0) {
+            solid(coarse[l], coarse[l + 1], coarse[r]);
+            ++l;
+        } else {
+            solid(coarse[l], coarse[r - 1], coarse[r]);
+            --r;
+        }
+    }
 
     // The shore face (drawn to below the water; solid to the slab's bottom) and the shelf.
     FacetedMesh sea;
