@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
+#include "content/island/IslandLayout.h"
+#include "platform/navigation/Navigation.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,6 +55,28 @@ TEST(MatchScene, TheStormEndsAStillSoloMatchTheSameWayForTheSameSeed) {
     const Outcome b = PlaySoloMatch(11);
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.winner, b.winner);
+}
+
+TEST(MatchScene, BotsCanWalkIntoTheHousesAndUpTheRampsOntoTheRoofs) {
+    testsupport::TestEngine t(3);
+    t.prefs().SetInt("Tutorial", 1);
+    testsupport::InstallGameServices(t.engine());
+    ASSERT_TRUE(t.engine().scenes().LoadNow(1));
+    eng::Navigation& nav = t.scene().Service<eng::Navigation>();
+    ASSERT_TRUE(nav.hasNavMesh());
+    const content::IslandLayout layout = content::BuildIsland(1);
+    const eng::Vector3 plaza = layout.tutorialSpawns.front().position;
+    std::vector<eng::Vector3> goals{layout.chests.front().position};
+    for (const content::IslandPlace& p : layout.spawners)
+        if (p.position.y > 3.0f) goals.push_back(p.position);
+    ASSERT_GE(goals.size(), 2u) << "a chest indoors and at least one place on a roof";
+    for (const eng::Vector3& goal : goals) {
+        std::vector<eng::Vector3> corners;
+        ASSERT_TRUE(nav.CalculatePath(plaza, goal, corners));
+        const eng::Vector3 end = corners.back();
+        EXPECT_LT(glm::length(eng::Vector2(end.x - goal.x, end.z - goal.z)), 0.6f) << goal.x << ", " << goal.z;
+        EXPECT_NEAR(end.y, goal.y, 0.5f) << "the path ends up there, not on the ground below";
+    }
 }
 
 }  // namespace
