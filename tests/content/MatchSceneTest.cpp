@@ -22,7 +22,8 @@ struct Outcome {
     float seconds = 0;
 };
 
-// A solo match of 20 in which nobody moves or shoots: only the storm eliminates.
+// A solo match of 20 in which the human stands where it lands (nobody touches the controls)
+// and the bots play.
 Outcome PlaySoloMatch(uint64_t seed) {
     testsupport::TestEngine t(seed);
     t.prefs().SetInt("Tutorial", 1);
@@ -43,14 +44,13 @@ Outcome PlaySoloMatch(uint64_t seed) {
     return o;
 }
 
-TEST(MatchScene, TheStormEndsAStillSoloMatchTheSameWayForTheSameSeed) {
+TEST(MatchScene, ASoloMatchEndsTheSameWayForTheSameSeed) {
     const Outcome a = PlaySoloMatch(11);
     EXPECT_TRUE(a.over);
     EXPECT_EQ(a.left, 1u);
     EXPECT_FALSE(a.winner.empty());
-    // The storm's phases take about nine minutes; a still match ends in its later phases,
-    // when the circle has passed over all but the one nearest its last centre.
-    EXPECT_GT(a.seconds, 4 * 60.0f);
+    // The storm's phases take about nine and a half minutes; fights may end it sooner.
+    EXPECT_GT(a.seconds, 60.0f);
     EXPECT_LT(a.seconds, 11 * 60.0f);
     const Outcome b = PlaySoloMatch(11);
     EXPECT_EQ(a.frames, b.frames);
