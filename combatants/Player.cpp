@@ -145,8 +145,8 @@ void Player::ManualUpdate() {
 
     if (BrainDriven()) {
         WakeAgent(pos);
-        // Tutorial bots stand still; a human on autopilot plays on.
-        if (!IsNpc || !man.IsTutorial) {
+        // Tutorial bots and targets stand still; a human on autopilot plays on.
+        if (!IsNpc || (!man.IsTutorial && !StandStill)) {
             AiMan();
             Move();
             ShootMan();

@@ -97,6 +97,9 @@ public:
     // The human played by the bots' own perception and decisions instead of sticks or keys,
     // so a whole match can be watched (or simulated) hands-off. Bots ignore it.
     bool Autopilot = false;
+    // A bot that stands where it is put, as a target (the firing range's): it neither looks
+    // about nor walks, like the tutorial's bots.
+    bool StandStill = false;
     // Seconds without progress toward a destination after which a walking bot counts as stuck
     // and backs off sideways to get round whatever holds it.
     float StuckTime = 3.0f;

@@ -23,8 +23,10 @@ void RangeSetup::Update() {
         return;
     }
     if (laidOut_) return;
-    for (const Ref<game::Player>& p : man->ThePlayers)
+    for (const Ref<game::Player>& p : man->ThePlayers) {
+        if (p && p->IsNpc) p->StandStill = true;  // targets, not opponents
         if (p && !p->Landed) return;  // everyone down first, then the range is laid out
+    }
     laidOut_ = true;
     Scene& s = scene();
     const Vector3 at = me.transform().position();

@@ -60,8 +60,8 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
         p.transform().SetPosition(at);
         p.GetComponent<eng::CharacterController>()->SetEnabled(true);
     };
-    // Targets that never look about again, so they stand and take it.
-    for (Player* bot : bots) bot->CheckRate = 1e9f;
+    // Targets: they stand and take it.
+    for (Player* bot : bots) bot->StandStill = true;
     for (Player* p : {&me, bots[0], bots[1]}) {
         p->TheWeapons.resize(4);
         p->Ammo.assign(5, 0);
