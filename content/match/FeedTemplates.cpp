@@ -28,7 +28,7 @@ namespace {
 // Canvas units of the 1920 x 1080 reference screen.
 constexpr Vector2 kRowSize{640, 46};
 constexpr int kRowsShown = 6;
-constexpr Vector2 kBannerSize{760, 112};
+constexpr Vector2 kBannerSize{600, 84};
 constexpr int kBannersShown = 3;
 
 // The killer sits on a pale chip and the eliminated on a slate one: between them every
@@ -53,15 +53,16 @@ void RootRect(GameObject& root, Vector2 size) {
 eng::Template RowTemplate(const GameAssets& a) {
     std::vector<eng::Sprite> weapons;
     for (int t = 0; t < kAmmoRockets + 1; ++t) weapons.push_back(WeaponIconFor(a, t));
-    const eng::Sprite frame = a.Icon("frame"), storm = a.Icon("storm"), fall = a.Icon("skull");
+    const eng::Sprite chipLook{};
+    const eng::Sprite storm = a.Icon("storm"), fall = a.Icon("skull");
     return {"KillRow", [=](GameObject& root) {
                 RootRect(root, kRowSize);
                 game::KillTab& tab = root.AddComponent<game::KillTab>();
                 const float chip = (kRowSize.x - 100) / 2;
-                eng::Image& left = Panel(root, "Killer", kLeft, {chip, kRowSize.y}, {0, 0}, kKillerChip, frame);
+                eng::Image& left = Panel(root, "Killer", kLeft, {chip, kRowSize.y}, {0, 0}, kKillerChip, chipLook);
                 tab.KillerText = Label(left.gameObject(), "Name", "", kCentre, {chip - 16, kRowSize.y}, {0, 0}, 26,
                                        kKillerInk, TextAnchor::MiddleRight);
-                eng::Image& right = Panel(root, "Eliminated", kRight, {chip, kRowSize.y}, {0, 0}, kVictimChip, frame);
+                eng::Image& right = Panel(root, "Eliminated", kRight, {chip, kRowSize.y}, {0, 0}, kVictimChip, chipLook);
                 tab.TheEliminatedText = Label(right.gameObject(), "Name", "", kCentre, {chip - 16, kRowSize.y},
                                               {0, 0}, 26, kInk, TextAnchor::MiddleLeft);
                 // The icon and a dark copy behind it, so a pale icon still stands out.
@@ -76,36 +77,37 @@ eng::Template RowTemplate(const GameAssets& a) {
 }
 
 eng::Template BannerTemplate(const GameAssets& a) {
-    const eng::Sprite frame = a.Icon("frame"), mark = a.Icon("skull");
+    const eng::Sprite mark = a.Icon("skull");
     return {"EliminationBanner", [=](GameObject& root) {
                 RootRect(root, kBannerSize);
                 game::KillTab& tab = root.AddComponent<game::KillTab>();
-                eng::Image& box = Panel(root, "Box", kCentre, kBannerSize, {0, 0}, Color(0.08f, 0.06f, 0.12f, 0.82f), frame);
+                eng::Image& box = Panel(root, "Box", kCentre, kBannerSize, {0, 0}, Color(0.08f, 0.06f, 0.12f, 0.8f));
                 box.raycastTarget = false;
                 GameObject& b = box.gameObject();
-                Panel(b, "Mark", kLeft, {84, 84}, {16, 0}, kDanger, mark).raycastTarget = false;
-                tab.KillerText = Label(b, "By", "", kTopLeft, {380, 40}, {116, -8}, 26, kAccent, TextAnchor::MiddleLeft);
-                Label(b, "Caption", "ELIMINATED", kTopRight, {250, 40}, {-20, -8}, 26, Color(1, 1, 1, 0.75f),
+                Panel(b, "Edge", kLeft, {8, kBannerSize.y}, {0, 0}, kAccent).raycastTarget = false;
+                Panel(b, "Mark", kLeft, {64, 64}, {20, 0}, kDanger, mark).raycastTarget = false;
+                tab.KillerText = Label(b, "By", "", kTopLeft, {300, 30}, {98, -6}, 22, kAccent, TextAnchor::MiddleLeft);
+                Label(b, "Caption", "ELIMINATED", kTopRight, {200, 30}, {-16, -6}, 22, Color(1, 1, 1, 0.7f),
                       TextAnchor::MiddleRight);
                 tab.TheEliminatedText =
-                    Label(b, "Name", "", kBottomLeft, {620, 62}, {116, 6}, 48, kInk, TextAnchor::MiddleLeft);
+                    Label(b, "Name", "", kBottomLeft, {480, 48}, {98, 4}, 38, kInk, TextAnchor::MiddleLeft);
             }};
 }
 
 eng::Template PlateTemplate(const GameAssets& a) {
-    const eng::Sprite frame = a.Icon("frame"), mark = a.Icon("skull");
+    const eng::Sprite mark = a.Icon("skull");
     return {"PlayerStat", [=](GameObject& root) {
                 // The plate's point is its combatant's feet on screen; the box stands above it.
                 auto& rt = root.AddComponent<eng::RectTransform>();
                 rt.SetAnchor({0, 0}, {0, 0});
                 game::PlayerStat& stat = root.AddComponent<game::PlayerStat>();
                 constexpr Vector2 kBox{236, 84};
-                eng::Image& box = Panel(root, "Box", kBottom, kBox, {0, 150}, Color(0.06f, 0.08f, 0.14f, 0.6f), frame);
+                eng::Image& box = Panel(root, "Box", kBottom, kBox, {0, 150}, Color(0.06f, 0.08f, 0.14f, 0.6f));
                 box.raycastTarget = false;
                 GameObject& b = box.gameObject();
                 stat.NameText = Label(b, "Name", "", kTop, {kBox.x - 16, 30}, {0, -4}, 22, kInk);
-                stat.HealthSlider = Bar(b, "Health", kBottom, {kBox.x - 16, 22}, {0, 26}, kHealthGreen, frame);
-                stat.ShieldSlider = Bar(b, "Shield", kBottom, {kBox.x - 16, 18}, {0, 6}, kShieldBlue, frame);
+                stat.HealthSlider = Bar(b, "Health", kBottom, {kBox.x - 16, 22}, {0, 26}, kHealthGreen);
+                stat.ShieldSlider = Bar(b, "Shield", kBottom, {kBox.x - 16, 18}, {0, 6}, kShieldBlue);
                 stat.HealthSlider->SetRange(0, 100);
                 stat.ShieldSlider->SetRange(0, 100);
                 eng::Image& enemy = Panel(b, "Enemy", kTopLeft, {40, 40}, {-18, 18}, kDanger, mark);
@@ -127,11 +129,11 @@ GameObject& Holder(GameObject& parent, const char* name, Vector2 anchor, Vector2
 }
 
 // A popup: a box that punches in; its amount is its first text.
-GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size, const eng::Sprite& frame) {
+GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size) {
     GameObject& p = Node(parent, name, kRight, size, at);
     p.GetComponent<eng::RectTransform>()->pivot = {1.0f, 0.5f};
     p.AddComponent<eng::Animator>(std::make_unique<PopupController>());
-    Panel(p, "Box", kCentre, size, {0, 0}, kPanel, frame).raycastTarget = false;
+    Panel(p, "Box", kCentre, size, {0, 0}, kPanel).raycastTarget = false;
     p.SetActive(false);
     return p;
 }
@@ -155,13 +157,12 @@ void BuildFeedHud(GameObject& inGame, game::GameManager& m) {
     m.ElimHolder = Holder(inGame, "KillFeed", kTopLeft, {24, -262}, kRowSize, kRowsShown).transform();
     m.PlayerElimHolder = Holder(inGame, "Banners", kTop, {0, -190}, kBannerSize, kBannersShown).transform();
 
-    const eng::Sprite frame = a.Icon("frame");
-    GameObject& coins = Popup(inGame, "CoinPopup", {-24, 150}, {250, 86}, frame);
+    GameObject& coins = Popup(inGame, "CoinPopup", {-24, 150}, {250, 86});
     Label(coins, "Amount", "", kRight, {150, 86}, {-18, 0}, 48, kAccent, TextAnchor::MiddleRight);
     Panel(coins, "Coin", kLeft, {64, 64}, {16, 0}, kInk, a.Icon("coin")).raycastTarget = false;
     m.Popup = coins;
 
-    GameObject& points = Popup(inGame, "PointsPopup", {-24, 40}, {250, 110}, frame);
+    GameObject& points = Popup(inGame, "PointsPopup", {-24, 40}, {250, 110});
     Label(points, "Amount", "", kTop, {230, 60}, {0, -6}, 48, kHealthGreen);
     m.DescPointsText = Label(points, "Desc", "", kBottom, {230, 36}, {0, 8}, 24, Color(1, 1, 1, 0.8f));
     m.PopupPoints = points;
@@ -216,17 +217,17 @@ void BuildVictoryEffects(GameObject& panel, game::GameManager& m) {
         p.playOnAwake = false;
         p.looping = false;
         p.duration = 0.35f;
-        p.rateOverTime = 260;
+        p.rateOverTime = 400;
         p.startLifetime = 2.6f;
         p.startSpeed = 13;
         p.coneAngle = 40;
         p.shapeRadius = 0.6f;
-        p.startSize = 0.45f;
-        p.endSize = 0.3f;
+        p.startSize = 0.16f;
+        p.endSize = 0.12f;
         p.startColor = b.colour;
         p.endColor = Color(b.colour.r, b.colour.g, b.colour.b, 0.0f);
         p.gravityModifier = 0.45f;
-        p.maxParticles = 120;
+        p.maxParticles = 160;
         effect.SetActive(false);
         victory.TheEffects.emplace_back(effect);
     }
