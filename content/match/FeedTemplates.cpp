@@ -101,16 +101,17 @@ eng::Template PlateTemplate(const GameAssets& a) {
                 auto& rt = root.AddComponent<eng::RectTransform>();
                 rt.SetAnchor({0, 0}, {0, 0});
                 game::PlayerStat& stat = root.AddComponent<game::PlayerStat>();
-                constexpr Vector2 kBox{236, 84};
-                eng::Image& box = Panel(root, "Box", kBottom, kBox, {0, 150}, Color(0.06f, 0.08f, 0.14f, 0.6f));
+                constexpr Vector2 kBox{210, 78};
+                // Its bottom a little over a standing combatant's head.
+                eng::Image& box = Panel(root, "Box", kBottom, kBox, {0, 96}, Color(0.06f, 0.08f, 0.14f, 0.6f));
                 box.raycastTarget = false;
                 GameObject& b = box.gameObject();
-                stat.NameText = Label(b, "Name", "", kTop, {kBox.x - 16, 30}, {0, -4}, 22, kInk);
-                stat.HealthSlider = Bar(b, "Health", kBottom, {kBox.x - 16, 22}, {0, 26}, kHealthGreen);
-                stat.ShieldSlider = Bar(b, "Shield", kBottom, {kBox.x - 16, 18}, {0, 6}, kShieldBlue);
+                stat.NameText = Label(b, "Name", "", kTop, {kBox.x - 12, 26}, {0, -2}, 22, kInk);
+                stat.HealthSlider = Bar(b, "Health", kBottom, {kBox.x - 12, 24}, {0, 24}, kHealthGreen);
+                stat.ShieldSlider = Bar(b, "Shield", kBottom, {kBox.x - 12, 18}, {0, 4}, kShieldBlue);
                 stat.HealthSlider->SetRange(0, 100);
                 stat.ShieldSlider->SetRange(0, 100);
-                eng::Image& enemy = Panel(b, "Enemy", kTopLeft, {40, 40}, {-18, 18}, kDanger, mark);
+                eng::Image& enemy = Panel(b, "Enemy", kTopLeft, {34, 34}, {-14, 14}, kDanger, mark);
                 enemy.raycastTarget = false;
                 stat.EnemyObj = enemy.gameObject();
                 enemy.gameObject().SetActive(false);
@@ -157,12 +158,12 @@ void BuildFeedHud(GameObject& inGame, game::GameManager& m) {
     m.ElimHolder = Holder(inGame, "KillFeed", kTopLeft, {24, -262}, kRowSize, kRowsShown).transform();
     m.PlayerElimHolder = Holder(inGame, "Banners", kTop, {0, -190}, kBannerSize, kBannersShown).transform();
 
-    GameObject& coins = Popup(inGame, "CoinPopup", {-24, 150}, {250, 86});
+    GameObject& coins = Popup(inGame, "CoinPopup", {-24, 40}, {250, 86});
     Label(coins, "Amount", "", kRight, {150, 86}, {-18, 0}, 48, kAccent, TextAnchor::MiddleRight);
     Panel(coins, "Coin", kLeft, {64, 64}, {16, 0}, kInk, a.Icon("coin")).raycastTarget = false;
     m.Popup = coins;
 
-    GameObject& points = Popup(inGame, "PointsPopup", {-24, 40}, {250, 110});
+    GameObject& points = Popup(inGame, "PointsPopup", {-24, -70}, {250, 110});
     Label(points, "Amount", "", kTop, {230, 60}, {0, -6}, 48, kHealthGreen);
     m.DescPointsText = Label(points, "Desc", "", kBottom, {230, 36}, {0, 8}, 24, Color(1, 1, 1, 0.8f));
     m.PopupPoints = points;
@@ -175,7 +176,7 @@ class VictoryCue : public eng::Behaviour {
 public:
     eng::Ref<game::Victory> effects;
     int count = 0;
-    float gap = 0.35f;
+    float gap = 0.8f;
 
     void OnEnable() override { StartCoroutine(Play()); }
 
@@ -218,15 +219,15 @@ void BuildVictoryEffects(GameObject& panel, game::GameManager& m) {
         p.looping = false;
         p.duration = 0.35f;
         p.rateOverTime = 400;
-        p.startLifetime = 2.6f;
-        p.startSpeed = 13;
+        p.startLifetime = 4.5f;
+        p.startSpeed = 10;
         p.coneAngle = 40;
         p.shapeRadius = 0.6f;
         p.startSize = 0.16f;
         p.endSize = 0.12f;
         p.startColor = b.colour;
         p.endColor = Color(b.colour.r, b.colour.g, b.colour.b, 0.0f);
-        p.gravityModifier = 0.45f;
+        p.gravityModifier = 0.3f;
         p.maxParticles = 160;
         effect.SetActive(false);
         victory.TheEffects.emplace_back(effect);
