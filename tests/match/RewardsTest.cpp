@@ -120,6 +120,27 @@ TEST(Points, VictoryPaysFiveOnceAtGameOver) {
     EXPECT_EQ(m.man->DescPointsText->text(), "Victory");
 }
 
+TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
+    MatchSetup setup = Mode(1);
+    setup.sizes = {400, 300, 200};
+    setup.damage = {0, 0, 0};
+    setup.wait = {0.5f, 0.5f, 1000};
+    setup.author = [](Scene&, GameManager& man) { man.TheCircle->Reward = {0, 0, 5}; };
+    FeedMatch m(setup);
+    Land(m);
+    m.Step(130);  // the landing's popup has closed
+    ASSERT_FALSE(m.man->PopupPoints->activeSelf());
+    const int stored = m.t.prefs().GetInt("TotalPoints");
+    // The first phase change (to phase 1, no reward) opens nothing; the second pays 5.
+    while (m.storm->Which < 1) m.Step();
+    EXPECT_FALSE(m.man->PopupPoints->activeSelf());
+    while (m.storm->Which < 2) m.Step();
+    EXPECT_TRUE(m.man->PopupPoints->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+5");
+    EXPECT_EQ(m.man->DescPointsText->text(), "Storm");
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored + 5);
+}
+
 TEST(VictoryEffects, AnEffectShowsPlaysItsSoundAndItsConfetti) {
     FeedMatch m(Mode(0, 2));
     GameObject& panel = m.scene().CreateObject("Victory");
