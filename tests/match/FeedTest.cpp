@@ -111,12 +111,24 @@ TEST(KillFeed, RowsAndBannersGoThreeSecondsAfterTheyCame) {
     EXPECT_EQ(m.man->PlayerElimHolder->children().size(), 0u);
 }
 
-TEST(KillFeed, ABotsKillShowsNoBanner) {
-    FeedMatch m;
-    m.LandEveryone();
-    Match::Hit(*m.Bots()[0], m.Bots()[1], 150);
-    EXPECT_EQ(FeedMatch::Live(m.man->PlayerElimHolder), 0);
-    EXPECT_EQ(FeedMatch::Live(m.man->ElimHolder), 1);
+// A bot's kill gets a banner only when it is the followed bot's and the first-person view is on.
+TEST(KillFeed, ABotsKillShowsABannerOnlyForTheFollowedBotInFirstPersonView) {
+    for (int fpsView : {0, 1}) {
+        FeedMatch m;
+        m.t.prefs().SetInt("FPSView", fpsView);
+        m.LandEveryone();
+        std::vector<Player*> bots = m.Bots();
+        Match::Hit(*bots[0], bots[1], 150);  // the player is still followed
+        EXPECT_EQ(FeedMatch::Live(m.man->PlayerElimHolder), 0);
+        Match::Hit(*m.human, bots[1], 150);  // now the camera follows bots[1]
+        ASSERT_EQ(m.man->TheP.Get(), bots[1]);
+        Match::Hit(*bots[2], bots[1], 150);
+        // The camera passes to the killer before the feed is told, so in first-person view the
+        // player's own elimination has its banner too.
+        EXPECT_EQ(FeedMatch::Live(m.man->PlayerElimHolder), fpsView * 2) << "FPSView " << fpsView;
+        EXPECT_EQ(FeedMatch::Live(m.man->ElimHolder), 3);
+        EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 0);  // a bot's banner pays nobody
+    }
 }
 
 // Squads: the player and bots 1 to 3 are team 3, bots 4 to 7 team 7.
