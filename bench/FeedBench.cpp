@@ -1,7 +1,7 @@
 // What the kill feed, the plates and the coins cost a match frame, headless: the 20-combatant
 // match as it is, and the same with a full feed (six rows and three banners), a plate over
-// each of the 19 bots and all 20 coins spinning, with the allocations per frame once the
-// texts are laid out.
+// each of the 19 bots, all 20 coins spinning, or all three (the argument is a mask: 1 feed,
+// 2 plates, 4 coins), with the allocations per frame once the texts are laid out.
 #include <benchmark/benchmark.h>
 
 #include "combatants/Player.h"
@@ -39,7 +39,9 @@ void FillFeed(game::GameManager& man, const std::vector<game::Player*>& bots) {
 }
 
 void BM_FeedFrame(benchmark::State& state) {
-    const bool full = state.range(0) != 0;
+    const bool feed = (state.range(0) & 1) != 0;
+    const bool plates = (state.range(0) & 2) != 0;
+    const bool coins = (state.range(0) & 4) != 0;
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
     t.prefs().SetString("Name", "Bench");
@@ -55,7 +57,7 @@ void BM_FeedFrame(benchmark::State& state) {
     std::vector<game::Player*> bots;
     for (const eng::Ref<game::Player>& p : man.ThePlayers)
         if (p && p->IsNpc) bots.push_back(p.Get());
-    if (full) {
+    if (plates) {
         // A plate over every bot, as the allies of a squad have them.
         eng::Transform& at = *man.PlayerStatSpawnPos;
         for (game::Player* b : bots) {
@@ -63,6 +65,8 @@ void BM_FeedFrame(benchmark::State& state) {
             b->ThePlayerStat = plate.GetComponent<game::PlayerStat>();
             b->ThePlayerStat->UpdateDetails(*b, man.ThePlayerTeam, b->Team);
         }
+    }
+    if (coins) {
         // Every coin lying around the player, out of its reach.
         game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
         const eng::Vector3 me = man.TheP->transform().position();
@@ -71,13 +75,13 @@ void BM_FeedFrame(benchmark::State& state) {
                 coin->transform().SetPosition(me + eng::Vector3(-9.5f + i, 0, 4 + (i % 3)));
                 coin->SetActive(true);
             }
-        FillFeed(man, bots);
     }
+    if (feed) FillFeed(man, bots);
     for (int i = 0; i < 30; ++i) t.Step();  // every text laid out once
     uint64_t allocs = 0;
     int frames = 0;
     for (auto _ : state) {
-        if (full && ++frames % kFramesPerFeed == 0) {
+        if (feed && ++frames % kFramesPerFeed == 0) {
             state.PauseTiming();
             FillFeed(man, bots);
             t.Step();
@@ -88,10 +92,10 @@ void BM_FeedFrame(benchmark::State& state) {
         allocs += testsupport::AllocationCount() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
-    state.counters["plates"] = static_cast<double>(full ? bots.size() : 0);
+    state.counters["plates"] = static_cast<double>(plates ? bots.size() : 0);
     state.counters["rows"] = static_cast<double>(man.ElimHolder->children().size() + man.PlayerElimHolder->children().size());
 }
-BENCHMARK(BM_FeedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeedFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
