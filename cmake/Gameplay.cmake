@@ -5,7 +5,12 @@ add_library(gameplay STATIC
   match/GameManager.cpp
   match/GameManagerRoster.cpp
   match/GameManagerHud.cpp
+  match/GameManagerFeed.cpp
   match/DesktopKeys.cpp
+  match/BarText.cpp
+  match/KillTab.cpp
+  match/PlayerStat.cpp
+  match/Victory.cpp
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp
@@ -17,6 +22,7 @@ add_library(gameplay STATIC
   storm/StormCircle.cpp
   weapons/Weapon.cpp
   loot/Collectible.cpp
+  loot/Coin.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

@@ -3,6 +3,7 @@
 #include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
+#include "match/PlayerStat.h"
 #include "match/SceneObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
@@ -56,6 +57,7 @@ void Player::Start() {
     LastPos_ = transform().position();
     if (TheMan) {
         TheMan->ThePlayers.emplace_back(this);
+        if (PlayerStat* plate = ThePlayerStat.Get()) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
         TheMan->UpdateDetails();
     }
 }
@@ -66,6 +68,7 @@ void Player::ManualUpdate() {
     GameManager& man = *TheMan;
     StormCircle& storm = *man.TheCircle;
     const Vector3 pos = transform().position();
+    if (PlayerStat* plate = ThePlayerStat.Get()) man.UpdateStatPos(pos, plate);
 
     DistToCircle = glm::distance(pos, storm.MovingCircle->position()) + storm.Radius;
     DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
@@ -134,6 +137,7 @@ void Player::ManualUpdate() {
             man.ThePlayerTeam = Team;
             pod->EnableImpactParticles();
             if (LandPod->transform().parent()) {
+                man.OpenPopupPoints(-2, "Land Ticket");
                 if (man.TheCam) man.TheCam->ShakeCam(0.2f, 0.2f);
                 Show(man.RainDrop, false);
             }

@@ -160,6 +160,10 @@ public:
 
 private:
     void Eliminate();
+    // A coin where this combatant fell, for the player who eliminated it.
+    void DropCoin();
+    // The kill feed's row, and the banner when the player scored.
+    void ReportElimination();
     void TurnToward(Vector3 direction);
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;

@@ -1,10 +1,14 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
+#include "loot/Coin.h"
 #include "loot/Collectible.h"
 #include "match/GameManager.h"
+#include "match/KillTab.h"
+#include "match/PlayerStat.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
+#include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -39,6 +43,7 @@ void Player::Damage(float HowMuch, bool StormDamage) {
         man.UpdateHealth(Shield, Health);
         man.ActivateDamageUI();
     }
+    if (PlayerStat* plate = ThePlayerStat.Get()) plate->UpdateDetails(*this, man.ThePlayerTeam, Team);
 }
 
 void Player::Eliminate() {
@@ -58,6 +63,7 @@ void Player::Eliminate() {
             man.ThePlayers.erase(it);
             break;
         }
+    man.RefreshStats();
 
     IsDead = true;
     Health = 0.0f;
@@ -87,12 +93,50 @@ void Player::Eliminate() {
     if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
     StartCoroutine(Disable());
 
-    if (Player* by = KilledBy.Get(); by && KillerName != name()) ++by->Eliminated;
+    if (Player* by = KilledBy.Get(); by && KillerName != name()) {
+        ++by->Eliminated;
+        if (by == man.TheP && !by->IsNpc) DropCoin();
+    }
     man.UpdateDetails();
+    ReportElimination();
 
     if (ShootTarget)
         if (Player* target = ShootTarget->gameObject().GetComponent<Player>())
             if (target->TheAttacker == &transform()) target->TheAttacker.Reset();
+}
+
+void Player::DropCoin() {
+    BulletPool* pool = TheMan->GetComponent<BulletPool>();
+    if (!pool || pool->TheCoins.empty()) return;  // a match without coins
+    if (GameObject* coin = pool->GetCoins()) {
+        coin->transform().SetPosition(transform().position());
+        coin->SetActive(true);
+    } else {
+        // Every coin lies reserved: the player is paid at once rather than losing the coin.
+        TheMan->AddCoin(Coin::kValue);
+    }
+}
+
+void Player::ReportElimination() {
+    GameManager& man = *TheMan;
+    const std::string& own = name();
+    if (!KillerName && OutsideCirlce) {
+        man.SpawnElimSow("Lost in storm", own, KillTab::kStormCause, {}, 0);
+        return;
+    }
+    Player* by = KilledBy.Get();
+    if (KillerName != own) {
+        // A storm tick inside a weak hit's credit window keeps the hitter's name but no
+        // hitter: the row then carries a team nobody is on.
+        man.SpawnElimSow(KillerName.value_or(std::string{}), own, KilledByAmmoType, KillerWeaponImg,
+                         by ? by->Team : KillTab::kSelfTeam);
+    } else {
+        man.SpawnElimSow("Suicide", own, KilledByAmmoType, {}, KillTab::kSelfTeam);
+    }
+    const bool humanScored = KillerName == Prefs().GetString("Name") && IsNpc;
+    const bool followedScored = by && by == man.TheP && Prefs().GetInt("FPSView") == 1;
+    if (humanScored || followedScored)
+        man.SpawnPlayerElimSow(by ? by->name() : KillerName.value_or(std::string{}), own, KilledByAmmoType);
 }
 
 Routine Player::Disable() {
@@ -104,12 +148,14 @@ void Player::DrinkShield(float HowMuch) {
     Shield = Shield < 100.0f ? std::min(Shield + HowMuch, 100.0f) : 100.0f;
     if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (ShieldRegenerate) ShieldRegenerate->Play();
+    if (PlayerStat* plate = ThePlayerStat.Get(); plate && TheMan) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
 }
 
 void Player::DrinkHealth(float HowMuch) {
     Health = Health < 100.0f ? std::min(Health + HowMuch, 100.0f) : 100.0f;
     if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (HealthRegenerate) HealthRegenerate->Play();
+    if (PlayerStat* plate = ThePlayerStat.Get(); plate && TheMan) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
 }
 
 }  // namespace game

@@ -84,6 +84,7 @@ void GameManager::TouchSetup() {
 void GameManager::Update() {
     if (BulletPool* pool = GetComponent<BulletPool>()) pool->ManualUpdate();
     if (TheChecker) TheChecker->ManualUpdate();
+    if (Input().GetKeyDown(KeyCode::Y)) OpenPopup();
 
     // The popups close together once their time has passed.
     if (popuptimestamp_ < Time().time()) {
@@ -190,6 +191,7 @@ void GameManager::TheInput() {
         if (!SlowM_) {
             Time().timeScale = 0.3f;
             SlowM_ = true;
+            OpenPopupPoints(5, "Victory");
         }
         Time().timeScale = MoveTowards(Time().timeScale, 1.0f, ResetTimeSpeed * Time().deltaTime());
         if (WinnerObj) {

@@ -158,6 +158,21 @@ public:
     void LookEnemyHelper(float Angle);
     void ActivateDamageUI();
 
+    // Eliminations and rewards: the kill feed, the banners of the player's own eliminations,
+    // the allies' plates, and the points and coins with their popups, banked in the store at
+    // once.
+    void SpawnElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
+                      const eng::Sprite& WeaponImg, int Team);
+    void SpawnPlayerElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon);
+    void RefreshStats();
+    // Keeps a plate over its combatant, held 30 pixels inside the screen; an absent plate is
+    // left alone.
+    void UpdateStatPos(Vector3 Pos, PlayerStat* TheStat);
+    // Points are earned in ranked solo only, outside the tutorial, while the player is in.
+    void OpenPopupPoints(int HowMuch, const std::string& Desc);
+    void OpenPopup();
+    void AddCoin(int HowMuch);
+
     // Registries of loot in play. Remove takes the first equal entry; an absent one changes nothing.
     void AddWeaponCollection(Weapon& w);
     void RemoveFromWeaponCollection(Weapon& w);
@@ -171,6 +186,9 @@ public:
 private:
     void Spawn();
     void AddAllyMarker(Vector3 at);
+    void AddAllyPlate(Player& ally);
+    // Restarts a popup's animation and shows it; its text is the popup's first text.
+    eng::Text* OpenPopupObject(GameObject* popup);
     void TouchSetup();
     Routine LoadScene();
     Routine DamageFlash();

@@ -1,8 +1,7 @@
 // The combat HUD side of the match manager: the weapon bar, ammunition texts, reloads, the
 // shield and health bars, the counters and the touch controls that are not sticks.
-#include <cstdio>
-
 #include "combatants/Player.h"
+#include "match/BarText.h"
 #include "match/GameManager.h"
 #include "match/SceneObjects.h"
 #include "platform/ui/Button.h"
@@ -99,17 +98,7 @@ void GameManager::ReloadWeapons() {
         if (Weapon* w = Slot(*p, p->ActiveWeapon)) w->Bullets = 0;
 }
 
-void GameManager::SetBarText(eng::Slider* bar, float value) {
-    if (!bar) return;
-    bar->SetValue(value);
-    // The label inside the bar: the value rounded, a half to the even neighbour.
-    if (eng::Text* label = bar->gameObject().GetComponentInChildren<eng::Text>()) {
-        char buffer[24];
-        std::snprintf(buffer, sizeof buffer, "%d/100", RoundToEven(value));
-        textScratch_.assign(buffer);
-        label->SetText(textScratch_);
-    }
-}
+void GameManager::SetBarText(eng::Slider* bar, float value) { ShowBarValue(bar, value, textScratch_); }
 
 void GameManager::UpdateHealth(float Shield, float Health) {
     SetBarText(ShieldSlider.Get(), Shield);

@@ -68,7 +68,10 @@ void GameManager::Spawn() {
             }
             p->Team = team;
             carry = team;
-            if (team == (TheP ? TheP->Team : TeamMate)) AddAllyMarker(at);
+            if (team == (TheP ? TheP->Team : TeamMate)) {
+                AddAllyPlate(*p);
+                AddAllyMarker(at);
+            }
         } else {
             p->Team = i + 1;
         }
@@ -76,7 +79,6 @@ void GameManager::Spawn() {
 }
 
 void GameManager::AddAllyMarker(Vector3 at) {
-    // The overhead plate comes with the kill feed's plates; the ground marker is ours.
     if (!LocPointer || !LocPointerParent) return;
     Transform& parent = LocPointerParent->transform();
     GameObject& marker = scene().Instantiate(*LocPointer, parent.position(), parent.rotation(), &parent);
@@ -115,7 +117,7 @@ void GameManager::AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam) {
     TheP = next;
     // Followed combatants pay for their cloth; bots run without it until then.
     if (IKControl* rig = next->gameObject().GetComponentInChildren<IKControl>()) rig->EnableClothes();
-    // The overhead plates are rebuilt for its allies with the plates themselves.
+    RefreshStats();
 }
 
 }  // namespace game

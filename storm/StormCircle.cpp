@@ -46,6 +46,8 @@ void StormCircle::BeginPhase() {
     ti_ = 0.0f;
     StartScale_ = MovingCircle->localScale();
     StartPos_ = MovingCircle->position();
+    const int reward = static_cast<size_t>(Which) < Reward.size() ? Reward[static_cast<size_t>(Which)] : 0;
+    if (reward != 0 && TheMan) TheMan->OpenPopupPoints(reward, "Storm");
 }
 
 void StormCircle::ShowCountdown(eng::Text* text, float seconds) {

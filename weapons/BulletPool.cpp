@@ -1,5 +1,8 @@
 #include "weapons/BulletPool.h"
 
+#include "combatants/Player.h"
+#include "loot/Coin.h"
+#include "match/GameManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/Impact.h"
 
@@ -35,6 +38,8 @@ void BulletPool::Start() {
     if (TheCoin) {
         TheCoins.assign(kCoins, nullptr);
         for (int i = 0; i < kCoins; ++i) Build(TheCoin, TheCoins, i);
+        coins_.reserve(kCoins);
+        for (const Ref<GameObject>& go : TheCoins) coins_.emplace_back(go ? go->GetComponent<Coin>() : nullptr);
     }
     const size_t n = MaxBullets > 0 ? static_cast<size_t>(MaxBullets) : 0;
     for (auto* pool : {&TheBulletsCase, &TheBullets, &TheMetalImpacts, &TheConcreteImpacts, &TheDirtImpacts,
@@ -51,7 +56,31 @@ void BulletPool::Start() {
 }
 
 void BulletPool::ManualUpdate() {
-    // The active coins are advanced here once coins are in the game; nothing else is.
+    for (const Ref<Coin>& entry : coins_)
+        if (Coin* c = entry.Get(); c && c->gameObject().activeSelf()) c->ManualUpdate();
+}
+
+GameObject* BulletPool::GetCoins() {
+    const float now = Time().time();
+    const GameManager* man = GetComponent<GameManager>();
+    Player* followed = man ? man->TheP.Get() : nullptr;
+    for (const Ref<Coin>& entry : coins_) {
+        Coin* c = entry.Get();
+        if (!c || !(c->Timestamp < now)) continue;
+        c->gameObject().SetActive(false);
+        c->Timestamp = now + 60.0f;
+        c->TheP = followed ? &followed->transform() : nullptr;
+        return &c->gameObject();
+    }
+    for (const Ref<Coin>& entry : coins_) {
+        Coin* c = entry.Get();
+        if (!c || c->gameObject().activeSelf()) continue;
+        // Off but not yet free (handed out this very instant, say): it keeps its reuse time. A
+        // coin that nobody may collect would be lost, so one without a collector gets one.
+        if (!c->TheP && followed) c->TheP = &followed->transform();
+        return &c->gameObject();
+    }
+    return nullptr;
 }
 
 GameObject* BulletPool::TakeExpired(std::vector<Ref<GameObject>>& pool) {

@@ -12,10 +12,11 @@
 namespace game {
 
 class Bullet;
+class Coin;
 
 class BulletPool : public Behaviour {
 public:
-    // The coins are built with their own behaviour; until then TheCoin stays empty and no
+    // Coins dropped by the player's eliminations (a template with a Coin); without one no
     // coin is built.
     Template TheCoin;
     std::vector<Ref<GameObject>> TheCoins;
@@ -41,8 +42,11 @@ public:
 
     // Builds every pooled object, switched off, before the pool's first frame.
     void Start() override;
-    // The match manager's first call each frame.
+    // The match manager's first call each frame: the coins that lie spin and can be taken.
     void ManualUpdate();
+    // A coin for the followed combatant to collect, switched off; a coin lying unclaimed for
+    // a minute is taken back for this. Null when every coin is reserved and lying.
+    GameObject* GetCoins();
 
     // A projectile whose reuse time has passed, already switched off; null when none has.
     GameObject* GetBullet();
@@ -59,6 +63,8 @@ private:
     void Build(const Template& t, std::vector<Ref<GameObject>>& into, int i);
     GameObject* TakeExpired(std::vector<Ref<GameObject>>& pool);
     GameObject* GetImpact(std::vector<Ref<GameObject>>& pool);
+
+    std::vector<Ref<Coin>> coins_;
 };
 
 }  // namespace game

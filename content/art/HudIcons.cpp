@@ -51,6 +51,18 @@ void PaintCoin(Canvas2D& c) {
     c.Fill(Shape2D::Capsule({17, 22}, {22, 14}, 2), Paint::Solid(Hex(0xffffff, 0.7f)));
 }
 
+// A fall out of the world, and the mark of an enemy plate: a skull.
+void PaintSkull(Canvas2D& c) {
+    const Paint bone = Lit(0xfbf7ea, 0xc9c0a6, 8, 56);
+    DrawParts(c, {{Shape2D::Circle({32, 28}, 21), bone}, {Rect(20, 34, 44, 56, 5), bone}});
+    const Paint hole = Paint::Solid(kOutline);
+    c.Fill(Shape2D::Circle({24, 30}, 6.5f), hole);
+    c.Fill(Shape2D::Circle({40, 30}, 6.5f), hole);
+    c.Fill(Poly({{32, 37}, {28, 44}, {36, 44}}), hole);
+    for (float x : {26.0f, 32.0f, 38.0f}) c.Fill(Rect(x - 1.2f, 48, x + 1.2f, 56, 0.5f), hole);
+    c.Fill(Shape2D::Capsule({18, 20}, {24, 13}, 2), Paint::Solid(Hex(0xffffff, 0.7f)));
+}
+
 // Knob shown on the right stick while it only turns the view: arrows to all four sides.
 void PaintKnobLook(Canvas2D& c) {
     Vector2 m(64, 64);

@@ -28,6 +28,7 @@ const std::vector<IconDef>& Icons() {
         {"ammo_rockets", 64, 64, PaintAmmoRockets},
         {"storm", 64, 64, PaintStorm},
         {"coin", 64, 64, PaintCoin},
+        {"skull", 64, 64, PaintSkull},
         {"knob_look", 128, 128, PaintKnobLook},
         {"knob_shoot", 128, 128, PaintKnobShoot},
         {"slot_empty", 64, 64, PaintEmptySlot},

@@ -42,6 +42,7 @@ void PaintAmmoRockets(Canvas2D& c);
 
 void PaintStorm(Canvas2D& c);
 void PaintCoin(Canvas2D& c);
+void PaintSkull(Canvas2D& c);
 void PaintKnobLook(Canvas2D& c);
 void PaintKnobShoot(Canvas2D& c);
 void PaintEmptySlot(Canvas2D& c);

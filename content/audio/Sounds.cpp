@@ -30,6 +30,7 @@ const std::vector<SoundDef>& Sounds() {
         {"ui_click", false, MakeUiClick},
         {"purchase", false, MakePurchase},
         {"refusal", false, MakeRefusal},
+        {"fanfare", false, MakeFanfare},
         {"lobby_fill", false, MakeLobbyFill},
     };
     return sounds;

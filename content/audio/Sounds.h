@@ -44,6 +44,7 @@ Pcm MakeCountdownTick(uint64_t seed);
 Pcm MakeMark(uint64_t seed);
 Pcm MakeUiClick(uint64_t seed);
 Pcm MakePurchase(uint64_t seed);
+Pcm MakeFanfare(uint64_t seed);
 Pcm MakeRefusal(uint64_t seed);
 Pcm MakeLobbyFill(uint64_t seed);
 

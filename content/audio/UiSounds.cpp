@@ -64,6 +64,14 @@ Pcm MakePurchase(uint64_t) {
     return Finish(b);
 }
 
+Pcm MakeFanfare(uint64_t) {
+    SynthBuffer b(1.6f);
+    // Three quick calls and a held chord: G5 G5 G5, then C6 with E6 and G6 ringing over it.
+    for (int i = 0; i < 3; ++i) Chime(b, i * 0.14f, Note(10), 0.06f, 0.12f, 0.45f, Wave::Square);
+    for (int n : {15, 19, 22}) Chime(b, 0.46f, Note(n), 0.5f, 1.1f, 0.35f, Wave::Square);
+    return Finish(b);
+}
+
 Pcm MakeRefusal(uint64_t) {
     SynthBuffer b(0.36f);
     for (int i = 0; i < 2; ++i)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/match/FeedTemplates.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "platform/core/Scene.h"
@@ -82,6 +83,8 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) 
     flash.raycastTarget = false;
     m.DamageUI = flash.gameObject();
     flash.gameObject().SetActive(false);
+
+    BuildFeedHud(ui, m);
 }
 
 // One button per slot above the bars: the weapon's icon, its ammunition icon and count, the
@@ -190,6 +193,7 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
     Label(win.gameObject(), "Caption", "VICTORY", kTop, {800, 120}, {0, -20}, 96, kAccent);
     Label(win.gameObject(), "Sub", "LAST TEAM STANDING", kBottom, {800, 70}, {0, 30}, 40, kInk);
     m.Victory = win.gameObject();
+    BuildVictoryEffects(win.gameObject(), m);
     game::GameManager* manager = t.manager;
     TextButton(over, "Again", "PLAY AGAIN", kBottom, {360, 96}, {-200, 80}, kAccent, art.frame)
         .onClick.AddListener([manager] { manager->RestartGame(); });

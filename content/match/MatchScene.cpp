@@ -10,6 +10,7 @@
 #include "content/island/IslandNavigation.h"
 #include "content/loot/LootTemplates.h"
 #include "content/match/Combatants.h"
+#include "content/match/FeedStage.h"
 #include "content/match/FiringRange.h"
 #include "content/weapons/BarrelTemplate.h"
 #include "content/match/MatchHud.h"
@@ -163,6 +164,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
         range.barrel = &content.barrel;
         range.chest = &loot.chest;
         range.ammo = &loot.ammoBoxes[1];
+        if (settings.feedStage) controller.AddComponent<FeedStage>().TheMan = man;
     }
 
     game::MCamera& cam = BuildCameraRig(scene, man);
@@ -198,6 +200,7 @@ void RegisterMatchScene(Engine& engine, bool autopilot) {
                                  return BuildMatch(s, settings);
                              }));
     engine.scenes().Register(-1, "range", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true}); }));
+    engine.scenes().Register(-1, "range-feed", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true, true}); }));
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@ struct MatchSettings {
     int maxPlayers = 20;
     // The firing range (content/match/FiringRange.h) instead of a match.
     bool range = false;
+    // The range staged for the kill feed (content/match/FeedStage.h).
+    bool feedStage = false;
     // The human plays itself with the bots' brain (watching, soak tests, balance runs).
     bool autopilot = false;
 };

@@ -1,5 +1,6 @@
 #include "content/weapons/MatchArmoury.h"
 
+#include "content/loot/CoinTemplate.h"
 #include "content/weapons/BarrelTemplate.h"
 #include "content/weapons/PoolTemplates.h"
 #include "platform/core/Scene.h"
@@ -22,6 +23,7 @@ game::BulletPool& AddBulletPool(GameObject& controller, const GameAssets& assets
     pool.ConcreteImpactPref = t.concreteImpact;
     pool.DirtImpactPref = t.dirtImpact;
     pool.BloodImpactPref = t.bloodImpact;
+    pool.TheCoin = CoinTemplate();
     pool.MaxBullets = kPoolSize;
     pool.BulletHolder = holder.transform();
     return pool;

@@ -43,7 +43,7 @@ TEST(Sounds, EachLastsAsLongAsItsUseAllows) {
         double min, max;
     };
     // Shots and cues are short so they can overlap at the fire rate; the blast, the storm
-    // warning and the thunder are the long ones.
+    // warning, the thunder and the victory fanfare are the long ones.
     const Span spans[] = {
         {"gun_pistol", 0.2, 0.6},      {"gun_rifle", 0.2, 0.6},      {"gun_smg", 0.1, 0.3},
         {"gun_shotgun", 0.3, 0.6},     {"gun_sniper", 0.4, 0.8},     {"gun_rocket", 0.4, 0.8},
@@ -53,7 +53,7 @@ TEST(Sounds, EachLastsAsLongAsItsUseAllows) {
         {"coin", 0.2, 0.6},            {"popup", 0.1, 0.4},          {"storm_warning", 0.6, 1.5},
         {"thunder_loop", 3.9, 4.1},    {"countdown_tick", 0.05, 0.2}, {"mark", 0.15, 0.5},
         {"ui_click", 0.02, 0.1},       {"purchase", 0.3, 0.6},       {"refusal", 0.2, 0.5},
-        {"lobby_fill", 0.3, 0.7},
+        {"lobby_fill", 0.3, 0.7},      {"fanfare", 1.0, 2.0},
     };
     EXPECT_EQ(std::size(spans), content::Sounds().size());
     for (const Span& s : spans) {

@@ -1,7 +1,9 @@
 #pragma once
 // A small match for gameplay tests: flat ground, the controller with the match manager and the
 // watchdog, a storm, the human and a bot template, all with the real services (headless).
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -35,11 +37,14 @@ struct MatchSetup {
     std::vector<float> wait{1000.0f};
     // Authors more of the scene before it wakes (HUD objects the set-up reads, say).
     std::function<void(Scene&, GameManager&)> author;
+    // A store on disk in this folder instead of one in memory.
+    std::filesystem::path dataDir;
 };
 
 class Match {
 public:
-    explicit Match(MatchSetup setup = {}, uint64_t seed = 7) : t(seed) {
+    explicit Match(MatchSetup setup = {}, uint64_t seed = 7)
+        : t(seed, setup.dataDir.empty() ? nullptr : eng::PrefStore::Open(setup.dataDir, std::cerr)) {
         t.prefs().SetInt("GameMode", setup.mode);
         t.prefs().SetInt("Tutorial", setup.tutorialDone ? 1 : 0);
         t.prefs().SetString("Name", "Me");

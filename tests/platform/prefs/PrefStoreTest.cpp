@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/prefs/PrefStore.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TestEngine.h"
 
 using eng::PrefStore;
@@ -202,30 +203,14 @@ TEST(PrefStore, TheEngineCommitsAtTheEndOfEachFrame) {
 // A real child process writes a key, finishes a frame and is killed without warning.
 TEST(PrefStore, AFinishedFrameSurvivesSigkill) {
     TempDir dir;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
+    ASSERT_TRUE(testsupport::RunThenKill([&] {
         std::ostringstream msg;
         testsupport::TestEngine t(1, PrefStore::Open(dir.path, msg));
         t.Load();
         t.prefs().SetInt("TotalMoney", 1234);
         t.prefs().SetString("Name", "Killed");
         t.Step();
-        char c = 'k';
-        (void)!write(ready[1], &c, 1);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     std::ostringstream msg;
     auto store = PrefStore::Open(dir.path, msg);

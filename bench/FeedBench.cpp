@@ -1,0 +1,102 @@
+// What the kill feed, the plates and the coins cost a match frame, headless: the 20-combatant
+// match as it is, and the same with a full feed (six rows and three banners), a plate over
+// each of the 19 bots, all 20 coins spinning, or all three (the argument is a mask: 1 feed,
+// 2 plates, 4 coins), with the allocations per frame once the texts are laid out.
+#include <benchmark/benchmark.h>
+
+#include "combatants/Player.h"
+#include "content/match/MatchScene.h"
+#include "match/GameManager.h"
+#include "match/KillTab.h"
+#include "match/PlayerStat.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "weapons/BulletPool.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/GameServices.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+constexpr int kRows = 6;
+constexpr int kBanners = 3;
+// Rows go three seconds after they came: they are made again before then, between frames
+// that are not measured.
+constexpr int kFramesPerFeed = 60;
+
+void FillFeed(game::GameManager& man, const std::vector<game::Player*>& bots) {
+    for (eng::Transform* holder : {man.ElimHolder.Get(), man.PlayerElimHolder.Get()})
+        for (eng::Transform* row : holder->children()) man.scene().Destroy(row->gameObject());
+    const eng::Sprite none;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string& victim = bots[static_cast<size_t>(i) % bots.size()]->name();
+        if (i % 3 == 0) man.SpawnElimSow("Lost in storm", victim, game::KillTab::kStormCause, none, 0);
+        if (i % 3 == 1) man.SpawnElimSow("Suicide", victim, game::KillTab::kFallCause, none, game::KillTab::kSelfTeam);
+        if (i % 3 == 2) man.SpawnElimSow(man.TheP->name(), victim, 1, none, man.TheP->Team);
+    }
+    for (int i = 0; i < kBanners; ++i) man.SpawnPlayerElimSow(man.TheP->name(), bots[static_cast<size_t>(i)]->name(), 1);
+}
+
+void BM_FeedFrame(benchmark::State& state) {
+    const bool feed = (state.range(0) & 1) != 0;
+    const bool plates = (state.range(0) & 2) != 0;
+    const bool coins = (state.range(0) & 4) != 0;
+    testsupport::TestEngine t(5);
+    t.prefs().SetInt("Tutorial", 1);
+    t.prefs().SetString("Name", "Bench");
+    testsupport::InstallGameServices(t.engine());
+    t.engine().scenes().Register(-1, "bench-feed", eng::SceneBuilder([](eng::Scene& s) {
+                                     return content::BuildMatch(s, {20});
+                                 }));
+    t.engine().scenes().LoadNow("bench-feed");
+    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    t.Step();
+    man.GameStarted = true;
+    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
+    std::vector<game::Player*> bots;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers)
+        if (p && p->IsNpc) bots.push_back(p.Get());
+    if (plates) {
+        // A plate over every bot, as the allies of a squad have them.
+        eng::Transform& at = *man.PlayerStatSpawnPos;
+        for (game::Player* b : bots) {
+            eng::GameObject& plate = t.scene().Instantiate(*man.ThePlayerStat, at.position(), eng::Quaternion{1, 0, 0, 0}, &at);
+            b->ThePlayerStat = plate.GetComponent<game::PlayerStat>();
+            b->ThePlayerStat->UpdateDetails(*b, man.ThePlayerTeam, b->Team);
+        }
+    }
+    if (coins) {
+        // Every coin lying around the player, out of its reach.
+        game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
+        const eng::Vector3 me = man.TheP->transform().position();
+        for (int i = 0; i < 20; ++i)
+            if (eng::GameObject* coin = pool.GetCoins()) {
+                coin->transform().SetPosition(me + eng::Vector3(-9.5f + i, 0, 4 + (i % 3)));
+                coin->SetActive(true);
+            }
+    }
+    if (feed) FillFeed(man, bots);
+    for (int i = 0; i < 30; ++i) t.Step();  // every text laid out once
+    uint64_t allocs = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        if (feed && ++frames % kFramesPerFeed == 0) {
+            state.PauseTiming();
+            FillFeed(man, bots);
+            t.Step();
+            state.ResumeTiming();
+        }
+        const uint64_t before = testsupport::AllocationCount();
+        t.Step();
+        allocs += testsupport::AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["plates"] = static_cast<double>(plates ? bots.size() : 0);
+    state.counters["rows"] = static_cast<double>(man.ElimHolder->children().size() + man.PlayerElimHolder->children().size());
+}
+BENCHMARK(BM_FeedFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

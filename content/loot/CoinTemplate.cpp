@@ -1,0 +1,51 @@
+#include "content/loot/CoinTemplate.h"
+
+#include <memory>
+
+#include "loot/Coin.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+
+namespace content {
+
+using namespace eng;
+
+Template CoinTemplate() {
+    auto gold = std::make_shared<Material>("CoinGold", Color(1.0f, 0.78f, 0.16f, 1));
+    gold->emissionColor = Color(0.35f, 0.22f, 0.02f, 1);
+    auto face = std::make_shared<Material>("CoinFace", Color(1.0f, 0.9f, 0.45f, 1));
+    face->emissionColor = Color(0.45f, 0.32f, 0.06f, 1);
+    // Seen from above a disc on edge is thin: big enough to spot, small enough to be a coin.
+    auto disc = Primitives::Cylinder(0.42f, 0.09f, 28);
+    auto boss = Primitives::Cylinder(0.27f, 0.12f, 20);
+    return Template{"Coin", [=](GameObject& root) {
+                        root.AddComponent<game::Coin>();
+                        Scene& s = root.scene();
+                        GameObject& look = s.CreateObject("Look", &root.transform());
+                        look.transform().SetLocalPosition({0, 0.9f, 0});
+                        look.transform().SetLocalRotation(Euler(90, 0, 0));
+                        look.AddComponent<MeshRenderer>(disc, gold);
+                        GameObject& centre = s.CreateObject("Face", &look.transform());
+                        centre.AddComponent<MeshRenderer>(boss, face).castShadows = false;
+                        GameObject& glow = s.CreateObject("Glow", &root.transform());
+                        glow.transform().SetLocalPosition({0, 0.9f, 0});
+                        ParticleSystem& sparkle = glow.AddComponent<ParticleSystem>();
+                        sparkle.rateOverTime = 6;
+                        sparkle.startLifetime = 0.8f;
+                        sparkle.startSpeed = 0.6f;
+                        sparkle.coneAngle = 60;
+                        sparkle.shapeRadius = 0.4f;
+                        sparkle.startSize = 0.22f;
+                        sparkle.endSize = 0.02f;
+                        sparkle.startColor = Color(1.0f, 0.92f, 0.5f, 0.9f);
+                        sparkle.endColor = Color(1.0f, 0.8f, 0.2f, 0.0f);
+                        sparkle.maxParticles = 12;
+                        sparkle.additive = true;
+                    }};
+}
+
+}  // namespace content

@@ -1,0 +1,133 @@
+// The rewards side of the match manager: the kill feed and the banners, the allies' plates,
+// and the points and coins with their popups. Every award is banked in the store the moment
+// it is made (the store commits the frame's writes when the frame ends).
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "match/KillTab.h"
+#include "match/PlayerStat.h"
+#include "match/SceneObjects.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+// A copy of a row template under its holder, at the holder, last among its siblings.
+KillTab* SpawnRow(Scene& scene, const Template* row, Transform* holder) {
+    if (!row || !*row || !holder) return nullptr;
+    GameObject& go = scene.Instantiate(*row, holder->position(), Quaternion{1, 0, 0, 0}, holder);
+    go.transform().SetAsLastSibling();
+    go.transform().SetLocalScale(Vector3{1.0f});
+    return go.GetComponent<KillTab>();
+}
+
+constexpr float kPlateMargin = 30.0f;
+
+}  // namespace
+
+void GameManager::SpawnElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
+                               const eng::Sprite& WeaponImg, int Team) {
+    if (KillTab* row = SpawnRow(scene(), ElimSHow, ElimHolder.Get()))
+        row->ShowDetails(Killer, Eliminated, WhichWeapon, WeaponImg, Team);
+}
+
+void GameManager::SpawnPlayerElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon) {
+    if (KillTab* banner = SpawnRow(scene(), PlayerElimSHow, PlayerElimHolder.Get()))
+        banner->ShowPlayerDetails(Killer, Eliminated, WhichWeapon);
+    if (TheP && !TheP->IsNpc && !IsTutorial) OpenPopup();
+}
+
+void GameManager::AddAllyPlate(Player& ally) {
+    if (!ThePlayerStat || !*ThePlayerStat || !PlayerStatSpawnPos) return;
+    Transform& at = *PlayerStatSpawnPos;
+    GameObject& go = scene().Instantiate(*ThePlayerStat, at.position(), Quaternion{1, 0, 0, 0}, &at);
+    PlayerStat* plate = go.GetComponent<PlayerStat>();
+    ally.ThePlayerStat = plate;
+    if (plate) ThePlayerStats.emplace_back(plate);
+}
+
+void GameManager::RefreshStats() {
+    for (const Ref<PlayerStat>& plate : ThePlayerStats)
+        if (PlayerStat* p = plate.Get()) scene().Destroy(p->gameObject());
+    ThePlayerStats.clear();
+    Player* followed = TheP.Get();
+    if (!followed) return;
+    for (const Ref<Player>& entry : ThePlayers) {
+        Player* e = entry.Get();
+        if (!e || e == followed || e->Team != followed->Team) continue;
+        AddAllyPlate(*e);
+        if (PlayerStat* plate = e->ThePlayerStat.Get()) plate->UpdateDetails(*e, ThePlayerTeam, e->Team);
+    }
+}
+
+void GameManager::UpdateStatPos(Vector3 Pos, PlayerStat* TheStat) {
+    // A plate destroyed by a rebuild earlier this frame is on its way out: leave it be.
+    if (!TheStat || TheStat->gameObject().destroying()) return;
+    const eng::Camera* cam = eng::Camera::main(scene());
+    if (!cam) return;
+    Vector3 p = cam->WorldToScreenPoint(Pos);
+    const float w = static_cast<float>(engine().screen().width);
+    const float h = static_cast<float>(engine().screen().height);
+    // At most one edge holds it, in this order; a held plate sits at depth 0.
+    if (p.x > w - kPlateMargin)
+        p = {w - kPlateMargin, p.y, 0.0f};
+    else if (p.x < kPlateMargin)
+        p = {kPlateMargin, p.y, 0.0f};
+    else if (p.y > h - kPlateMargin)
+        p = {p.x, h - kPlateMargin, 0.0f};
+    else if (p.y < kPlateMargin)
+        p = {p.x, kPlateMargin, 0.0f};
+    TheStat->transform().SetPosition(p);
+}
+
+eng::Text* GameManager::OpenPopupObject(GameObject* popup) {
+    if (!popup) return nullptr;
+    if (eng::Animator* anim = popup->GetComponent<eng::Animator>()) anim->Rebind();
+    popup->SetActive(true);
+    return popup->GetComponentInChildren<eng::Text>(true);
+}
+
+void GameManager::OpenPopupPoints(int HowMuch, const std::string& Desc) {
+    if (!TheP || TheP->IsNpc || IsTutorial || Prefs().GetInt("GameMode") != 1) return;
+    Points_ += HowMuch;
+    TotalPoints += HowMuch;
+    popuptimestamp_ = Time().time() + 4.0f;
+    if (eng::Text* text = OpenPopupObject(PopupPoints.Get())) {
+        // The sign is this award's, the number the popup's running total ("+-1" is right).
+        textScratch_.assign(HowMuch > 0 ? "+" : "");
+        textScratch_ += FormatN0(static_cast<int64_t>(Points_));
+        text->SetText(textScratch_);
+    }
+    if (TotalPoints < 0) TotalPoints = 0;
+    if (PointsText) PointsText->SetText(FormatN0(static_cast<int64_t>(TotalPoints)));
+    PrefStore& store = Prefs();
+    // Read, add and write in one go; the frame's end commits it.
+    store.SetInt("TotalPoints", store.GetInt("TotalPoints") + HowMuch);
+    if (DescPointsText) DescPointsText->SetText(Desc);
+    if (store.GetInt("TotalPoints") < 0) store.SetInt("TotalPoints", 0);
+    if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(store.GetInt("TotalPoints"))));
+}
+
+void GameManager::OpenPopup() {
+    if (Prefs().GetInt("GameMode") != 0) OpenPopupPoints(1, "Kill");
+}
+
+void GameManager::AddCoin(int HowMuch) {
+    TotalBonusCoins += HowMuch;
+    BonusCoins_ += HowMuch;
+    popuptimestamp_ = Time().time() + 4.0f;
+    if (eng::Text* text = OpenPopupObject(Popup.Get())) {
+        textScratch_.assign("+");
+        textScratch_ += FormatN0(static_cast<int64_t>(BonusCoins_));
+        text->SetText(textScratch_);
+    }
+    PrefStore& store = Prefs();
+    store.SetInt("TotalMoney", store.GetInt("TotalMoney") + HowMuch);
+    if (TotalBonusCoinsText) TotalBonusCoinsText->SetText(FormatN0(static_cast<int64_t>(TotalBonusCoins)));
+    if (CoinSound) CoinSound->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "match/PlayerStat.h"
+
+#include "combatants/Player.h"
+#include "match/BarText.h"
+#include "match/SceneObjects.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void PlayerStat::UpdateDetails(const Player& TheP, int StartTeam, int currentTeam) {
+    ShowBarValue(HealthSlider.Get(), TheP.Health, scratch_);
+    ShowBarValue(ShieldSlider.Get(), TheP.Shield, scratch_);
+    if (NameText) NameText->SetText(TheP.name());
+    Show(EnemyObj, StartTeam != currentTeam);
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// Points and coins: the popups' running totals, the match and stored totals, and what a
+// killed process keeps of them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "match/Victory.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/ParticleSystem.h"
+#include "tests/match/FeedFixture.h"
+#include "tests/support/KilledChild.h"
+
+namespace matchtest {
+namespace {
+
+MatchSetup Mode(int mode, int maxPlayers = 4) {
+    MatchSetup s;
+    s.mode = mode;
+    s.maxPlayers = maxPlayers;
+    return s;
+}
+
+// Everyone down, and the frame after the player's touchdown (its landing fee) done.
+void Land(FeedMatch& m) {
+    m.LandEveryone();
+    m.Step();
+}
+
+// The human eliminates `bot`, then stands on the coin it dropped for a frame.
+void KillAndCollect(FeedMatch& m, Player& bot) {
+    FeedMatch::Put(bot, m.human->transform().position() + Vector3(0.5f, 0, 0));
+    Match::Hit(bot, m.human, 150);
+    m.Step();
+}
+
+TEST(Coins, TwoCoinsWithinFourSecondsAddUpInThePopupAndInTheStore) {
+    FeedMatch m;
+    Land(m);
+    std::vector<Player*> bots = m.Bots();
+    const int before = m.t.prefs().GetInt("TotalMoney");
+    KillAndCollect(m, *bots[0]);
+    EXPECT_TRUE(m.man->Popup->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
+    EXPECT_TRUE(m.man->CoinSound ? m.man->CoinSound->isPlaying() : true);
+    m.Step(60);
+    KillAndCollect(m, *bots[1]);
+    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+20");
+    EXPECT_EQ(m.man->TotalBonusCoins, 20);
+    EXPECT_EQ(m.t.prefs().GetInt("TotalMoney") - before, 20);
+    EXPECT_EQ(m.man->TotalBonusCoinsText->text(), "20");
+    // Both popups close four seconds after the last award, and the next one counts afresh.
+    m.Step(125);
+    EXPECT_FALSE(m.man->Popup->activeSelf());
+    KillAndCollect(m, *bots[2]);
+    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
+    EXPECT_EQ(m.man->TotalBonusCoins, 30);
+}
+
+TEST(Points, TheLandTicketNeverTakesTheTotalsBelowZeroAndTheSignFollowsTheAward) {
+    MatchSetup setup = Mode(1);
+    FeedMatch m(setup);
+    m.t.prefs().SetInt("TotalPoints", 1);
+    Land(m);
+    EXPECT_TRUE(m.man->PopupPoints->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "-2");
+    EXPECT_EQ(m.man->DescPointsText->text(), "Land Ticket");
+    EXPECT_EQ(m.man->TotalPoints, 0);
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 0);
+    EXPECT_EQ(m.man->TotalPointsText->text(), "0");
+    EXPECT_EQ(m.man->PointsText->text(), "0");
+    // A kill inside the four seconds: "+" and the running total of -1.
+    Match::Hit(*m.Bots()[0], m.human, 150);
+    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+-1");
+    EXPECT_EQ(m.man->DescPointsText->text(), "Kill");
+    EXPECT_EQ(m.man->TotalPoints, 1);
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 1);
+}
+
+TEST(Points, OnlyRankedSoloPaysPointsWhileCoinsFlowInEveryMode) {
+    for (int mode : {0, 2, 3, 4, 5, 6, 1}) {
+        FeedMatch m(Mode(mode, mode == 4 ? 17 : 6));
+        Land(m);
+        eng::Input& input = m.t.engine().Service<eng::Input>();
+        input.PressKey(eng::KeyCode::Y);
+        m.Step();
+        input.ReleaseKey(eng::KeyCode::Y);
+        Player* enemy = nullptr;
+        for (Player* b : m.Bots())
+            if (b->Team != m.human->Team) enemy = b;
+        ASSERT_NE(enemy, nullptr);
+        KillAndCollect(m, *enemy);
+        const bool ranked = mode == 1;
+        // Ranked: -2 at landing (held at 0), +1 for Y, +1 for the kill.
+        EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), ranked ? 2 : 0) << "mode " << mode;
+        EXPECT_EQ(m.man->TotalPoints, ranked ? 2 : 0) << "mode " << mode;
+        EXPECT_EQ(m.man->PopupPoints->activeSelf(), ranked) << "mode " << mode;
+        EXPECT_EQ(m.t.prefs().GetInt("TotalMoney"), 10) << "mode " << mode;
+    }
+}
+
+TEST(Points, NothingIsPaidOnceThePlayerIsOut) {
+    FeedMatch m(Mode(1));
+    Land(m);
+    const int stored = m.t.prefs().GetInt("TotalPoints");
+    Match::Hit(*m.human, m.Bots()[0], 150);
+    m.man->OpenPopupPoints(5, "Victory");
+    m.man->OpenPopup();
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored);
+}
+
+TEST(Points, VictoryPaysFiveOnceAtGameOver) {
+    FeedMatch m(Mode(1, 2));
+    Land(m);
+    const int stored = m.t.prefs().GetInt("TotalPoints");
+    Match::Hit(*m.Bots()[0], m.human, 150);  // +1
+    m.Step(10);
+    ASSERT_TRUE(m.man->IsGameOver);
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored + 6);
+    EXPECT_EQ(m.man->DescPointsText->text(), "Victory");
+}
+
+TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
+    MatchSetup setup = Mode(1);
+    setup.sizes = {400, 300, 200};
+    setup.damage = {0, 0, 0};
+    setup.wait = {0.5f, 0.5f, 1000};
+    setup.author = [](Scene&, GameManager& man) { man.TheCircle->Reward = {0, 0, 5}; };
+    FeedMatch m(setup);
+    Land(m);
+    m.Step(130);  // the landing's popup has closed
+    ASSERT_FALSE(m.man->PopupPoints->activeSelf());
+    const int stored = m.t.prefs().GetInt("TotalPoints");
+    // The first phase change (to phase 1, no reward) opens nothing; the second pays 5.
+    while (m.storm->Which < 1) m.Step();
+    EXPECT_FALSE(m.man->PopupPoints->activeSelf());
+    while (m.storm->Which < 2) m.Step();
+    EXPECT_TRUE(m.man->PopupPoints->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+5");
+    EXPECT_EQ(m.man->DescPointsText->text(), "Storm");
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored + 5);
+}
+
+TEST(VictoryEffects, AnEffectShowsPlaysItsSoundAndItsConfetti) {
+    FeedMatch m(Mode(0, 2));
+    GameObject& panel = m.scene().CreateObject("Victory");
+    content::BuildVictoryEffects(panel, *m.man);
+    Victory& v = *panel.GetComponent<Victory>();
+    ASSERT_GE(v.TheEffects.size(), 1u);
+    // The panel opening plays them one after another.
+    m.Step();
+    for (const Ref<GameObject>& e : v.TheEffects) EXPECT_FALSE(e->activeSelf());
+    GameObject& first = *v.TheEffects[0];
+    v.Effect(0);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_TRUE(first.GetComponent<eng::AudioSource>()->isPlaying());
+    EXPECT_TRUE(first.GetComponentInChildren<eng::ParticleSystem>()->isPlaying());
+    v.Effect(99);  // no such effect
+}
+
+// A real child process earns a coin and a kill point, finishes that frame and is killed.
+TEST(Rewards, AFrameThatCreditedCoinsAndPointsSurvivesSigkill) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("stormdrop-rewards-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(testsupport::RunThenKill([&] {
+        MatchSetup setup = Mode(1);
+        setup.dataDir = dir;
+        FeedMatch m(setup);
+        Land(m);  // -2 for the landing, held at 0
+        m.t.prefs().SetInt("TotalPoints", 7);
+        KillAndCollect(m, *m.Bots()[0]);  // +1 and 10 coins, then the frame ends
+    }));
+
+    std::ostringstream msg;
+    auto store = eng::PrefStore::Open(dir, msg);
+    EXPECT_EQ(store->GetInt("TotalMoney"), 10);
+    EXPECT_EQ(store->GetInt("TotalPoints"), 8);
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace matchtest
