@@ -11,6 +11,7 @@ class Scene;
 }  // namespace eng
 
 namespace game {
+class Models;
 class Player;
 }
 
@@ -25,6 +26,12 @@ inline constexpr int kCombatantLayer = 8;
 
 // Dresses `root` as a combatant. The library must outlive the scene.
 game::Player& BuildCombatant(eng::GameObject& root, ModelLibrary& models, bool npc);
+
+// The pieces a combatant carries, also shown on their own by the menu: the model set (every
+// character, the first one shown, and every zombie, hidden) and the drop pod with its effects
+// (the first pod shown), each under a new child of `root`. The pod's root object is returned.
+game::Models& BuildModelSet(eng::GameObject& root, ModelLibrary& library);
+eng::GameObject& BuildPod(eng::GameObject& root, ModelLibrary& library);
 
 // The bot template (NpcPrefs).
 eng::Template BotTemplate(ModelLibrary& models);
