@@ -47,7 +47,7 @@ public:
 };
 
 struct Art {
-    Sprite button, frame, coin, slot, knob;
+    Sprite button, coin, knob, shield;
 };
 
 // A shop entry: the picture, the price tag with a coin, the mark of the entry in use, and
@@ -149,7 +149,7 @@ GameObject& BuildShop(GameObject& ui, game::Menu& menu, const Art& art, const ch
     layout.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 4;
     span = grid.transform();
-    eng::Button& b = BigButton(shop, "Buy", "BUY", kBottom, {360, 120}, {-340, 56}, kAccent, art);
+    eng::Button& b = BigButton(shop, "Buy", "BUY", kBottomLeft, {360, 120}, {600, 96}, kAccent, art);
     ButtonLabel(b).color = Color(0.1f, 0.08f, 0.02f, 1);
     b.onClick.AddListener([m] { m->Buy(); });
     b.gameObject().SetActive(false);
@@ -198,9 +198,8 @@ void BuildModes(GameObject& ui, game::Menu& menu, const Art& art) {
             constexpr Color kTierColours[3] = {{0.72f, 0.45f, 0.2f, 1}, {0.75f, 0.78f, 0.85f, 1}, {1.0f, 0.8f, 0.2f, 1}};
             for (size_t t = 0; t < kArenaTiers.size(); ++t) {
                 eng::Image& badge =
-                    Panel(c, "Badge" + std::to_string(t), kBottomRight, {250, 190}, {-40, 60}, kTierColours[t], art.knob);
-                Label(badge.gameObject(), "Tier", kArenaTiers[t], kCentre, {250, 60}, {0, 0}, 34,
-                      Color(0.08f, 0.06f, 0.04f, 1));
+                    Panel(c, "Badge" + std::to_string(t), kBottomRight, {230, 230}, {-50, 70}, kTierColours[t], art.shield);
+                Label(badge.gameObject(), "Tier", kArenaTiers[t], kCentre, {300, 60}, {0, 14}, 32, kInk);
                 Label(badge.gameObject(), "Range", t == 0 ? "0 - 99" : t == 1 ? "100 - 199" : "200 +", kBottom,
                       {250, 40}, {0, -44}, 24, kInk);
                 badge.gameObject().SetActive(false);
@@ -225,7 +224,7 @@ void BuildNameDialog(GameObject& root, game::Menu& menu, const Art& art) {
     Label(b, "Hint", "It is shown over your head and in the kill feed.", kTop, {880, 40}, {0, -104}, 26, kSoft,
           TextAnchor::MiddleCenter, false);
     eng::Image& fieldBack = Panel(b, "Field", kTop, {720, 96}, {0, -164}, Color(1, 1, 1, 0.95f), art.button);
-    GameObject& area = Fill(fieldBack.gameObject(), "Area", 18);
+    GameObject& area = Fill(fieldBack.gameObject(), "Area", 34);
     eng::Text& placeholder = Label(area, "Placeholder", "Your name...", kCentre, {684, 60}, {0, 0}, 40,
                                    Color(0.45f, 0.45f, 0.5f, 1), TextAnchor::MiddleLeft, false);
     placeholder.gameObject().GetComponent<eng::RectTransform>()->Stretch();
@@ -267,8 +266,7 @@ void BuildMenu(eng::Scene& scene) {
     eng::Engine& engine = scene.engine();
     const GameAssets& assets = InstallGameAssets(engine);
     const bool handheld = engine.screen().deviceType == eng::DeviceType::Handheld;
-    const Art art{assets.Icon("button"), assets.Icon("frame"), assets.Icon("coin"), assets.Icon("slot_empty"),
-                  assets.Icon("knob_look")};
+    const Art art{assets.Icon("button"), assets.Icon("coin"), assets.Icon("knob_look"), assets.Icon("shield")};
 
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "MenuCanvas");
     GameObject& root = canvas.gameObject();
@@ -298,6 +296,14 @@ void BuildMenu(eng::Scene& scene) {
 
     GameObject& ui = Fill(root, "MenuUI");
     menu.MenuUI = ui;
+    // Turning the preview: the keys on a desktop, a stick under it on a phone. Under the panels,
+    // so the game-mode panel's shade covers it there (nothing turns on that panel).
+    if (handheld) {
+        menu.TheJoystick = Stick(ui, "TurnStick", kBottomLeft, {520, 340}, {40, 0}, 200, art.knob, art.knob);
+        Label(ui, "TurnHint", "DRAG TO TURN", kBottomLeft, {520, 40}, {40, 320}, 24, kSoft);
+    } else {
+        Label(ui, "TurnHint", "A / D  OR  ARROWS  TO TURN", kBottomLeft, {760, 36}, {260, 30}, 22, kSoft);
+    }
     BuildMain(ui, menu, art, handheld);
     GameObject& characters = BuildShop(ui, menu, art, "CharacterUI", "CHARACTERS", menu.CharacterItemSpanPos, menu.BuyBtn);
     menu.CharacterUI = characters;
@@ -305,14 +311,6 @@ void BuildMenu(eng::Scene& scene) {
     menu.PodUI = pods;
     BuildModes(ui, menu, art);
     BuildTopBar(ui, menu, art);
-
-    // Turning the preview: the keys on a desktop, a stick under it on a phone.
-    if (handheld) {
-        menu.TheJoystick = Stick(ui, "TurnStick", kBottomLeft, {760, 360}, {120, 0}, 200, art.knob, art.knob);
-        Label(ui, "TurnHint", "DRAG TO TURN", kBottomLeft, {760, 40}, {120, 330}, 24, kSoft);
-    } else {
-        Label(ui, "TurnHint", "A / D  OR  ARROWS  TO TURN", kBottomLeft, {760, 40}, {260, 40}, 24, kSoft);
-    }
 
     BuildNameDialog(root, menu, art);
     game::Settings& settings = BuildSettingsPanel(root);

@@ -127,7 +127,7 @@ MenuStage BuildMenuStage(Scene& scene, ModelLibrary& library) {
     GameObject& characterPose = scene.CreateObject("CharacterPos", &at);
     characterPose.transform().SetPositionAndRotation({1.3f, 1.75f, -5.6f}, Euler(8, 0, 0));
     GameObject& podPose = scene.CreateObject("PodPos", &at);
-    podPose.transform().SetPositionAndRotation(kPodSpot + Vector3{1.5f, 1.9f, -6.4f}, Euler(8, 0, 0));
+    podPose.transform().SetPositionAndRotation(kPodSpot + Vector3{1.9f, 2.3f, -8.2f}, Euler(8, 0, 0));
     stage.characterPose = characterPose.transform();
     stage.podPose = podPose.transform();
 

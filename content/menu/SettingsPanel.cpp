@@ -27,7 +27,7 @@ constexpr Color kOff{0.30f, 0.36f, 0.50f, 1};
 // A labelled row of the panel; returns the row for its controls.
 GameObject& Row(GameObject& panel, const char* name, const char* caption, float y, float height = 76) {
     eng::Image& row = Panel(panel, name, kTop, {1040, height}, {0, y}, kRow);
-    Label(row.gameObject(), "Caption", caption, kLeft, {440, height}, {24, 0}, 30, kInk, TextAnchor::MiddleLeft);
+    Label(row.gameObject(), "Caption", caption, kLeft, {620, height}, {24, 0}, 28, kInk, TextAnchor::MiddleLeft);
     return row.gameObject();
 }
 
@@ -56,10 +56,11 @@ game::Settings& BuildSettingsPanel(GameObject& root) {
     s.SettingsHolder = holder;
     eng::Image& dim = Panel(holder, "Dim", kCentre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.55f));
     dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
-    eng::Image& box = Panel(holder, "Panel", kCentre, {1100, 860}, {0, -10}, Color(0.05f, 0.07f, 0.13f, 0.96f),
-                            assets.Icon("button"));
+    // Room for the developer section under the switches, and in a match the way home under it.
+    eng::Image& box = Panel(holder, "Panel", kCentre, {1100, inMatch ? 900.0f : 800.0f}, {0, -10},
+                            Color(0.05f, 0.07f, 0.13f, 0.96f), assets.Icon("button"));
     GameObject& panel = box.gameObject();
-    Label(panel, "Title", "SETTINGS", kTop, {800, 80}, {0, -14}, 52, kAccent);
+    Label(panel, "Title", "SETTINGS", kTop, {800, 80}, {0, -18}, 50, kAccent);
     game::Settings* settings = &s;
     TextButton(panel, "Close", "X", kTopRight, {76, 76}, {-18, -16}, kDanger, frame)
         .onClick.AddListener([settings] { settings->ToggleSettings(); });
