@@ -82,7 +82,8 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     EXPECT_EQ(g.t.prefs().GetInt("TotalMoney"), 200);
     EXPECT_EQ(g.t.prefs().GetInt("CharacterSelected"), 2);
     g.Press(g.Named(*m->CharacterUI, "BackButton"));
-    g.Press(g.Named(*m->MainUI, "Play"));
+    // A plain click: the match may replace the menu within a few frames of it.
+    g.Click(g.Named(*m->MainUI, "Play"));
     EXPECT_FALSE(m->MenuUI->activeSelf());
     ASSERT_TRUE(g.StepUntilScene(1));
     g.t.Step();
