@@ -76,8 +76,9 @@ MenuStage BuildMenuStage(Scene& scene, ModelLibrary& library) {
     stage.ground = Paint("Sand", Color(0.93f, 0.84f, 0.64f, 1.0f));
     Piece(scene, at, "Beach", Primitives::PlaneGrid(160, 60, 8, 4), stage.ground, {4, 0, 16}, Vector3{1.0f},
           Quaternion(1, 0, 0, 0), false);
-    auto sea = Paint("Sea", Color(0.16f, 0.55f, 0.78f, 0.9f));
-    sea->mode = Material::Mode::Transparent;
+    // Opaque: nothing lies under it to show through, and a blended plane over half the
+    // screen is a software rasteriser's dearest draw.
+    auto sea = Paint("Sea", Color(0.16f, 0.55f, 0.78f, 1.0f));
     Piece(scene, at, "Sea", Primitives::PlaneGrid(2000, 1200, 4, 4), sea, {0, -0.05f, 640}, Vector3{1.0f},
           Quaternion(1, 0, 0, 0), false);
     auto foam = Paint("Foam", Color(0.97f, 0.98f, 1.0f, 0.7f));

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "match/GameManager.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/Models.h"
 
@@ -130,10 +131,11 @@ TEST(FrontDoor, AZombieMatchDarkensTheWorldAndTheMenuShowsItNormalAgain) {
     EXPECT_NE(normal, zombie);
     EXPECT_EQ(world, zombie);
 
-    // The match's settings panel has the way home.
+    // The match's settings panel, in the match's look, has the way home.
     g.Press(g.Named(*g.scene().Find("HUD"), "SettingsButton"));
     std::vector<game::Settings*> found;
     g.scene().Find("HUD")->GetComponentsInChildren(found, true);
+    EXPECT_EQ(found[0]->ToggleBtn->sprite, found[0]->ToggleBtnSprite[1]);
     g.Press(g.Named(*found[0]->SettingsHolder, "Panel/Home"));
     ASSERT_TRUE(g.StepUntilScene(0));
     look(world, normal, zombie);

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/LandPod.h"
 #include "presentation/Models.h"
+#include "services/Connectivity.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     EXPECT_TRUE(Active(m.ThePods[0]));
     EXPECT_EQ(f.prefs().GetInt("Character0"), 1);
     EXPECT_EQ(f.prefs().GetString("GameModeName"), "SOLO");
+    EXPECT_TRUE(m.TheChecker->IsConnected);
     EXPECT_TRUE(Active(m.BlackScreen));
     EXPECT_FALSE(Active(m.MenuUI));
     f.t.Step();
@@ -242,6 +244,12 @@ TEST(Menu, ThePreviewsTurnWithTheKeysOnADesktopAndTheStickOnAPhone) {
         EXPECT_NEAR(eng::DeltaAngle(character, m.TheModel->transform().eulerAngles().y), 0.0f, 0.01f);
         input.FingerUp(7, middle);
     }
+}
+
+TEST(Menu, QuitEndsTheGame) {
+    MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+    f.Click(f.Named(*f.menu().MainUI, "Quit"));
+    EXPECT_TRUE(f.t.engine().quitRequested());
 }
 
 TEST(Menu, TheCameraMovesToThePodStageAndBack) {

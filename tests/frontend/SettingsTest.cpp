@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -23,6 +24,8 @@ TEST(Settings, TheFirstStartStoresQualityTwoAndFullVolume) {
     EXPECT_EQ(f.t.engine().Service<eng::Renderer>().qualityLevel(), 2);
     EXPECT_FLOAT_EQ(s.AudioSlider->value(), 1.0f);
     EXPECT_FALSE(s.SettingsHolder->activeSelf());
+    // The menu's own look of the corner button.
+    EXPECT_EQ(s.ToggleBtn->sprite, s.ToggleBtnSprite[0]);
 }
 
 TEST(Settings, LaterStartsKeepWhatWasStoredAndApplyTheVolume) {
