@@ -86,7 +86,7 @@ MenuStage BuildMenuStage(Scene& scene, ModelLibrary& library) {
     Piece(scene, at, "Foam", Primitives::PlaneGrid(160, 1.2f, 8, 1), foam, {4, 0.01f, 46.4f}, Vector3{1.0f},
           Quaternion(1, 0, 0, 0), false);
 
-    const MaterialPtr podium = Paint("Podium", Color(0.22f, 0.26f, 0.36f, 1.0f));
+    const MaterialPtr podium = Paint("Podium", Color(0.86f, 0.88f, 0.92f, 1.0f));
     const MaterialPtr rim = Paint("PodiumRim", Color(1.0f, 0.78f, 0.18f, 1.0f));
     rim->emissionColor = Color(0.35f, 0.25f, 0.02f, 1.0f);
     for (Vector3 spot : {kCharacterSpot, kPodSpot}) {
@@ -95,6 +95,17 @@ MenuStage BuildMenuStage(Scene& scene, ModelLibrary& library) {
         Piece(scene, at, "Rim", Primitives::RingWall(1.52f, 0.08f, 48), rim, spot + Vector3{0, kPodiumHeight - 0.06f, 0},
               Vector3{1.0f}, Quaternion(1, 0, 0, 0), false);
     }
+
+    // A soft shadow on each podium under its preview, so the models stand on it at every
+    // quality level (the sun's shadows come from quality 3 up).
+    const MaterialPtr blob = Paint("ContactShadow", Color(0.02f, 0.03f, 0.06f, 0.45f));
+    blob->mode = Material::Mode::Transparent;
+    blob->lit = false;
+    Piece(scene, at, "ContactShadow", Primitives::Cylinder(0.45f, 0.004f, 32), blob,
+          kCharacterSpot + Vector3{0.05f, kPodiumHeight + 0.004f, 0.12f}, {1.0f, 1.0f, 0.8f}, Quaternion(1, 0, 0, 0),
+          false);
+    Piece(scene, at, "ContactShadow", Primitives::Cylinder(1.05f, 0.004f, 32), blob,
+          kPodSpot + Vector3{0.08f, kPodiumHeight + 0.004f, 0.15f}, Vector3{1.0f}, Quaternion(1, 0, 0, 0), false);
 
     const MaterialPtr trunk = Paint("PalmTrunk", Color(0.55f, 0.4f, 0.26f, 1.0f));
     const MaterialPtr leaf = Paint("PalmLeaf", Color(0.25f, 0.62f, 0.28f, 1.0f));
