@@ -224,7 +224,7 @@ void BuildNameDialog(GameObject& root, game::Menu& menu, const Art& art) {
     Label(b, "Hint", "It is shown over your head and in the kill feed.", kTop, {880, 40}, {0, -104}, 26, kSoft,
           TextAnchor::MiddleCenter, false);
     eng::Image& fieldBack = Panel(b, "Field", kTop, {720, 96}, {0, -164}, Color(1, 1, 1, 0.95f), art.button);
-    GameObject& area = Fill(fieldBack.gameObject(), "Area", 34);
+    GameObject& area = Fill(fieldBack.gameObject(), "Area", 52);
     eng::Text& placeholder = Label(area, "Placeholder", "Your name...", kCentre, {684, 60}, {0, 0}, 40,
                                    Color(0.45f, 0.45f, 0.5f, 1), TextAnchor::MiddleLeft, false);
     placeholder.gameObject().GetComponent<eng::RectTransform>()->Stretch();
