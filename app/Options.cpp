@@ -64,7 +64,7 @@ const std::vector<OptionRow>& Table() {
              o.scene = v;
              return !v.empty();
          }},
-        {"--quality", "N", "graphics quality level 0 (fastest) to 5 for this run",
+        {"--quality", "N", "store graphics quality level N (0 fastest to 5), as the settings panel would",
          [](Options& o, const std::string& v) {
              uint64_t q;
              if (!ParseCount(v, q) || q > 5) return false;

@@ -22,7 +22,8 @@ struct Options {
     std::string scene;
     // Written from the last frame of a --frames run.
     std::string capture;
-    // Graphics quality level 0..5 for this run; unset leaves the game's own choice.
+    // Graphics quality level 0..5, stored before the first scene starts; unset leaves the
+    // stored choice.
     std::optional<int> quality;
     // Written to the save store before the first scene starts.
     std::optional<int> mode;

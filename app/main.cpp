@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Simulate.h"
 #include "content/Content.h"
+#include "frontend/Settings.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/app/Application.h"
@@ -132,6 +133,12 @@ int main(int argc, char** argv) {
     // Settings the menu would store, so every mode can be played from the command line.
     if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
     if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
+    if (options.quality) {
+        // Stored as the settings panel's button would, after its first start, so that the
+        // panel of the first scene keeps it.
+        game::Settings::FirstRun(engine.prefs());
+        engine.prefs().SetInt("Quality", *options.quality);
+    }
     content::GameSettings settings;
     settings.autopilot = options.autopilot;
     content::Install(engine, settings);

@@ -4,6 +4,7 @@
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
 #include "content/match/MatchTables.h"
+#include "content/menu/MenuScene.h"
 #include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,8 @@
 namespace content {
 
 void Install(eng::Engine& engine, const GameSettings& settings) {
-    // The match is build index 1 (also reachable as "match").
+    // The menu is build index 0, where the game starts ("menu"); the match is 1 ("match").
+    RegisterMenuScene(engine);
     RegisterMatchScene(engine, settings.autopilot);
     // Scenes reachable by name only (no build index): the showcase of the engine's services,
     // and the island on its own, seen from the air or from the town's plaza.
@@ -35,7 +37,8 @@ void Install(eng::Engine& engine, const GameSettings& settings) {
 }
 
 void StartFirstScene(eng::Engine& engine) {
-    // Build index 0 is the menu, 1 the match; start with the first one that exists.
+    // Build index 0 is the menu, 1 the match; start with the first one that exists. The menu
+    // names the mode itself.
     if (!engine.scenes().Has(0)) StoreModeName(engine.prefs());
     for (int index : {0, 1})
         if (engine.scenes().LoadNow(index)) return;
@@ -49,7 +52,9 @@ void StoreModeName(eng::PrefStore& prefs) {
 }
 
 bool StartScene(eng::Engine& engine, std::string_view name) {
-    if (!engine.scenes().Has(0)) StoreModeName(engine.prefs());
+    // A scene started by name skips the menu (a match straight away, for testing): name the
+    // stored mode as the menu would have.
+    StoreModeName(engine.prefs());
     return engine.scenes().LoadNow(name);
 }
 

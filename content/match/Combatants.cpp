@@ -57,6 +57,8 @@ ParticleSystem& Burst(GameObject& parent, const char* name, Color color) {
     return p;
 }
 
+}  // namespace
+
 game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
     GameObject& set = Child(root, "Models");
     game::Models& models = set.AddComponent<game::Models>();
@@ -123,8 +125,6 @@ GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
     pod.Clouds = clouds.gameObject();
     return podRoot;
 }
-
-}  // namespace
 
 void GiveBrain(game::Player& p) {
     GameObject& root = p.gameObject();

@@ -13,6 +13,7 @@ class Scene;
 }  // namespace eng
 
 namespace game {
+class Models;
 class Player;
 }
 
@@ -39,6 +40,11 @@ game::Player& BuildCombatant(eng::GameObject& root, ModelLibrary& models, bool n
 // The navigation agent and the points the bots' brain steers by: every bot has them, and the
 // human too when it plays on autopilot.
 void GiveBrain(game::Player& p);
+// The pieces a combatant carries, also shown on their own by the menu: the model set (every
+// character, the first one shown, and every zombie, hidden) and the drop pod with its effects
+// (the first pod shown), each under a new child of `root`. The pod's root object is returned.
+game::Models& BuildModelSet(eng::GameObject& root, ModelLibrary& library);
+eng::GameObject& BuildPod(eng::GameObject& root, ModelLibrary& library);
 
 // The bot template (NpcPrefs).
 eng::Template BotTemplate(ModelLibrary& models);

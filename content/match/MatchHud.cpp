@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/match/FeedTemplates.h"
+#include "content/menu/SettingsPanel.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "platform/core/Scene.h"
@@ -224,6 +225,8 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     BuildControls(root, targets, art, handheld);
     BuildLobby(root, targets, art, handheld);
     BuildEnd(root, targets, art);
+    // The settings in the top right corner, over everything else of the HUD.
+    BuildSettingsPanel(root);
     BuildLoading(scene, targets, art);
 }
 

@@ -16,6 +16,7 @@
 #include "content/match/MatchHud.h"
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
+#include "content/menu/SettingsPanel.h"
 #include "content/models/ModelVisuals.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "match/DesktopKeys.h"
@@ -187,6 +188,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.coin = assets.Icon("coin");
     art.slot = assets.Icon("slot_empty");
     BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
+    GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     for (const char* name : {"ammo_light", "ammo_medium", "ammo_heavy", "ammo_shells", "ammo_rockets"})
         man.AmmoImgs.push_back(assets.Icon(name));

@@ -55,6 +55,10 @@ eng::Button& TextButton(GameObject& parent, std::string name, std::string_view t
     return b;
 }
 
+eng::Text& ButtonLabel(eng::Button& button) {
+    return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<eng::Text>();
+}
+
 eng::Slider& Bar(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position,
                  Color fillColor, const Sprite& frame) {
     eng::Image& back = Panel(parent, std::move(name), anchor, size, position, kPanel, frame);

@@ -51,6 +51,8 @@ eng::Text& Label(GameObject& parent, std::string name, std::string_view text, Ve
 // A button with a label over its picture; the label is the button's child "Label".
 eng::Button& TextButton(GameObject& parent, std::string name, std::string_view text, Vector2 anchor, Vector2 size,
                         Vector2 position, Color color, const Sprite& frame = {});
+// The label a TextButton was made with.
+eng::Text& ButtonLabel(eng::Button& button);
 // A bar from 0 to 1 with a fill in `fillColor` and a label child "Text" over it.
 eng::Slider& Bar(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position,
                  Color fillColor, const Sprite& frame = {});

@@ -1,0 +1,113 @@
+#pragma once
+// The menu scene's one behaviour: the player's name, the game mode, the coin shop of
+// characters and drop pods with their turning previews, the coin balance, and the start of a
+// match behind a loading bar. Every choice it makes lives in the save store; the match reads
+// it from there.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviours.h"
+#include "platform/ui/Sprite.h"
+
+namespace eng {
+class AudioSource;
+class InputField;
+class Joystick;
+class Slider;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class Connectivity;
+class ItemBtn;
+class LandPod;
+class Models;
+
+class Menu : public Behaviour {
+public:
+    std::vector<std::string> GameModeNames;
+    Ref<eng::Text> GameModeText;
+    Ref<GameObject> LoadOj;
+    Ref<eng::Slider> LoadSlider;
+    Ref<GameObject> MenuUI;
+    Ref<GameObject> MainUI;
+    Ref<GameObject> PodUI;
+    Ref<GameObject> CharacterUI;
+    Ref<GameObject> GameModeUI;
+    Ref<Transform> PodPos;
+    Ref<Transform> CharacterPos;
+    Ref<Transform> TheCam;
+    float Speed = 5.0f;
+    Ref<Models> TheModel;
+    float RotSpeed = 5.0f;
+    // The shop entry's template; its root carries an ItemBtn.
+    const Template* ItemBtn = nullptr;
+    std::vector<Ref<GameObject>> TheCharacters;
+    std::vector<eng::Sprite> CharSprites;
+    std::vector<Ref<game::ItemBtn>> CreatedCharBtns;
+    std::vector<int> CharPrices;
+    Ref<Transform> CharacterItemSpanPos;
+    int WhichChar = 0;
+    Ref<LandPod> ThePod;
+    std::vector<Ref<GameObject>> ThePods;
+    std::vector<eng::Sprite> PodSprites;
+    std::vector<Ref<game::ItemBtn>> CreatedPodBtns;
+    std::vector<int> PodPrices;
+    Ref<Transform> PodItemSpanPos;
+    int WhichPod = 0;
+    Ref<eng::Text> TotalMoneyText;
+    Ref<GameObject> BuyBtn;
+    Ref<GameObject> BuyBtnPod;
+    Ref<GameObject> NameInputObj;
+    Ref<eng::InputField> TheNameInputText;
+    Ref<GameObject> ContinueBtn;
+    Ref<eng::Text> NameText;
+    bool IsAndroid = false;
+    Ref<eng::Joystick> TheJoystick;
+    Ref<Connectivity> TheChecker;
+    std::vector<Ref<GameObject>> GameModesObjs;
+    std::vector<Ref<GameObject>> ArenaSoloAchieve;
+    // 0 the click, 1 the purchase, 2 the start and the refusal.
+    std::vector<Ref<eng::AudioSource>> TheSound;
+    Ref<GameObject> BlackScreen;
+
+    void Start() override;
+    void Update() override;
+
+    void PlaySound(int which);
+    void OpenMain();
+    void OpenSelection();
+    void OpenPod();
+    void OpenCharacters();
+    void GameMode(int Which);
+    void RefreshChar(int Which);
+    void RefreshPod(int Which);
+    void Buy();
+    void AddMoreMoney(int HowMuch);
+    void OpenEditeName();
+    void CheckIfFit();
+    void InputName();
+    void PlayGame();
+    void QuitGame();
+
+    // The balance the label shows while it eases toward the stored one.
+    float shownBalance() const { return Temp; }
+    // The mode the menu plays: the stored one, or plain solo for a value outside the list.
+    int ShownMode() const;
+
+private:
+    Routine LoadMatch();
+    void TurnPreviews();
+    void ShowBuyButton();
+    void MoveCamera();
+    // The stored name cut to the field's limit and cleared of malformed bytes (a damaged save
+    // must not break the label).
+    std::string ShownName() const;
+
+    float timestamp = 0.0f;
+    float Temp = 0.0f;
+    bool loading_ = false;
+};
+
+}  // namespace game
