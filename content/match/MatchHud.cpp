@@ -139,7 +139,9 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
 
     // The map in the top right corner, framed; the kill feed has the left edge.
     const float side = MapSide(f);
-    eng::Image& frame = Panel(ui, "Minimap", kTopRight, {side, side}, {-f.margin, -f.margin}, kPanel, art.frame);
+    // Upright, the counters take the whole top row and the map comes under it.
+    const float mapY = f.portrait ? -(f.margin + kRowStep) : -f.margin;
+    eng::Image& frame = Panel(ui, "Minimap", kTopRight, {side, side}, {-f.margin, mapY}, kPanel, art.frame);
     frame.raycastTarget = false;
     eng::Image& picture = Panel(frame.gameObject(), "Picture", kCentre, {side - 12, side - 12}, {0, 0}, kInk);
     picture.raycastTarget = false;
