@@ -117,7 +117,7 @@ void Minimap::Repaint() {
         for (const eng::Ref<game::Player>& entry : TheMan->ThePlayers) {
             const game::Player* mate = entry.Get();
             if (!mate || mate == me || mate->Team != me->Team) continue;
-            c.FillOutlined(Shape2D::Circle(MapPoint(mate->transform().position()), 3.5f), Paint::Solid(kMate), kOutline, 1.5f);
+            c.FillOutlined(Shape2D::Circle(MapPoint(mate->transform().position()), 5.0f), Paint::Solid(kMate), kOutline, 1.5f);
         }
         // The followed combatant: an arrow along its heading.
         const Vector2 at = MapPoint(me->transform().position());
@@ -126,11 +126,11 @@ void Minimap::Repaint() {
         const float len = glm::length(dir);
         dir = len > 1e-4f ? dir / len : Vector2{0.0f, -1.0f};
         const Vector2 side{-dir.y, dir.x};
-        const Vector2 tip = at + dir * 8.0f, back = at - dir * 4.0f;
-        const Vector2 wings[2] = {back + side * 5.5f, back - side * 5.5f};
-        for (const Vector2& wing : wings) c.Fill(Shape2D::Capsule(tip, wing, 2.0f).Grown(1.5f), Paint::Solid(kOutline));
-        for (const Vector2& wing : wings) c.Fill(Shape2D::Capsule(tip, wing, 2.0f), Paint::Solid(kMe));
-        c.FillOutlined(Shape2D::Circle(at, 3.0f), Paint::Solid(kMe), kOutline, 1.5f);
+        const Vector2 tip = at + dir * 11.0f, back = at - dir * 5.0f;
+        const Vector2 wings[2] = {back + side * 7.0f, back - side * 7.0f};
+        for (const Vector2& wing : wings) c.Fill(Shape2D::Capsule(tip, wing, 2.5f).Grown(1.5f), Paint::Solid(kOutline));
+        for (const Vector2& wing : wings) c.Fill(Shape2D::Capsule(tip, wing, 2.5f), Paint::Solid(kMe));
+        c.FillOutlined(Shape2D::Circle(at, 4.0f), Paint::Solid(kMe), kOutline, 1.5f);
     }
     texture_.Touch();
 }

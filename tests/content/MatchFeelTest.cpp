@@ -294,8 +294,8 @@ TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
     EXPECT_GT(me[1], 160);
     EXPECT_LT(me[2], 100) << "the arrow is yellow";
     // The arrow points east: its tip is right of the centre, nothing of it is to the left.
-    const auto tip = PixelAt(t, map.MapPoint(mine) + Vector2(7, 0));
-    const auto tail = PixelAt(t, map.MapPoint(mine) - Vector2(8, 0));
+    const auto tip = PixelAt(t, map.MapPoint(mine) + Vector2(9, 0));
+    const auto tail = PixelAt(t, map.MapPoint(mine) - Vector2(10, 0));
     EXPECT_GT(tip[0], 200);
     EXPECT_LT(tail[0] + tail[1] - 2 * tail[2], me[0] + me[1] - 2 * me[2] - 150);
     const auto them = PixelAt(t, map.MapPoint(theirs));
