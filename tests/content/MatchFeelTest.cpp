@@ -29,6 +29,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
@@ -254,6 +255,36 @@ TEST(MatchCamera, ACombatantInTheWayNeverFades) {
     std::vector<MeshRenderer*> parts;
     other->gameObject().GetComponentsInChildren<MeshRenderer>(parts);
     for (MeshRenderer* r : parts) EXPECT_EQ(m.cam().Opacity(r->gameObject()), 1.0f);
+}
+
+TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) {
+    Match m(1280, 720, false);
+    m.Land();
+    GameObject& flash = Hud(m.t.scene(), "InGameUI/DamageFlash");
+    const Image& glow = *flash.GetComponent<Image>();
+    m.man->ActivateDamageUI();
+    m.t.Step();
+    ASSERT_TRUE(flash.activeInHierarchy());
+    EXPECT_GT(glow.color.a, 0.5f);
+    // Clear in the middle of the screen, at the edges only.
+    ASSERT_TRUE(glow.sprite);
+    const Texture& t = *glow.sprite.texture;
+    EXPECT_EQ(t.pixels()[(static_cast<size_t>(t.height() / 2) * t.width() + t.width() / 2) * 4 + 3], 0);
+    EXPECT_GT(t.pixels()[3], 200);
+    m.t.Step(15);  // half a second: gone, though the flash's second is not over
+    EXPECT_EQ(glow.color.a, 0.0f);
+    m.t.Step(20);
+    EXPECT_FALSE(flash.activeSelf());
+
+    // Watching a bot: its hits flash nothing.
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p->IsNpc) {
+            m.man->TheP = p.Get();
+            break;
+        }
+    m.man->ActivateDamageUI();
+    m.t.Step();
+    EXPECT_FALSE(flash.activeSelf());
 }
 
 std::array<int, 4> PixelAt(const Texture& t, Vector2 p) {
