@@ -4,6 +4,7 @@
 // offscreen driver) that the drop keeps the ground in view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -185,6 +186,27 @@ TEST(MatchCamera, WalkingTheCharacterStandsATenthOfTheScreenHighNearTheMiddle) {
         input.ReleaseKey(key);
     }
     EXPECT_GT(glm::length(m.me().transform().position()), 0.0f);
+}
+
+TEST(MatchCamera, TheMouseOnACombatantsChestTurnsTheBodyStraightAtIt) {
+    Match m(1280, 720, false);
+    m.Land();
+    const Vector3 at{20.0f, 0.0f, 20.0f};
+    m.Put(m.me(), at);
+    m.cam().StartGame();
+    m.t.Step();
+    Input& input = m.t.engine().Service<Input>();
+    // Targets off to the side, near and far: under a slanted camera a point on the ground
+    // behind the cursor lies off the line to them.
+    for (const Vector3& off : {Vector3(5, 0, 3), Vector3(-4, 0, 6), Vector3(7, 0, -2)}) {
+        const Vector3 chest = at + off + Vector3(0, 1.2f, 0);
+        input.MoveMouse(Vector2(m.eye().WorldToScreenPoint(chest)));
+        m.t.Step();
+        const Vector3 f = m.me().transform().forward();
+        const float want = glm::degrees(std::atan2(off.x, off.z));
+        const float have = glm::degrees(std::atan2(f.x, f.z));
+        EXPECT_NEAR(DeltaAngle(have, want), 0.0f, 1.5f) << off.x << "," << off.z;
+    }
 }
 
 MeshRenderer& Block(Scene& s, const char* name, Vector3 at, Vector3 size) {
