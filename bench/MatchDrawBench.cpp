@@ -1,9 +1,11 @@
 // A match frame drawn for real at 1280 x 720 through SDL's offscreen driver (llvmpipe without
-// a GPU): the human landed and walking in a solo match of twenty, the HUD and the map up.
+// a GPU): the human landed and walking in a solo match of twenty, the HUD and the map up; and
+// the cost of painting the map's marks.
 #include <benchmark/benchmark.h>
 
 #include "combatants/Player.h"
 #include "content/Content.h"
+#include "content/match/Minimap.h"
 #include "match/GameManager.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/app/Application.h"
@@ -17,7 +19,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
+#include "tests/support/GameServices.h"
 #include "tests/support/OffscreenEngine.h"
+#include "tests/support/TestEngine.h"
 
 using namespace eng;
 
@@ -63,6 +67,21 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     state.SetLabel(r.renderer().deviceName());
 }
 BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// One painting of the map's marks over the island (done a few times a second, never each frame).
+void BM_MinimapRepaint(benchmark::State& state) {
+    testsupport::TestEngine t(3);
+    t.prefs().SetInt("Tutorial", 1);
+    t.prefs().SetInt("GameMode", 2);
+    testsupport::InstallGameServices(t.engine());
+    t.engine().scenes().LoadNow(1);
+    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->Landed); ++i) t.Step();
+    t.Step(30);
+    content::Minimap& map = *t.scene().Find("InGameUI")->GetComponent<content::Minimap>();
+    for (auto _ : state) map.Repaint();
+}
+BENCHMARK(BM_MinimapRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
