@@ -61,6 +61,12 @@ void MCamera::LateUpdate() {
 
     eng::LineRenderer* line = PlayerPointer ? PlayerPointer->GetComponent<eng::LineRenderer>() : nullptr;
 
+    // The lobby camera fills the whole screen until the match starts; the follow camera would
+    // only draw a frame nobody sees under it.
+    eng::Camera* follow = ActualCam ? ActualCam->GetComponent<eng::Camera>() : nullptr;
+    const bool lobbyCovers = !man.GameStarted && LobbyCam && LobbyCam->rect == Vector4(0, 0, 1, 1);
+    if (follow && follow->enabled() == lobbyCovers) follow->SetEnabled(!lobbyCovers);
+
     if (p && man.GameStarted) {
         const Vector3 at = p->transform().position();
         transform().SetPosition(MoveTowards(transform().position(), at, Speed * Time().deltaTime()));

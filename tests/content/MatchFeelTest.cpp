@@ -155,8 +155,10 @@ TEST(MatchHudLayout, TheControlsAppearOnlyOnceThePlayerHasLanded) {
     m.t.Step(5);
     EXPECT_FALSE(bar.activeInHierarchy());
     EXPECT_FALSE(stick.activeInHierarchy());
+    EXPECT_EQ(Camera::main(m.t.scene()), nullptr) << "under the lobby camera the follow camera draws nothing";
     for (int i = 0; i < 30 * 60 && !m.man->GameStarted; ++i) m.t.Step();
     m.t.Step(10);  // falling
+    EXPECT_NE(Camera::main(m.t.scene()), nullptr);
     EXPECT_FALSE(bar.activeInHierarchy());
     m.Land();
     EXPECT_TRUE(bar.activeInHierarchy());
