@@ -19,19 +19,19 @@ void DamageVignette::Awake() {
             texture_.SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(255.0f * a));
         }
     texture_.Touch();
-    if (Glow) {
-        eng::Sprite s;
-        s.texture = &texture_;
-        s.width = kSide;
-        s.height = kSide;
-        Glow->sprite = s;
-        Glow->color = Tint;
-    }
 }
 
 void DamageVignette::OnEnable() {
     shownAt_ = Time().time();
-    if (Glow) Glow->color = Tint;
+    if (!Glow) return;
+    if (Glow->sprite.texture != &texture_) {
+        eng::Sprite s;
+        s.texture = &texture_;
+        s.width = texture_.width();
+        s.height = texture_.height();
+        Glow->sprite = s;
+    }
+    Glow->color = Tint;
 }
 
 void DamageVignette::Update() {

@@ -43,16 +43,7 @@ Vector2 Minimap::MapPoint(Vector3 world) const {
     return {(world.x + HalfSize) * k, (HalfSize - world.z) * k};
 }
 
-void Minimap::Awake() {
-    texture_.Resize(kSize, kSize);
-    if (Picture) {
-        eng::Sprite s;
-        s.texture = &texture_;
-        s.width = kSize;
-        s.height = kSize;
-        Picture->sprite = s;
-    }
-}
+void Minimap::Awake() { texture_.Resize(kSize, kSize); }
 
 void Minimap::DrawIsland() {
     islandDrawn_ = true;
@@ -73,6 +64,13 @@ void Minimap::LateUpdate() {
     const bool on = MapCam && MapCam->gameObject().activeSelf();
     if (Panel && Panel->activeSelf() != on) Panel->SetActive(on);
     if (!on) return;
+    if (Picture && Picture->sprite.texture != &texture_) {
+        eng::Sprite s;
+        s.texture = &texture_;
+        s.width = kSize;
+        s.height = kSize;
+        Picture->sprite = s;
+    }
     if (!islandDrawn_) DrawIsland();
     const float now = Time().realtimeSinceStartup();
     if (now < nextPaint_) return;
