@@ -124,8 +124,12 @@ void Player::Move() {
     } else if (MouseLook) {
         if (eng::Camera* cam = eng::Camera::main(scene())) {
             const eng::Ray ray = cam->ScreenPointToRay(Vector3(Input().mousePosition(), 0.0f));
+            // The cursor is read where it meets the height of a combatant's chest, not the
+            // ground: under a slanted camera a point on the ground lies beyond the target the
+            // cursor is on, and the shots went past low and crouched targets.
+            constexpr float kChest = 1.2f;
             float enter = 0.0f;
-            if (eng::RaycastGround(ray.origin, ray.direction, enter))
+            if (eng::RaycastPlane(ray.origin, ray.direction, kUp, transform().position().y + kChest, enter))
                 MouseLook->SetPosition(ray.origin + glm::normalize(ray.direction) * enter + Vector3(0, 1, 0));
         }
         Vector3 look = MouseLook->position();

@@ -137,7 +137,8 @@ void GameManager::LookEnemyHelper(float Angle) {
 void GameManager::ActivateDamageUI() { StartCoroutine(DamageFlash()); }
 
 Routine GameManager::DamageFlash() {
-    if (Prefs().GetInt("FPSView") == 0) Show(DamageUI, true);
+    // The flash is the player's own pain; watching someone else fight, it stays off.
+    if (Prefs().GetInt("FPSView") == 0 && TheP && !TheP->IsNpc) Show(DamageUI, true);
     co_await Seconds{1.0f};
     Show(DamageUI, false);
 }

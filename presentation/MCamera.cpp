@@ -61,6 +61,12 @@ void MCamera::LateUpdate() {
 
     eng::LineRenderer* line = PlayerPointer ? PlayerPointer->GetComponent<eng::LineRenderer>() : nullptr;
 
+    // The lobby camera fills the whole screen until the match starts; the follow camera would
+    // only draw a frame nobody sees under it.
+    eng::Camera* follow = ActualCam ? ActualCam->GetComponent<eng::Camera>() : nullptr;
+    const bool lobbyCovers = !man.GameStarted && LobbyCam && LobbyCam->rect == Vector4(0, 0, 1, 1);
+    if (follow && follow->enabled() == lobbyCovers) follow->SetEnabled(!lobbyCovers);
+
     if (p && man.GameStarted) {
         const Vector3 at = p->transform().position();
         transform().SetPosition(MoveTowards(transform().position(), at, Speed * Time().deltaTime()));
@@ -136,30 +142,102 @@ bool MCamera::TapDown(Vector2& at) {
 }
 
 void MCamera::ObjDetect() {
+    for (Fade& f : fades_) f.wanted = false;
+    HitObj.Reset();
+    ObjMat.reset();
     eng::Camera* main = eng::Camera::main(scene());
-    if (!main) return;
-    const Transform& t = main->transform();
-    eng::RaycastHit hit;
+    Player* p = TheMan ? TheMan->TheP.Get() : nullptr;
+    if (main && p) {
+        // Two lines of sight, to the head and to the waist, so a low wall that hides the legs
+        // fades as well as a roof over the head.
+        const Vector3 eye = main->transform().position();
+        const Vector3 feet = p->transform().position();
+        MarkOccluders(eye, feet + Vector3(0, SeeThroughHeight, 0), p);
+        MarkOccluders(eye, feet + Vector3(0, SeeThroughHeight * 0.5f, 0), p);
+    }
+    StepFades();
+}
+
+void MCamera::MarkOccluders(Vector3 from, Vector3 to, Player* target) {
+    Vector3 d = to - from;
+    float left = glm::length(d);
+    if (left < 1e-3f) return;
+    d /= left;
     const uint32_t mask = ~eng::LayerBit(kSeeThroughIgnoredLayer);
-    eng::MeshRenderer* recorded = HitObj ? HitObj->GetComponent<eng::MeshRenderer>() : nullptr;
-    if (Physics().Raycast(t.position(), t.forward(), hit, 100.0f, mask)) {
+    // Walk the line one hit at a time: a house seen from outside is a wall, the room and
+    // the far wall, and every one of them is in the way.
+    Vector3 at = from;
+    for (int i = 0; i < kMaxFades && left > 0.0f; ++i) {
+        eng::RaycastHit hit;
+        if (!Physics().Raycast(at, d, hit, left, mask)) return;
         GameObject* obj = hit.gameObject;
-        eng::MeshRenderer* renderer = obj->GetComponent<eng::MeshRenderer>();
-        if (!obj->GetComponent<Player>() && renderer) {
-            if (HitObj) {
-                if (HitObj == obj) return;
-                if (recorded) recorded->sharedMaterial = ObjMat;
-            }
-            HitObj = obj;
-            ObjMat = renderer->sharedMaterial;
-            renderer->sharedMaterial = TranspMat;
+        if (Player* someone = obj ? obj->GetComponentInParent<Player>() : nullptr) {
+            if (someone == target) return;
+        } else if (obj) {
+            if (eng::MeshRenderer* renderer = obj->GetComponent<eng::MeshRenderer>()) Want(*obj, *renderer);
+        }
+        const float step = hit.distance + 0.05f;
+        at += d * step;
+        left -= step;
+    }
+}
+
+void MCamera::Want(GameObject& obj, eng::MeshRenderer& renderer) {
+    if (!HitObj) HitObj = &obj;
+    for (Fade& f : fades_)
+        if (f.obj == &obj) {
+            f.wanted = true;
+            if (HitObj == &obj) ObjMat = f.own;
             return;
         }
+    if (!renderer.sharedMaterial) return;
+    Fade* slot = nullptr;
+    for (Fade& f : fades_)
+        if (!f.obj) {
+            slot = &f;
+            break;
+        }
+    if (!slot) {
+        if (fades_.size() >= static_cast<size_t>(kMaxFades)) return;
+        fades_.reserve(kMaxFades);
+        slot = &fades_.emplace_back();
+        slot->stand = std::make_shared<eng::Material>("SeeThrough");
     }
-    if (HitObj && recorded) {
-        recorded->sharedMaterial = ObjMat;
-        HitObj.Reset();
+    slot->obj = &obj;
+    slot->own = renderer.sharedMaterial;
+    slot->stand->CopyPropertiesFrom(*slot->own);
+    slot->stand->mode = eng::Material::Mode::Transparent;
+    slot->alpha = 1.0f;
+    slot->wanted = true;
+    renderer.sharedMaterial = slot->stand;
+    if (HitObj == &obj) ObjMat = slot->own;
+}
+
+void MCamera::StepFades() {
+    const float lowest = TranspMat ? TranspMat->color.a : 0.3f;
+    const float step = FadeSpeed * Time().deltaTime();
+    for (Fade& f : fades_) {
+        GameObject* obj = f.obj.Get();
+        if (!obj) {
+            f.obj.Reset();
+            f.own.reset();
+            continue;
+        }
+        f.alpha = MoveTowards(f.alpha, f.wanted ? lowest : 1.0f, step);
+        f.stand->color.a = f.own->color.a * f.alpha;
+        if (!f.wanted && f.alpha >= 1.0f) {
+            if (eng::MeshRenderer* r = obj->GetComponent<eng::MeshRenderer>(); r && r->sharedMaterial == f.stand)
+                r->sharedMaterial = f.own;
+            f.obj.Reset();
+            f.own.reset();
+        }
     }
+}
+
+float MCamera::Opacity(const GameObject& obj) const {
+    for (const Fade& f : fades_)
+        if (f.obj == &obj) return f.alpha;
+    return 1.0f;
 }
 
 }  // namespace game

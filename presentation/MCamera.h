@@ -2,7 +2,9 @@
 // The match camera rig. After all frame updates it follows the followed combatant, draws the
 // line toward the next safe zone while that combatant is outside it, switches between the
 // lobby camera and the map camera, runs the lobby countdown and the choice of a landing spot,
-// and makes the first thing between the camera and the combatant see-through.
+// and fades everything between the camera and the combatant to see-through.
+#include <vector>
+
 #include "platform/core/Behaviours.h"
 
 #include "platform/render/Material.h"
@@ -10,6 +12,7 @@
 namespace eng {
 class AudioSource;
 class Camera;
+class MeshRenderer;
 class Text;
 }  // namespace eng
 
@@ -17,6 +20,7 @@ namespace game {
 
 class CameraShake;
 class GameManager;
+class Player;
 
 class MCamera : public Behaviour {
 public:
@@ -34,9 +38,15 @@ public:
     float time = 3.0f;
     Ref<eng::Text> CounteDownText;
     bool StartCount = false;
+    // The nearest of the objects made see-through, and its own material.
     Ref<GameObject> HitObj;
     eng::MaterialPtr ObjMat;
+    // The see-through look: its alpha is how far a faded object goes.
     eng::MaterialPtr TranspMat;
+    // Height on the combatant that the see-through rays aim at (head and chest).
+    float SeeThroughHeight = 1.4f;
+    // Opacity change per second of a fading object.
+    float FadeSpeed = 5.0f;
     Ref<CameraShake> TheShakeEffect;
     Ref<Transform> ActualCam;
     bool FirstPersonView = false;
@@ -54,10 +64,28 @@ public:
     void ObjDetect();
 
     float timestamp() const { return timestamp_; }
+    // How opaque the object is now (1 when it is not faded at all).
+    float Opacity(const GameObject& obj) const;
 
 private:
+    // One object being faded: its own material is kept while a material of its own look
+    // with a lowered alpha stands in.
+    struct Fade {
+        Ref<GameObject> obj;
+        eng::MaterialPtr own;
+        eng::MaterialPtr stand;
+        float alpha = 1.0f;
+        bool wanted = false;
+    };
+    static constexpr int kMaxFades = 16;
+
     void RandomLandingSpot();
     bool TapDown(Vector2& at);
+    void MarkOccluders(Vector3 from, Vector3 to, Player* target);
+    void Want(GameObject& obj, eng::MeshRenderer& renderer);
+    void StepFades();
+
+    std::vector<Fade> fades_;
 
     float timestamp_ = 0.0f;
     std::string countdownText_;

@@ -1,11 +1,17 @@
 #include "content/match/MatchHud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/match/FeedTemplates.h"
 #include "content/menu/SettingsPanel.h"
+#include "content/match/DamageVignette.h"
+#include "content/match/LobbyTitle.h"
+#include "content/match/Minimap.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -25,42 +31,94 @@ namespace {
 
 constexpr int kLobbySlots = 20;
 
-// A dark rounded box with a caption and a value beside it; returns the value label.
-eng::Text& Counter(GameObject& parent, const char* name, const char* caption, Vector2 position, const HudArt& art) {
-    eng::Image& box = Panel(parent, name, kTopLeft, {200, 64}, position, kPanel, art.frame);
-    Label(box.gameObject(), "Caption", caption, kLeft, {110, 64}, {14, 0}, 22, Color(1, 1, 1, 0.7f),
-          TextAnchor::MiddleLeft);
-    return Label(box.gameObject(), "Value", "0", kRight, {84, 64}, {-14, 0}, 34, kInk, TextAnchor::MiddleRight);
+// The screen in canvas units (1920 x 1080 on the reference screen, a wide phone is wider and
+// a portrait phone taller than wide), with the margin everything keeps from the edges:
+// rounded corners, notches and the thumbs' grip on a phone.
+struct Frame {
+    float w = 1920, h = 1080, margin = 32;
+    bool portrait = false;
+    bool handheld = false;
+};
+
+// The bottom of the screen, from the edge up: the weapon bar, the health bar, the shield bar,
+// the name. On a wide screen the sticks sit in the lower corners beside this column; when the
+// screen stands upright they sit above it.
+constexpr float kSlotW = 150, kSlotH = 96, kSlotGap = 10, kReloadW = 96;
+constexpr float kBarW = 560, kHealthH = 36, kShieldH = 26, kNameH = 40, kRowGap = 10;
+float BarY(const Frame& f) { return f.margin; }
+float HealthY(const Frame& f) { return BarY(f) + kSlotH + 14; }
+float ShieldY(const Frame& f) { return HealthY(f) + kHealthH + kRowGap; }
+float NameY(const Frame& f) { return ShieldY(f) + kShieldH + kRowGap; }
+float ColumnTop(const Frame& f) { return NameY(f) + kNameH; }
+
+// The top left holds the counters in rows; the kill feed comes below them on the left edge.
+constexpr float kCounterW = 200, kCounterH = 64, kCounterGap = 12, kRowStep = kCounterH + 12;
+// The storm panel: top centre on a wide screen, under the counters on an upright one.
+constexpr Vector2 kStormSize{480, 72};
+Vector2 StormAt(const Frame& f) {
+    return f.portrait ? Vector2{f.margin, -(f.margin + 3 * kRowStep)} : Vector2{0, -f.margin};
+}
+// The map: the top right corner, always.
+float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
+
+Frame FrameFor(const eng::Screen& screen, bool handheld) {
+    const float scale = eng::CanvasScaler{}.ScaleFor(screen.width, screen.height);
+    Frame f;
+    f.w = screen.width / scale;
+    f.h = screen.height / scale;
+    f.portrait = f.h > f.w;
+    f.handheld = handheld;
+    f.margin = handheld ? 48.0f : 24.0f;
+    return f;
 }
 
-void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
+// A dark rounded box with a caption and a value beside it; returns the value label.
+eng::Text& Counter(GameObject& parent, const char* name, const char* caption, Vector2 position, const HudArt& art) {
+    eng::Image& box = Panel(parent, name, kTopLeft, {kCounterW, kCounterH}, position, kPanel, art.frame);
+    Label(box.gameObject(), "Caption", caption, kLeft, {110, kCounterH}, {14, 0}, 22, Color(1, 1, 1, 0.7f),
+          TextAnchor::MiddleLeft);
+    return Label(box.gameObject(), "Value", "0", kRight, {84, kCounterH}, {-14, 0}, 34, kInk, TextAnchor::MiddleRight);
+}
+
+void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
     GameObject& ui = Fill(root, "InGameUI");
     m.InGameUI = ui;
 
-    m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {24, -24}, art);
-    m.ElimsNoText = Counter(ui, "Kills", "KILLS", {236, -24}, art);
-    m.TotalBonusCoinsText = Counter(ui, "Coins", "COINS", {448, -24}, art);
+    // First, so it glows under everything else: the counters and the map stay readable.
+    eng::Image& flash = Panel(ui, "DamageFlash", kCentre, {0, 0}, {0, 0}, Color(0.95f, 0.08f, 0.08f, 0.85f));
+    flash.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+    flash.raycastTarget = false;
+    flash.gameObject().AddComponent<DamageVignette>().Glow = flash;
+    m.DamageUI = flash.gameObject();
+    flash.gameObject().SetActive(false);
 
-    GameObject& teams = Node(ui, "TeamNo", kTopLeft, {452, 64}, {24, -100});
+    const float x0 = f.margin, step = kCounterW + kCounterGap;
+    m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
+    m.ElimsNoText = Counter(ui, "Kills", "KILLS", {x0 + step, -f.margin}, art);
+    m.TotalBonusCoinsText = Counter(ui, "Coins", "COINS", {x0 + 2 * step, -f.margin}, art);
+
+    GameObject& teams = Node(ui, "TeamNo", kTopLeft, {step + kCounterW, kCounterH}, {x0, -(f.margin + kRowStep)});
     m.TeamNo = teams;
     m.PlayerTeamNo = Counter(teams, "Allies", "ALLIES", {0, 0}, art);
-    m.EnemTeamNo = Counter(teams, "Enemies", "ENEMIES", {212, 0}, art);
+    m.EnemTeamNo = Counter(teams, "Enemies", "ENEMIES", {step, 0}, art);
 
-    GameObject& points = Node(ui, "PointsTotal", kTopLeft, {452, 64}, {24, -176});
+    GameObject& points = Node(ui, "PointsTotal", kTopLeft, {step + kCounterW, kCounterH}, {x0, -(f.margin + 2 * kRowStep)});
     m.PointsTotalObj = points;
     m.TotalPointsText = Counter(points, "Career", "POINTS", {0, 0}, art);
-    m.PointsText = Counter(points, "Match", "MATCH", {212, 0}, art);
+    m.PointsText = Counter(points, "Match", "MATCH", {step, 0}, art);
 
-    // The storm's two countdowns share the top centre: one shows while it waits, one while it moves.
+    // The storm's two countdowns share one place: one shows while it waits, one while it moves.
     game::StormCircle& s = *t.storm;
-    eng::Image& warn = Panel(ui, "StormWarn", kTop, {480, 72}, {60, -24}, kPanel, art.frame);
+    const Vector2 stormAnchor = f.portrait ? kTopLeft : kTop;
+    const Vector2 stormAt = StormAt(f);
+    eng::Image& warn = Panel(ui, "StormWarn", stormAnchor, kStormSize, stormAt, kPanel, art.frame);
     Panel(warn.gameObject(), "Icon", kLeft, {52, 52}, {14, 0}, kAccent, art.storm).raycastTarget = false;
     Label(warn.gameObject(), "Caption", "STORM CLOSES IN", kLeft, {280, 72}, {76, 0}, 26, kInk, TextAnchor::MiddleLeft);
     s.StormWarnObj = warn.gameObject();
     s.StormWarnText = Label(warn.gameObject(), "Time", "", kRight, {120, 72}, {-18, 0}, 36, kAccent,
                             TextAnchor::MiddleRight);
-    eng::Image& move = Panel(ui, "StormMove", kTop, {480, 72}, {60, -24}, Color(0.35f, 0.05f, 0.25f, 0.8f), art.frame);
+    eng::Image& move = Panel(ui, "StormMove", stormAnchor, kStormSize, stormAt, Color(0.35f, 0.05f, 0.25f, 0.8f), art.frame);
     Panel(move.gameObject(), "Icon", kLeft, {52, 52}, {14, 0}, kDanger, art.storm).raycastTarget = false;
     Label(move.gameObject(), "Caption", "STORM IS MOVING", kLeft, {280, 72}, {76, 0}, 26, kInk, TextAnchor::MiddleLeft);
     s.StormMoveObj = move.gameObject();
@@ -68,47 +126,59 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art) 
                             TextAnchor::MiddleRight);
     move.gameObject().SetActive(false);
 
-    eng::Text& inStorm = Label(ui, "StormShow", "YOU ARE IN THE STORM", kTop, {800, 60}, {0, -110}, 40, kDanger);
+    // Right above the player's own bars, where the eyes already are.
+    eng::Text& inStorm = Label(ui, "StormShow", "YOU ARE IN THE STORM", kBottom, {640, 50}, {0, ColumnTop(f) + 12}, 36,
+                               kDanger);
     m.StormShow = inStorm.gameObject();
     inStorm.gameObject().SetActive(false);
 
-    m.NameText = Label(ui, "Name", "", kBottom, {600, 44}, {0, 196}, 30);
-    m.ShieldSlider = Bar(ui, "Shield", kBottom, {560, 30}, {0, 150}, kShieldBlue, art.frame);
-    m.HealthSlider = Bar(ui, "Health", kBottom, {560, 40}, {0, 100}, kHealthGreen, art.frame);
+    m.NameText = Label(ui, "Name", "", kBottom, {kBarW, kNameH}, {0, NameY(f)}, 28);
+    m.ShieldSlider = Bar(ui, "Shield", kBottom, {kBarW, kShieldH}, {0, ShieldY(f)}, kShieldBlue, art.frame);
+    m.HealthSlider = Bar(ui, "Health", kBottom, {kBarW, kHealthH}, {0, HealthY(f)}, kHealthGreen, art.frame);
     m.ShieldSlider->SetRange(0, 100);
     m.HealthSlider->SetRange(0, 100);
     m.HealthSlider->SetValue(100);
 
-    eng::Image& flash = Panel(ui, "DamageFlash", kCentre, {0, 0}, {0, 0}, Color(0.9f, 0.05f, 0.05f, 0.28f));
-    flash.gameObject().GetComponent<eng::RectTransform>()->Stretch();
-    flash.raycastTarget = false;
-    m.DamageUI = flash.gameObject();
-    flash.gameObject().SetActive(false);
+    // The map in the top right corner, framed; the kill feed has the left edge.
+    const float side = MapSide(f);
+    // Upright, the counters take the whole top row and the map comes under it.
+    const float mapY = f.portrait ? -(f.margin + kRowStep) : -f.margin;
+    eng::Image& frame = Panel(ui, "Minimap", kTopRight, {side, side}, {-f.margin, mapY}, kPanel, art.frame);
+    frame.raycastTarget = false;
+    eng::Image& picture = Panel(frame.gameObject(), "Picture", kCentre, {side - 12, side - 12}, {0, 0}, kInk);
+    picture.raycastTarget = false;
+    Minimap& map = ui.AddComponent<Minimap>();
+    map.TheMan = t.manager;
+    map.Storm = t.storm;
+    map.MapCam = t.camera->MapCam;
+    map.Picture = picture;
+    map.Panel = frame.gameObject();
+    frame.gameObject().SetActive(false);
 
     BuildFeedHud(ui, m);
 }
 
-// One button per slot above the bars: the weapon's icon, its ammunition icon and count, the
-// reload fill over it and a small drop button; and the reload button at the end of the row.
-void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt& art) {
+// One button per slot along the bottom edge: the weapon's icon, its ammunition icon and
+// count, the reload fill over it and a small drop button; and the reload button at the end.
+void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
     constexpr int kSlots = 4;
-    constexpr float kW = 170, kH = 96, kGap = 12;
-    GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + 110, kH}, {0, 244});
+    constexpr float kW = kSlotW, kH = kSlotH, kGap = kSlotGap;
+    GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + kReloadW, kH}, {0, BarY(f)});
     game::GameManager* manager = t.manager;
     for (int i = 0; i < kSlots; ++i) {
         const Vector2 at{i * (kW + kGap), 0};
         eng::Button& slot = TextButton(bar, "Slot" + std::to_string(i), "", kBottomLeft, {kW, kH}, at, kPanel, art.frame);
         slot.onClick.AddListener([manager, i] { manager->ChangeWeapon(i); });
         m.WeaponBtns.emplace_back(slot);
-        eng::Image& icon = Panel(slot.gameObject(), "Icon", kTop, {kW - 20, (kW - 20) / 2}, {0, -4}, kInk, art.slot);
+        eng::Image& icon = Panel(slot.gameObject(), "Icon", kTop, {kW - 24, (kW - 24) / 2}, {0, -6}, kInk, art.slot);
         icon.raycastTarget = false;
         m.WeaponIcons.emplace_back(icon);
-        eng::Image& type = Panel(slot.gameObject(), "AmmoType", kBottomLeft, {28, 28}, {8, 6}, kInk);
+        eng::Image& type = Panel(slot.gameObject(), "AmmoType", kBottomLeft, {26, 26}, {8, 6}, kInk);
         type.raycastTarget = false;
         type.gameObject().SetActive(false);
         m.BulletType.emplace_back(type);
-        m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {120, 30}, {-8, 4}, 24, kInk,
+        m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {110, 30}, {-8, 4}, 24, kInk,
                                       TextAnchor::MiddleRight));
         eng::Image& reload = Panel(slot.gameObject(), "Reload", kCentre, {kH - 10, kH - 10}, {0, 0},
                                    Color(1.0f, 0.85f, 0.25f, 0.55f), art.lookKnob);
@@ -121,55 +191,84 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
         drop.gameObject().SetActive(false);
         m.RemoveBtns.emplace_back(drop.gameObject());
     }
-    TextButton(bar, "ReloadButton", "R", kBottomLeft, {96, kH}, {kSlots * (kW + kGap), 0}, kAccent, art.frame)
+    TextButton(bar, "ReloadButton", "R", kBottomLeft, {kReloadW, kH}, {kSlots * (kW + kGap), 0}, kAccent, art.frame)
         .onClick.AddListener([manager] { manager->ReloadWeapons(); });
 }
 
-void BuildControls(GameObject& root, const MatchHudTargets& t, const HudArt& art, bool handheld) {
+void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
-    GameObject& controls = Fill(root, "ControlsUI");
+    // Inside the in-game HUD, so nothing of it shows in the lobby or during the drop.
+    GameObject& controls = Fill(parent, "ControlsUI");
     m.ControlsUI = controls;
     // On a desktop the keys and the mouse play; the sticks stay out of the way.
     GameObject& touch = Fill(controls, "Touch");
-    touch.SetActive(handheld);
-    m.leftJoystick = Stick(touch, "MoveStick", kBottomLeft, {760, 620}, {0, 0}, 260, art.stickBase, art.lookKnob);
-    eng::Joystick& right = Stick(touch, "AimStick", kBottomRight, {760, 620}, {0, 0}, 260, art.stickBase, art.lookKnob);
+    touch.SetActive(f.handheld);
+    // The sticks take the lower corners beside the weapon bar (above it when the screen
+    // stands upright); each zone is where a thumb lands, the ring appears under it.
+    const float barHalf = 0.5f * (4 * (kSlotW + kSlotGap) + kReloadW);
+    const float zoneW = f.portrait ? 0.5f * f.w - f.margin : 0.5f * f.w - barHalf - 2 * f.margin;
+    const float zoneY = f.portrait ? ColumnTop(f) + 70 : f.margin;
+    const Vector2 zone{zoneW, f.portrait ? 560.0f : 520.0f};
+    const float base = f.portrait ? 240.0f : 260.0f;
+    m.leftJoystick = Stick(touch, "MoveStick", kBottomLeft, zone, {f.margin, zoneY}, base, art.stickBase, art.lookKnob);
+    eng::Joystick& right = Stick(touch, "AimStick", kBottomRight, zone, {-f.margin, zoneY}, base, art.stickBase, art.lookKnob);
     m.rightJoystick = right;
     m.RightLookJoy = right.handle->GetComponent<eng::Image>();
     m.LookSprite = art.lookKnob;
     m.ShootSprite = art.shootKnob;
-    m.AutoShootObj = TextButton(touch, "AutoShoot", "FIRE", kBottomRight, {170, 170}, {-300, 520}, kDanger, art.frame);
-    m.ShootIndicator = TextButton(touch, "Firing", "", kBottomRight, {60, 60}, {-120, 560}, kAccent, art.frame);
+    // Above the aim stick, within the thumb's reach; hidden while auto-aim is off.
+    m.AutoShootObj = TextButton(touch, "AutoShoot", "FIRE", kBottomRight, {170, 170}, {-f.margin - 40, zoneY + zone.y + 20},
+                                kDanger, art.frame);
+    m.ShootIndicator = TextButton(touch, "Firing", "", kBottomRight, {56, 56}, {-f.margin, zoneY + zone.y + 20}, kAccent, art.frame);
     m.ShootIndicator->gameObject().SetActive(false);
-    m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kBottomRight, {90, 90}, {-560, 560}, kDanger, art.frame);
+    // The auto-aim warning only means something with auto-aim on, which a match leaves off.
+    m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kBottomRight, {80, 80}, {-f.margin - 230, zoneY + zone.y + 20},
+                                kDanger, art.frame);
+    m.LookEnemyImg->gameObject().SetActive(false);
     m.LookEnemyObj = Node(controls, "EnemyArrow", kCentre, {80, 80}).transform();
-    BuildWeaponBar(controls, t, art);
+    BuildWeaponBar(controls, t, art, f);
 }
 
-void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, bool handheld) {
+void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     GameObject& lobby = Fill(root, "LobbyUI");
     t.manager->LobbyUI = lobby;
-    eng::Image& box = Panel(lobby, "Waiting", kTop, {1560, 250}, {0, -40}, kPanel, art.frame);
-    Label(box.gameObject(), "Caption", "WAITING FOR PLAYERS", kTop, {1200, 70}, {0, -14}, 44);
-    eng::Text& mode = Label(box.gameObject(), "Mode", "", kTop, {1200, 50}, {0, -78}, 30, kAccent);
-    GameObject& holder = Node(box.gameObject(), "Slots", kBottom, {kLobbySlots * 72.0f, 64}, {0, 22});
+    const float panelW = std::min(1560.0f, f.w - 2 * f.margin);
+    const float cell = std::min(72.0f, (panelW - 40) / kLobbySlots);
+    eng::Image& box = Panel(lobby, "Waiting", kTop, {panelW, 120 + cell + 22}, {0, -f.margin}, kPanel, art.frame);
+    Label(box.gameObject(), "Caption", "WAITING FOR PLAYERS", kTop, {panelW - 40, 70}, {0, -14}, f.portrait ? 38 : 44);
+    eng::Text& mode = Label(box.gameObject(), "Mode", "", kTop, {panelW - 40, 50}, {0, -78}, 30, kAccent);
+    GameObject& holder = Node(box.gameObject(), "Slots", kBottom, {kLobbySlots * cell, cell - 8}, {0, 22});
     for (int i = 0; i < kLobbySlots; ++i)
-        Panel(holder, "Slot" + std::to_string(i), kLeft, {64, 64}, {i * 72.0f + 4, 0}, kInk, art.slot);
+        Panel(holder, "Slot" + std::to_string(i), kLeft, {cell - 8, cell - 8}, {i * cell + 4, 0}, kInk, art.slot);
 
     game::PlayersLoading& fill = *t.lobby;
     fill.Holder = holder.transform();
     fill.ModeText = mode;
 
+    // Once every slot is full the heading becomes the choice of a landing spot, with the
+    // seconds left at its side, and the island below stays clear to click on.
     game::MCamera& cam = *t.camera;
-    GameObject& countdown = Node(lobby, "Countdown", kCentre, {900, 400});
+    GameObject& countdown = Node(lobby, "Countdown", kCentre, {0, 0});
+    countdown.GetComponent<eng::RectTransform>()->Stretch();
     cam.CountdownG = countdown;
-    cam.CounteDownText = Label(countdown, "Number", "", kCentre, {400, 220}, {0, 40}, 180, kAccent);
-    Label(countdown, "Hint", handheld ? "TAP THE MAP TO CHOOSE WHERE YOU LAND" : "CLICK THE MAP TO CHOOSE WHERE YOU LAND",
-          kBottom, {900, 60}, {0, 0}, 32);
+    const float headW = std::min(1100.0f, f.w - 2 * f.margin);
+    eng::Image& head = Panel(countdown, "Heading", kTop, {headW, 120}, {0, -f.margin}, kPanel, art.frame);
+    Label(head.gameObject(), "Caption", "CHOOSE WHERE YOU LAND", kLeft, {headW - 200, 120}, {36, 0},
+          f.portrait ? 36 : 48, kInk, TextAnchor::MiddleLeft);
+    cam.CounteDownText = Label(head.gameObject(), "Number", "", kRight, {160, 120}, {-30, 0}, 84, kAccent,
+                               TextAnchor::MiddleRight);
+    eng::Image& hint = Panel(countdown, "HintBox", kBottom, {std::min(1000.0f, f.w - 2 * f.margin), 70}, {0, f.margin},
+                             kPanel, art.frame);
+    Label(hint.gameObject(), "Hint", f.handheld ? "TAP THE MAP TO CHOOSE WHERE YOU LAND" : "CLICK THE MAP TO CHOOSE WHERE YOU LAND",
+          kCentre, {std::min(1000.0f, f.w - 2 * f.margin), 70}, {0, 0}, f.portrait ? 26 : 32);
     countdown.SetActive(false);
+
+    LobbyTitle& title = lobby.AddComponent<LobbyTitle>();
+    title.Waiting = box.gameObject();
+    title.Choosing = countdown;
 }
 
-void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
+void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
     GameObject& alive = Fill(root, "NotDeadUI");
     m.NotDeadUI = alive;
@@ -196,9 +295,11 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art) {
     m.Victory = win.gameObject();
     BuildVictoryEffects(win.gameObject(), m);
     game::GameManager* manager = t.manager;
-    TextButton(over, "Again", "PLAY AGAIN", kBottom, {360, 96}, {-200, 80}, kAccent, art.frame)
+    // Above the followed combatant's name and bars, below the combatant itself.
+    const float buttonsY = ColumnTop(f) + 70;
+    TextButton(over, "Again", "PLAY AGAIN", kBottom, {360, 96}, {-200, buttonsY}, kAccent, art.frame)
         .onClick.AddListener([manager] { manager->RestartGame(); });
-    TextButton(over, "Menu", "MENU", kBottom, {360, 96}, {200, 80}, Color(0.3f, 0.55f, 0.95f, 1), art.frame)
+    TextButton(over, "Menu", "MENU", kBottom, {360, 96}, {200, buttonsY}, Color(0.3f, 0.55f, 0.95f, 1), art.frame)
         .onClick.AddListener([manager] { manager->OpenMenu(); });
     for (auto& f : m.Fail) f->SetActive(false);
     win.gameObject().SetActive(false);
@@ -221,10 +322,11 @@ void BuildLoading(eng::Scene& scene, const MatchHudTargets& t, const HudArt& art
 void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudArt& art, bool handheld) {
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "HUD");
     GameObject& root = canvas.gameObject();
-    BuildInGame(root, targets, art);
-    BuildControls(root, targets, art, handheld);
-    BuildLobby(root, targets, art, handheld);
-    BuildEnd(root, targets, art);
+    const Frame f = FrameFor(scene.engine().screen(), handheld);
+    BuildInGame(root, targets, art, f);
+    BuildControls(*targets.manager->InGameUI, targets, art, f);
+    BuildLobby(root, targets, art, f);
+    BuildEnd(root, targets, art, f);
     // The settings in the top right corner, over everything else of the HUD.
     BuildSettingsPanel(root);
     BuildLoading(scene, targets, art);

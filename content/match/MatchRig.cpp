@@ -21,6 +21,13 @@ namespace {
 
 // The see-through ray skips this layer; the follow camera's own helpers live on it.
 constexpr int kRigLayer = 12;
+// Only the lobby camera sees this layer: the landing marker is for choosing, not for playing.
+constexpr int kLobbyOnlyLayer = 13;
+
+// The follow camera: 10.5 m from the combatant's chest (1.1 m up) at a pitch of 50 degrees.
+constexpr float kCameraPitch = 50.0f;
+constexpr float kCameraHeight = 1.1f + 10.5f * 0.766f;   // sin 50
+constexpr float kCameraBack = 10.5f * 0.643f;            // cos 50
 
 Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
     GameObject& go = scene.CreateObject(name, parent);
@@ -35,15 +42,19 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     rig.layer = kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
     cam.TheMan = manager;
-    // Fast enough to stay close over the drop (30 units per second) and right on the combatant
-    // once it walks, slow enough to feel the fall.
-    cam.Speed = 25.0f;
+    // Faster than the drop falls (30 units per second), so the pod stays in the middle of the
+    // screen all the way down and the combatant is centred the moment it lands; walking, the
+    // rig is simply on it.
+    cam.Speed = 40.0f;
+    // Long enough to look over the island, pick a spot and change one's mind.
+    cam.time = 10.0f;
 
-    // Behind and above the combatant, looking down at it at a slant: the whole fight around
-    // it stays in view on a phone held sideways.
+    // Behind and above the combatant, looking down at it at a slant, close enough that the
+    // character stands about a tenth of the screen's height; the line of sight passes through
+    // its chest, so it stands in the middle of the screen.
     GameObject& normal = scene.CreateObject("DefaultPos", &rig.transform());
-    normal.transform().SetLocalPosition({0.0f, 13.5f, -9.5f});
-    normal.transform().SetLocalRotation(Euler(52.0f, 0.0f, 0.0f));
+    normal.transform().SetLocalPosition({0.0f, kCameraHeight, -kCameraBack});
+    normal.transform().SetLocalRotation(Euler(kCameraPitch, 0.0f, 0.0f));
     GameObject& eyes = scene.CreateObject("FirstPersonPos", &rig.transform());
     eyes.transform().SetLocalPosition({0.0f, 1.7f, 0.35f});
     eyes.transform().SetLocalRotation(Euler(8.0f, 0.0f, 0.0f));
@@ -55,20 +66,24 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     main.gameObject().tag = "MainCamera";
     main.fieldOfView = 55.0f;
     main.farClipPlane = 700.0f;
+    main.cullingMask = ~(1u << kLobbyOnlyLayer);
     cam.ActualCam = main.transform();
     game::CameraShake& shake = main.gameObject().AddComponent<game::CameraShake>();
     shake.SetEnabled(false);
     cam.TheShakeEffect = shake;
 
-    // The map: the whole island from straight above, in the top right corner.
+    // The map: the whole island from straight above. It never draws a frame of its own: the
+    // HUD's map takes one picture with it and paints the marks over that (its object being on
+    // is what shows the map).
     Camera& map = MakeCamera(scene, "MapCamera", {0.0f, 300.0f, 0.0f}, Euler(90.0f, 0.0f, 0.0f));
     map.orthographic = true;
     map.orthographicSize = 240.0f;
-    map.rect = {0.80f, 0.64f, 0.19f, 0.34f};
     map.depth = 1.0f;
     map.clearFlags = Camera::ClearFlags::SolidColor;
     map.backgroundColor = {0.10f, 0.30f, 0.45f, 1.0f};
     map.farClipPlane = 600.0f;
+    map.cullingMask = ~((1u << kRigLayer) | (1u << kLobbyOnlyLayer));
+    map.SetEnabled(false);
     map.gameObject().SetActive(false);
     cam.MapCam = map;
 
@@ -79,15 +94,31 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     lobby.farClipPlane = 900.0f;
     cam.LobbyCam = lobby;
 
-    auto marker = std::make_shared<Material>("LandingMarker", Color(1.0f, 0.85f, 0.2f, 0.6f));
+    // The chosen spot: a bright ring on the ground and a beam of light standing on it, both
+    // unlit so they read from the lobby camera hundreds of metres up, over grass and roofs.
+    auto marker = std::make_shared<Material>("LandingMarker", Color(1.0f, 0.85f, 0.2f, 0.45f));
     marker->mode = Material::Mode::Transparent;
     marker->lit = false;
+    marker->receiveFog = false;
+    auto rim = std::make_shared<Material>("LandingRim", Color(1.0f, 0.9f, 0.3f, 1.0f));
+    rim->lit = false;
+    rim->doubleSided = true;
+    rim->receiveFog = false;
+    auto beam = std::make_shared<Material>("LandingBeam", Color(1.0f, 0.8f, 0.25f, 0.5f));
+    beam->mode = Material::Mode::Additive;
+    beam->lit = false;
+    beam->receiveFog = false;
     GameObject& pointer = scene.CreateObject("LobbyPointer");
-    pointer.layer = kRigLayer;
-    // A flat disc on the ground: big enough to see from the lobby camera hundreds of metres
-    // up, and out of the way once the match is on.
-    pointer.AddComponent<MeshRenderer>(Primitives::Cylinder(7.0f, 0.15f, 32), marker).castShadows = false;
-    pointer.transform().SetPosition({0.0f, -50.0f, 0.0f});  // out of sight until a spot is chosen
+    pointer.layer = kLobbyOnlyLayer;
+    pointer.AddComponent<MeshRenderer>(Primitives::Cylinder(12.0f, 0.2f, 40), marker).castShadows = false;
+    GameObject& ring = scene.CreateObject("Rim", &pointer.transform());
+    ring.layer = kLobbyOnlyLayer;
+    ring.AddComponent<MeshRenderer>(Primitives::RingWall(12.0f, 2.0f, 48), rim).castShadows = false;
+    GameObject& shaft = scene.CreateObject("Beam", &pointer.transform());
+    shaft.layer = kLobbyOnlyLayer;
+    shaft.transform().SetLocalPosition({0.0f, 40.0f, 0.0f});
+    shaft.AddComponent<MeshRenderer>(Primitives::Cylinder(2.0f, 80.0f, 16), beam).castShadows = false;
+    pointer.transform().SetPosition({0.0f, -150.0f, 0.0f});  // out of sight until a spot is chosen
     cam.LobbyPointer = pointer.transform();
 
     // The line from the combatant to the next safe zone.
@@ -107,7 +138,9 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     stormDir.SetActive(false);
     cam.StormDir = stormDir;
 
-    auto glass = std::make_shared<Material>("SeeThrough", Color(0.8f, 0.9f, 1.0f, 0.28f));
+    // How far whatever stands between the camera and the combatant fades: enough to see the
+    // character through a wall, not so far that the house is gone.
+    auto glass = std::make_shared<Material>("SeeThrough", Color(0.8f, 0.9f, 1.0f, 0.3f));
     glass->mode = Material::Mode::Transparent;
     cam.TranspMat = glass;
     return cam;

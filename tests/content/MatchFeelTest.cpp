@@ -1,0 +1,424 @@
+// The match as a player meets it: where the HUD sits at a desktop's, a wide phone's and an
+// upright phone's size, how big and how central the character stands, what fades between
+// the camera and the player, what the map marks, and (drawn with a GPU through SDL's
+// offscreen driver) that the drop keeps the ground in view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "combatants/Player.h"
+#include "content/Content.h"
+#include "content/match/Minimap.h"
+#include "match/GameManager.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "presentation/MCamera.h"
+#include "storm/StormCircle.h"
+#include "tests/support/GameServices.h"
+#include "tests/support/OffscreenEngine.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using namespace eng;
+
+game::GameManager* Manager(Scene& s) {
+    GameObject* c = s.FindWithTag("GameController");
+    return c ? c->GetComponent<game::GameManager>() : nullptr;
+}
+
+void Prepare(PrefStore& prefs, int mode) {
+    prefs.SetInt("Tutorial", 1);
+    prefs.SetInt("GameMode", mode);
+    prefs.SetString("Name", "Me");
+}
+
+// A headless match at a given screen, played until the human stands on the ground.
+struct Match {
+    testsupport::TestEngine t{5};
+    game::GameManager* man = nullptr;
+
+    Match(int width, int height, bool handheld, int mode = 0) {
+        t.engine().screen().width = width;
+        t.engine().screen().height = height;
+        t.engine().screen().deviceType = handheld ? DeviceType::Handheld : DeviceType::Desktop;
+        Prepare(t.prefs(), mode);
+        testsupport::InstallGameServices(t.engine());
+        t.engine().scenes().LoadNow(1);
+        man = Manager(t.scene());
+    }
+    void Land() {
+        for (int i = 0; i < 30 * 90 && !(man->TheP && man->TheP->Landed); ++i) t.Step();
+        ASSERT_TRUE(man->TheP && man->TheP->Landed);
+        t.Step();
+    }
+    game::Player& me() { return *man->TheP; }
+    game::MCamera& cam() { return *man->TheCam; }
+    Camera& eye() { return *Camera::main(t.scene()); }
+    void Put(game::Player& p, Vector3 at) {
+        CharacterController* mover = p.GetComponent<CharacterController>();
+        mover->SetEnabled(false);
+        p.transform().SetPosition(at);
+        mover->SetEnabled(true);
+    }
+};
+
+// A piece of the HUD by its path under the HUD's canvas (switched off or not).
+GameObject& Hud(Scene& s, std::string_view path) {
+    GameObject* canvas = s.Find("HUD");
+    Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+    if (!t) throw std::runtime_error("no " + std::string(path) + " in the HUD");
+    return t->gameObject();
+}
+
+struct ScreenRect {
+    std::string name;
+    Vector2 min, max;
+};
+
+ScreenRect RectOf(GameObject& go, std::string name) {
+    Vector3 c[4];
+    go.GetComponent<RectTransform>()->GetWorldCorners(c);
+    return {std::move(name), {c[0].x, c[0].y}, {c[2].x, c[2].y}};
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The HUD's pieces that a player sees at once in a match.
+std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
+    std::vector<ScreenRect> out;
+    for (const char* name : {"Alive", "Kills", "Coins", "TeamNo", "PointsTotal", "StormWarn", "StormShow", "Name",
+                             "Shield", "Health", "Minimap", "ControlsUI/WeaponBar"})
+        out.push_back(RectOf(Hud(s, std::string("InGameUI/") + name), name));
+    if (handheld)
+        for (const char* stick : {"MoveStick/Base", "AimStick/Base"})
+            out.push_back(RectOf(Hud(s, std::string("InGameUI/ControlsUI/Touch/") + stick), stick));
+    return out;
+}
+
+struct Size {
+    int w, h;
+    bool handheld;
+};
+constexpr Size kSizes[] = {{1280, 720, false}, {2400, 1080, true}, {1080, 2400, true}};
+
+TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        m.t.Step();
+        const std::vector<ScreenRect> rects = InGameRects(m.t.scene(), z.handheld);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const ScreenRect& a = rects[i];
+            EXPECT_GE(a.min.x, 0.0f) << a.name;
+            EXPECT_GE(a.min.y, 0.0f) << a.name;
+            EXPECT_LE(a.max.x, static_cast<float>(z.w)) << a.name;
+            EXPECT_LE(a.max.y, static_cast<float>(z.h)) << a.name;
+            for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(a, rects[j])) << a.name << " and " << rects[j].name;
+        }
+        // The weapon bar lies along the bottom edge, the map in the top right corner.
+        const ScreenRect bar = RectOf(Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar"), "bar");
+        EXPECT_LT(bar.min.y, 0.06f * z.h);
+        const ScreenRect map = RectOf(Hud(m.t.scene(), "InGameUI/Minimap"), "map");
+        EXPECT_GT(map.max.x, 0.9f * z.w);
+        EXPECT_GT(map.max.y, 0.9f * z.h);
+    }
+}
+
+TEST(MatchHudLayout, TheControlsAppearOnlyOnceThePlayerHasLanded) {
+    Match m(2400, 1080, true);
+    GameObject& bar = Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar");
+    GameObject& stick = Hud(m.t.scene(), "InGameUI/ControlsUI/Touch/MoveStick");
+    m.t.Step(5);
+    EXPECT_FALSE(bar.activeInHierarchy());
+    EXPECT_FALSE(stick.activeInHierarchy());
+    EXPECT_EQ(Camera::main(m.t.scene()), nullptr) << "under the lobby camera the follow camera draws nothing";
+    for (int i = 0; i < 30 * 60 && !m.man->GameStarted; ++i) m.t.Step();
+    m.t.Step(10);  // falling
+    EXPECT_NE(Camera::main(m.t.scene()), nullptr);
+    EXPECT_FALSE(bar.activeInHierarchy());
+    m.Land();
+    EXPECT_TRUE(bar.activeInHierarchy());
+    EXPECT_TRUE(stick.activeInHierarchy());
+    EXPECT_FALSE(Hud(m.t.scene(), "InGameUI/ControlsUI/Touch/LookEnemy").activeInHierarchy());
+}
+
+TEST(MatchCamera, WalkingTheCharacterStandsATenthOfTheScreenHighNearTheMiddle) {
+    Match m(1280, 720, false);
+    m.Land();
+    Input& input = m.t.engine().Service<Input>();
+    // Walk right and then up, with the mouse held off to one side.
+    input.MoveMouse({1100, 500});
+    for (KeyCode key : {KeyCode::D, KeyCode::W}) {
+        input.PressKey(key);
+        for (int i = 0; i < 45; ++i) {
+            m.t.Step();
+            const Vector3 feet = m.me().transform().position();
+            const Vector3 a = m.eye().WorldToScreenPoint(feet);
+            const Vector3 b = m.eye().WorldToScreenPoint(feet + Vector3(0, 1.8f, 0));
+            const Vector3 chest = m.eye().WorldToScreenPoint(feet + Vector3(0, 1.1f, 0));
+            const float tall = (b.y - a.y) / 720.0f;
+            EXPECT_GT(tall, 0.08f);
+            EXPECT_LT(tall, 0.14f);
+            EXPECT_LT(glm::length(Vector2(chest) - Vector2(640, 360)) / 720.0f, 0.06f);
+        }
+        input.ReleaseKey(key);
+    }
+    EXPECT_GT(glm::length(m.me().transform().position()), 0.0f);
+}
+
+TEST(MatchCamera, TheMouseOnACombatantsChestTurnsTheBodyStraightAtIt) {
+    Match m(1280, 720, false);
+    m.Land();
+    const Vector3 at{20.0f, 0.0f, 20.0f};
+    m.Put(m.me(), at);
+    m.cam().StartGame();
+    m.t.Step();
+    Input& input = m.t.engine().Service<Input>();
+    // Targets off to the side, near and far: under a slanted camera a point on the ground
+    // behind the cursor lies off the line to them.
+    for (const Vector3& off : {Vector3(5, 0, 3), Vector3(-4, 0, 6), Vector3(7, 0, -2)}) {
+        const Vector3 chest = at + off + Vector3(0, 1.2f, 0);
+        input.MoveMouse(Vector2(m.eye().WorldToScreenPoint(chest)));
+        m.t.Step();
+        const Vector3 f = m.me().transform().forward();
+        const float want = glm::degrees(std::atan2(off.x, off.z));
+        const float have = glm::degrees(std::atan2(f.x, f.z));
+        EXPECT_NEAR(DeltaAngle(have, want), 0.0f, 1.5f) << off.x << "," << off.z;
+    }
+}
+
+MeshRenderer& Block(Scene& s, const char* name, Vector3 at, Vector3 size) {
+    GameObject& go = s.CreateObject(name);
+    go.transform().SetPosition(at);
+    go.transform().SetLocalScale(size);
+    auto own = std::make_shared<Material>(std::string(name) + "Paint", Color(0.8f, 0.3f, 0.2f, 1.0f));
+    MeshRenderer& r = go.AddComponent<MeshRenderer>(Primitives::Box(), own);
+    go.AddComponent<BoxCollider>();
+    return r;
+}
+
+TEST(MatchCamera, EveryBlockBetweenCameraAndPlayerFadesSoftlyAndComesBackWhenClear) {
+    Match m(1280, 720, false);
+    m.Land();
+    const Vector3 at{20.0f, 0.0f, 20.0f};
+    m.Put(m.me(), at);
+    m.cam().StartGame();  // the rig jumps to the player
+    m.t.Step();
+    Scene& s = m.t.scene();
+    // A wall in front of the camera and a roof over the player's head, as beside a house.
+    MeshRenderer& wall = Block(s, "Wall", at + Vector3(0, 1.5f, -1.2f), {6, 3, 0.3f});
+    MeshRenderer& roof = Block(s, "Roof", at + Vector3(0, 3.6f, 0), {6, 0.3f, 6});
+    MeshRenderer& aside = Block(s, "Aside", at + Vector3(8, 1.5f, 0), {1, 3, 1});
+    const MaterialPtr wallPaint = wall.sharedMaterial, roofPaint = roof.sharedMaterial;
+    game::MCamera& cam = m.cam();
+
+    m.t.Step();
+    // Softly: a frame in, both have started to fade and neither is gone.
+    for (MeshRenderer* r : {&wall, &roof}) {
+        const float a = cam.Opacity(r->gameObject());
+        EXPECT_LT(a, 1.0f) << r->gameObject().name;
+        EXPECT_GT(a, 0.5f) << r->gameObject().name;
+        EXPECT_NE(r->sharedMaterial, wallPaint);
+        EXPECT_TRUE(r->sharedMaterial->transparent());
+    }
+    m.t.Step(30);
+    EXPECT_NEAR(cam.Opacity(wall.gameObject()), cam.TranspMat->color.a, 1e-4f);
+    EXPECT_NEAR(cam.Opacity(roof.gameObject()), cam.TranspMat->color.a, 1e-4f);
+    EXPECT_NEAR(wall.sharedMaterial->color.a, cam.TranspMat->color.a, 1e-4f);
+    EXPECT_EQ(cam.Opacity(aside.gameObject()), 1.0f) << "not in the way";
+    EXPECT_TRUE(cam.HitObj) << "the nearest one is recorded";
+
+    // Out from under them: they come back, and keep their own paint.
+    m.Put(m.me(), at + Vector3(-30, 0, 0));
+    m.t.Step(45);
+    EXPECT_EQ(cam.Opacity(wall.gameObject()), 1.0f);
+    EXPECT_EQ(wall.sharedMaterial, wallPaint);
+    EXPECT_EQ(roof.sharedMaterial, roofPaint);
+    EXPECT_FALSE(cam.HitObj);
+}
+
+TEST(MatchCamera, ACombatantInTheWayNeverFades) {
+    Match m(1280, 720, false, 2);
+    m.Land();
+    const Vector3 at{20.0f, 0.0f, 20.0f};
+    m.Put(m.me(), at);
+    game::Player* other = nullptr;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p.Get() != &m.me()) other = p.Get();
+    ASSERT_TRUE(other);
+    // The other combatant stands in the line of sight to the waist, the wall in the one to the head.
+    m.Put(*other, at + Vector3(0, 0, -0.8f));
+    MeshRenderer& wall = Block(m.t.scene(), "Wall", at + Vector3(0, 2.0f, -1.6f), {6, 4, 0.3f});
+    m.cam().StartGame();
+    m.t.Step(20);
+    EXPECT_LT(m.cam().Opacity(wall.gameObject()), 1.0f) << "what stands behind the other combatant still fades";
+    std::vector<MeshRenderer*> parts;
+    other->gameObject().GetComponentsInChildren<MeshRenderer>(parts);
+    for (MeshRenderer* r : parts) EXPECT_EQ(m.cam().Opacity(r->gameObject()), 1.0f);
+}
+
+TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) {
+    Match m(1280, 720, false);
+    m.Land();
+    GameObject& flash = Hud(m.t.scene(), "InGameUI/DamageFlash");
+    const Image& glow = *flash.GetComponent<Image>();
+    m.man->ActivateDamageUI();
+    m.t.Step();
+    ASSERT_TRUE(flash.activeInHierarchy());
+    EXPECT_GT(glow.color.a, 0.5f);
+    // Clear in the middle of the screen, at the edges only.
+    ASSERT_TRUE(glow.sprite);
+    const Texture& t = *glow.sprite.texture;
+    EXPECT_EQ(t.pixels()[(static_cast<size_t>(t.height() / 2) * t.width() + t.width() / 2) * 4 + 3], 0);
+    EXPECT_GT(t.pixels()[3], 200);
+    m.t.Step(15);  // half a second: gone, though the flash's second is not over
+    EXPECT_EQ(glow.color.a, 0.0f);
+    m.t.Step(20);
+    EXPECT_FALSE(flash.activeSelf());
+
+    // Watching a bot: its hits flash nothing.
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p->IsNpc) {
+            m.man->TheP = p.Get();
+            break;
+        }
+    m.man->ActivateDamageUI();
+    m.t.Step();
+    EXPECT_FALSE(flash.activeSelf());
+}
+
+std::array<int, 4> PixelAt(const Texture& t, Vector2 p) {
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
+    return {px[0], px[1], px[2], px[3]};
+}
+
+TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
+    Match m(1280, 720, false, 2);  // duos: one mate
+    m.Land();
+    content::Minimap& map = *Hud(m.t.scene(), "InGameUI").GetComponent<content::Minimap>();
+    EXPECT_TRUE(Hud(m.t.scene(), "InGameUI/Minimap").activeSelf()) << "shown with the map camera once landed";
+    // The map's frame: north up, the origin in the middle, the corners at the covered square's.
+    EXPECT_EQ(map.MapPoint({0, 0, 0}), Vector2(128, 128));
+    EXPECT_EQ(map.MapPoint({map.HalfSize, 0, map.HalfSize}), Vector2(256, 0));
+    EXPECT_EQ(map.MapPoint({-map.HalfSize, 0, -map.HalfSize}), Vector2(0, 256));
+
+    game::Player* mate = nullptr;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p.Get() != &m.me() && p->Team == m.me().Team) mate = p.Get();
+    ASSERT_TRUE(mate);
+    const Vector3 mine{60, 0, -90}, theirs{-110, 0, 70};
+    m.Put(m.me(), mine);
+    m.me().transform().SetRotation(Euler(0, 90, 0));  // facing east
+    m.Put(*mate, theirs);
+    // A safe zone of radius 100 and a next circle of radius 40 inside it, wholly on the map.
+    game::StormCircle& storm = *m.man->TheCircle;
+    storm.MovingCircle->SetPositionAndRotation({10, 0, 20}, Quaternion{1, 0, 0, 0});
+    storm.MovingCircle->SetLocalScale({200, 1, 200});
+    storm.TargetCircle->SetPositionAndRotation({-30, 0, 50}, Quaternion{1, 0, 0, 0});
+    storm.TargetCircle->SetLocalScale({80, 1, 80});
+    map.Repaint();
+    const Texture& t = map.texture();
+
+    const auto me = PixelAt(t, map.MapPoint(mine));
+    EXPECT_GT(me[0], 200);
+    EXPECT_GT(me[1], 160);
+    EXPECT_LT(me[2], 100) << "the arrow is yellow";
+    // The arrow points east: its tip is right of the centre, nothing of it is to the left.
+    const auto tip = PixelAt(t, map.MapPoint(mine) + Vector2(9, 0));
+    const auto tail = PixelAt(t, map.MapPoint(mine) - Vector2(10, 0));
+    EXPECT_GT(tip[0], 200);
+    EXPECT_LT(tail[0] + tail[1] - 2 * tail[2], me[0] + me[1] - 2 * me[2] - 150);
+    const auto them = PixelAt(t, map.MapPoint(theirs));
+    EXPECT_GT(them[2], 200);
+    EXPECT_LT(them[0], 120) << "the mate is a blue dot";
+
+    // The safe zone's rim and the next circle's rim are drawn light; outside the safe zone
+    // the map takes the storm's colour.
+    const Vector3 c = storm.MovingCircle->position();
+    const float r = glm::distance(c, storm.EndTarget->position());
+    const Vector3 n = storm.TargetCircle->position();
+    const float rn = glm::distance(n, storm.EndTargetCircle->position());
+    for (const Vector3& rim : {c + Vector3(0, 0, r), n + Vector3(0, 0, -rn)}) {
+        const auto p = PixelAt(t, map.MapPoint(rim));
+        EXPECT_GT(p[0] + p[1] + p[2], 3 * 170);
+    }
+    const auto out = PixelAt(t, map.MapPoint(c + Vector3(0, 0, -(r + 15))));
+    EXPECT_GT(out[0] + out[2], 2 * out[1]) << "purple";
+    const auto in = PixelAt(t, map.MapPoint(c + Vector3(r - 15, 0, 0)));
+    EXPECT_LT(in[0] + in[2], 2 * in[1]) << "green";
+}
+
+// A match drawn with a GPU, as the game draws it.
+struct DrawnMatch {
+    testsupport::OffscreenEngine r;
+    game::GameManager* man = nullptr;
+
+    DrawnMatch()
+        : r(640, 360, [](Engine& e) {
+              InstallApplication(e, false);
+              InstallInput(e);
+              InstallUi(e);
+              InstallAudio(e, true);
+          }) {
+        if (!r.ok()) return;
+        InstallPhysics(r.engine());
+        InstallAnimation(r.engine());
+        InstallNavigation(r.engine(), {});
+        content::Install(r.engine());
+        Prepare(r.engine().prefs(), 0);
+        r.engine().scenes().LoadNow(1);
+        man = Manager(r.engine().activeScene());
+    }
+};
+
+TEST(MatchDrop, TheGroundStaysInViewAllTheWayDown) {
+    DrawnMatch m;
+    ASSERT_TRUE(m.r.ok()) << m.r.error();
+    for (int i = 0; i < 30 * 60 && !m.man->GameStarted; ++i) m.r.Step();
+    ASSERT_TRUE(m.man->GameStarted);
+    // Over the grass beside the town, whatever spot the countdown picked.
+    game::Player& me = *m.man->TheP;
+    me.transform().SetPosition({40.0f, me.transform().position().y, -40.0f});
+    m.man->TheCam->StartGame();
+    for (int k = 0; k < 3; ++k) {
+        m.r.Step(25);
+        SCOPED_TRACE("height " + std::to_string(me.transform().position().y));
+        const Texture& shot = m.r.Capture();
+        // Sea and sky are blue; the island below is green, sand, roofs and rocks.
+        int blue = 0, all = 0;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4) {
+                const uint8_t* p = &shot.pixels()[(static_cast<size_t>(y) * shot.width() + x) * 4];
+                blue += p[2] > p[1] + 20 && p[2] > p[0];
+                ++all;
+            }
+        EXPECT_LT(blue, all / 20);
+    }
+}
+
+}  // namespace
