@@ -327,8 +327,8 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     BuildControls(*targets.manager->InGameUI, targets, art, f);
     BuildLobby(root, targets, art, f);
     BuildEnd(root, targets, art, f);
-    // The settings in the top right corner, over everything else of the HUD.
-    BuildSettingsPanel(root);
+    // The settings beside the map in the top right corner, over everything else of the HUD.
+    BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), -f.margin});
     BuildLoading(scene, targets, art);
 }
 

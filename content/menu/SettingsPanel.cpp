@@ -40,7 +40,7 @@ eng::Text& Switch(GameObject& row, const Sprite& frame, std::function<void()> fl
 
 }  // namespace
 
-game::Settings& BuildSettingsPanel(GameObject& root) {
+game::Settings& BuildSettingsPanel(GameObject& root, Vector2 button) {
     eng::Scene& scene = root.scene();
     const GameAssets& assets = InstallGameAssets(scene.engine());
     const Sprite frame = assets.Icon("button");
@@ -118,7 +118,7 @@ game::Settings& BuildSettingsPanel(GameObject& root) {
     holder.SetActive(false);
 
     // The corner button last, so it draws over the open panel.
-    eng::Button& toggle = TextButton(root, "SettingsButton", "", kTopRight, {96, 96}, {-24, -24}, Color(0.26f, 0.5f, 0.95f, 1),
+    eng::Button& toggle = TextButton(root, "SettingsButton", "", kTopRight, {96, 96}, button, Color(0.26f, 0.5f, 0.95f, 1),
                                      s.ToggleBtnSprite[inMatch ? 1 : 0]);
     // Three bars: the sign for settings a player looks for in a corner.
     for (int i = 0; i < 3; ++i)
