@@ -3,7 +3,6 @@
 #include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"

@@ -2,7 +2,6 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"

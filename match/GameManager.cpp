@@ -1,6 +1,5 @@
 #include "match/GameManager.h"
 
-#include "match/SceneObjects.h"
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"

@@ -4,7 +4,6 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

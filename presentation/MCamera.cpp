@@ -2,7 +2,6 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
