@@ -1,4 +1,5 @@
 #include "combatants/Player.h"
+#include "combatants/AmmoTypes.h"
 #include "loot/Collectible.h"
 #include "weapons/Weapon.h"
 
@@ -69,7 +70,7 @@ void Player::ManualUpdate() {
     DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
 
     if (pos.y < 0.0f) {
-        KilledByAmmoType = 200;
+        KilledByAmmoType = kFallAmmoType;
         KillerName = name();
         Damage(100.0f, true);
     }
@@ -83,7 +84,7 @@ void Player::ManualUpdate() {
         OutsideCirlce = true;
         if (StormDamage_ < now && Landed) {
             if (StormTimestamp < now) {
-                KilledByAmmoType = 100;
+                KilledByAmmoType = kStormAmmoType;
                 KillerName.reset();
             }
             const int phase = Clamp(storm.Which, 0, static_cast<int>(storm.Damage.size()) - 1);

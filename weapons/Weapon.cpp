@@ -1,5 +1,6 @@
 #include "weapons/Weapon.h"
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
@@ -190,7 +191,7 @@ void Weapon::Launch(Player& p, size_t i) {
     if (!TheMan || TheMan->TheP != &p || !pool || i >= MuzzleExit.size() || !MuzzleExit[i]) return;
     if (GameObject* c = pool->GetBulletCase()) {
         Bullet* b = c->GetComponent<Bullet>();
-        if (b) b->IsShotgunShell = AmmoType == 3;
+        if (b) b->IsShotgunShell = AmmoType == kShellCaseAmmoType;
         c->SetActive(true);
         eng::Rigidbody* body = c->GetComponent<eng::Rigidbody>();
         if (body) body->SetKinematic(true);

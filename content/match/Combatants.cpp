@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/HumanoidRig.h"
@@ -145,7 +146,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     holder.SetActive(false);
     p.ConsumableHolder = holder;
     p.TheWeapons.resize(kWeaponSlots);
-    p.Ammo.assign(kAmmoTypes, 0);
+    p.Ammo.assign(game::kAmmoTypes, 0);
     p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
 
     p.ShieldRegenerate = &Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});

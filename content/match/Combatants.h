@@ -19,7 +19,6 @@ namespace content {
 class ModelLibrary;
 
 inline constexpr int kWeaponSlots = 4;
-inline constexpr int kAmmoTypes = 5;
 // Combatants stand on this layer (the lobby's tap ray and the see-through ray hit them too).
 inline constexpr int kCombatantLayer = 8;
 

@@ -5,14 +5,17 @@
 // lasts a few seconds and the choice of gun matters.
 #include <array>
 
+#include "combatants/AmmoTypes.h"
 #include "platform/core/MathTypes.h"
 
 namespace content {
 
-// Ammunition types: the index of a combatant's spare counters and of the HUD's icons.
-enum AmmoKind : int { kAmmoLight = 0, kAmmoMedium = 1, kAmmoHeavy = 2, kAmmoShells = 3, kAmmoRockets = 4 };
-// Drinks keep no spare counter: their type is past the counters (and shows no ammo icon).
-inline constexpr int kDrinkAmmoType = 5;
+using game::kAmmoHeavy;
+using game::kAmmoLight;
+using game::kAmmoMedium;
+using game::kAmmoRockets;
+using game::kAmmoShells;
+using game::kDrinkAmmoType;
 
 struct WeaponKind {
     const char* name;

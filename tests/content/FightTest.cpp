@@ -62,7 +62,7 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     };
     for (Player* p : {&me, bots[0], bots[1]}) {
         p->TheWeapons.resize(4);
-        p->Ammo.assign(5, 0);
+        p->Ammo.assign(game::kAmmoTypes, 0);
     }
     GameObject& myHand = m.scene().CreateObject("Hand", &me.transform());
     myHand.transform().SetLocalPosition({0.3f, 0.2f, 0.4f});

@@ -51,14 +51,14 @@ Player& PlaceBot(Match& m, Vector3 at) {
     GameObject& holder = m.scene().CreateObject("ConsumableHolder", &bot.transform());
     holder.SetActive(false);
     bot.ConsumableHolder = holder;
-    bot.Ammo.assign(5, 0);
+    bot.Ammo.assign(game::kAmmoTypes, 0);
     return bot;
 }
 
 struct LandedMatch : Match {
     LandedMatch() {
         LandEveryone();
-        human->Ammo.assign(5, 0);
+        human->Ammo.assign(game::kAmmoTypes, 0);
         GameObject& holder = scene().CreateObject("ConsumableHolder", &human->transform());
         holder.SetActive(false);
         human->ConsumableHolder = holder;

@@ -22,7 +22,7 @@ struct Armory {
         hand->SetLocalPosition({0.3f, 1.2f, 0.4f});
         m.human->WeaponHolder = hand;
         m.human->TheWeapons.resize(4);
-        m.human->Ammo.assign(5, 0);
+        m.human->Ammo.assign(game::kAmmoTypes, 0);
     }
 
     // A weapon lying on the ground in front of the human.
@@ -139,7 +139,7 @@ TEST(Weapon, DrinksAtAHundredAreKeptByTheHumanAndDroppedByABot) {
 
     Player& bot = *a.m.Bots()[0];
     bot.TheWeapons.resize(4);
-    bot.Ammo.assign(5, 0);
+    bot.Ammo.assign(game::kAmmoTypes, 0);
     drink.transform().SetParent(&bot.transform(), false);
     a.m.human->TheWeapons[0].Reset();
     bot.TheWeapons[0] = &drink;
