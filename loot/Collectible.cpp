@@ -105,7 +105,11 @@ void Collectible::GetAmmo(Player& TheOne) {
         else
             gameObject().SetActive(false);
         TheOne.TheAmmos.emplace_back(this);
-        if (man) man->RemoveFromCollectibleCollection(*this);
+        if (man) {
+            man->RemoveFromCollectibleCollection(*this);
+            // The spare count on the weapon bar changes now, not at the next shot.
+            if (man->TheP == &TheOne) man->RefreshWeaponDetails();
+        }
         return;
     }
 

@@ -60,6 +60,23 @@ TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
     EXPECT_FALSE(w.NotTaken->activeSelf());
 }
 
+TEST(Weapon, TheTakeRingBelongsToTheLyingWeaponAndGoesWithTheTake) {
+    Armory a;
+    Weapon& w = a.Lying();
+    GameObject& ring = a.m.scene().CreateObject("TakeCanvas", &w.transform());
+    ring.SetActive(false);
+    w.TheCanvas = ring;
+    w.LoadTakeImg = ring.AddComponent<eng::Image>();
+    a.m.Step(15);
+    EXPECT_TRUE(ring.activeSelf());  // the human sees the take fill
+    EXPECT_GT(w.LoadTakeImg->fillAmount(), 0.4f);
+    a.Take(w);
+    EXPECT_FALSE(ring.activeSelf()) << "a held gun shows no take ring";
+    EXPECT_EQ(w.LoadTakeImg->fillAmount(), 0.0f);
+    a.m.Step(90);  // the take's own hiding has long run
+    EXPECT_FALSE(ring.activeSelf());
+}
+
 TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
     Armory a;
     Weapon& w = a.Lying();
