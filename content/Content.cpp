@@ -27,8 +27,11 @@ void Install(eng::Engine& engine) {
         {"gallery", GalleryCamera::View::Lineup},       {"gallery-launch", GalleryCamera::View::Launch},
         {"gallery-crowd", GalleryCamera::View::Crowd},  {"gallery-above", GalleryCamera::View::Above},
         {"gallery-eye", GalleryCamera::View::Eye}};
-    for (const auto& [name, view] : kGalleryViews)
-        engine.scenes().Register(-1, name, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
+    // A plain pair, not a structured binding: clang 14 does not let a lambda capture a binding.
+    for (const auto& entry : kGalleryViews) {
+        const GalleryCamera::View view = entry.second;
+        engine.scenes().Register(-1, entry.first, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
+    }
     engine.scenes().Register(-1, "island-town", eng::SceneBuilder([](eng::Scene& s) {
                                  return BuildIslandSceneSteps(s, IslandViewer::View::Street);
                              }));
