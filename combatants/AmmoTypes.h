@@ -5,13 +5,22 @@
 // past the counters.
 namespace game {
 
-enum AmmoKind : int { kAmmoLight = 0, kAmmoMedium = 1, kAmmoHeavy = 2, kAmmoShells = 3, kAmmoRockets = 4 };
-// The guns' types: each has a box and an icon on the weapon bar.
+enum AmmoKind : int {
+    kAmmoLight = 0,
+    kAmmoMedium = 1,
+    kAmmoHeavy = 2,
+    kAmmoShells = 3,
+    kAmmoRockets = 4,
+    // A drink's spare uses: taking a drink adds its extra uses here, and an empty drink
+    // reloads from here like a gun. Each kind keeps its own, so a shield drink never
+    // refills a health drink.
+    kAmmoShieldDrink = 5,
+    kAmmoHealthDrink = 6,
+};
+// The guns' types: each has a box to find.
 inline constexpr int kGunAmmoTypes = 5;
-// Drinks keep no spare counter: their type is past the counters (and shows no ammo icon).
-inline constexpr int kDrinkAmmoType = 5;
 // How many spare counters every combatant has.
-inline constexpr int kAmmoTypes = 5;
+inline constexpr int kAmmoTypes = 7;
 
 // Causes of an elimination, never a counter: the storm, and a fall out of the world.
 inline constexpr int kStormAmmoType = 100;

@@ -1,7 +1,7 @@
 #pragma once
 // The combatant as the match scene authors it: the capsule mover, the record, the model set
 // (every character and zombie look, one shown), the drop pod with its effects, the hand
-// mount, the carried-ammunition holder, the four weapon slots and five ammunition counters;
+// mount, the carried-ammunition holder, the four weapon slots and the spare ammunition counters;
 // for a bot its navigation agent, for the human the mouse-look point and the aiming line.
 #include "platform/core/Template.h"
 
