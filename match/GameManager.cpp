@@ -74,6 +74,8 @@ void GameManager::Awake() {
     Spawn();
 }
 
+void GameManager::OnDestroy() { engine().screen().neverSleep = false; }
+
 void GameManager::TouchSetup() {
     if (rightJoystick) rightJoystick->gameObject().SetActive(true);
     if (AutoShootObj) AutoShootObj->gameObject().SetActive(false);

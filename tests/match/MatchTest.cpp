@@ -317,6 +317,14 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     EXPECT_FLOAT_EQ(m.human->Health, 100);
 }
 
+TEST(MatchFlow, TheScreenIsKeptAwakeOnlyWhileTheMatchLasts) {
+    Match m;
+    m.Step();
+    EXPECT_TRUE(m.t.engine().screen().neverSleep);
+    m.t.Load();  // the next scene (the menu, say)
+    EXPECT_FALSE(m.t.engine().screen().neverSleep);
+}
+
 TEST(MatchFlow, FirstPersonViewKeepsTheDefeatPanelsHiddenButWritesThePlacement) {
     Match m;
     m.t.prefs().SetInt("FPSView", 1);
