@@ -3,16 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/match/MatchScene.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
-#include "weapons/Weapon.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_MatchFrame(benchmark::State& state) {
     const bool outside = state.range(1) != 0;
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-match", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});
                                  }));
@@ -49,7 +49,7 @@ BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({10
 void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().LoadNow(1);
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();

@@ -4,11 +4,11 @@
 // The stream of 0 is the same match without shots, for comparison.
 #include <benchmark/benchmark.h>
 
+#include "content/Content.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 
@@ -18,7 +18,7 @@ void BM_ShotsInFlight(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().LoadNow(1);
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     game::BulletPool& pool = *man.GetComponent<game::BulletPool>();

@@ -4,12 +4,48 @@
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
 #include "content/match/MatchTables.h"
-#include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
+
+void InstallServicesBeforeRenderer(eng::Engine& engine, bool audioDevice) {
+    // Without a window, web pages the game asks for are noted and not opened (a window has
+    // installed the application service that opens them already).
+    eng::InstallApplication(engine, false);
+    eng::InstallInput(engine);
+    eng::InstallUi(engine);
+    eng::InstallAudio(engine, !audioDevice);
+}
+
+void InstallServicesAfterRenderer(eng::Engine& engine, const std::filesystem::path& navigationCache) {
+    eng::InstallPhysics(engine);
+    eng::InstallAnimation(engine);
+    eng::InstallNavigation(engine, navigationCache);
+    Install(engine);
+}
+
+void InstallServices(eng::Engine& engine, const ServiceOptions& options) {
+    InstallServicesBeforeRenderer(engine, options.gpu);
+    eng::RendererOptions ro;
+    ro.gpu = options.gpu;
+    // Without a GPU nobody sees the frames, so nothing is culled or batched either.
+    ro.headlessQueues = false;
+    ro.captureFolder = options.captureFolder;
+    if (options.qualityLevel) ro.qualityLevel = *options.qualityLevel;
+    eng::InstallRenderer(engine, ro);
+    InstallServicesAfterRenderer(engine, options.navigationCache);
+}
 
 void Install(eng::Engine& engine) {
     // The match is build index 1 (also reachable as "match").

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -26,7 +26,7 @@ Outcome PlaySoloMatch(uint64_t seed) {
     t.prefs().SetInt("Tutorial", 1);
     t.prefs().SetInt("GameMode", 0);
     t.prefs().SetString("Name", "Me");
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     EXPECT_TRUE(t.engine().scenes().LoadNow(1));
     game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     Outcome o;
