@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSeeThroughIgnoredLayer = 12;
-
 void ShowCamera(const Ref<eng::Camera>& cam, bool on) {
     if (eng::Camera* c = cam.Get()) c->gameObject().SetActive(on);
 }
@@ -139,7 +137,7 @@ void MCamera::ObjDetect() {
     if (!main) return;
     const Transform& t = main->transform();
     eng::RaycastHit hit;
-    const uint32_t mask = ~eng::LayerBit(kSeeThroughIgnoredLayer);
+    const uint32_t mask = ~eng::LayerBit(kRigLayer);
     eng::MeshRenderer* recorded = HitObj ? HitObj->GetComponent<eng::MeshRenderer>() : nullptr;
     if (Physics().Raycast(t.position(), t.forward(), hit, 100.0f, mask)) {
         GameObject* obj = hit.gameObject;

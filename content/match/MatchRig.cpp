@@ -19,9 +19,6 @@ using namespace eng;
 
 namespace {
 
-// The see-through ray skips this layer; the follow camera's own helpers live on it.
-constexpr int kRigLayer = 12;
-
 Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
     GameObject& go = scene.CreateObject(name, parent);
     go.transform().SetPositionAndRotation(position, rotation);
@@ -32,7 +29,7 @@ Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion 
 
 game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     GameObject& rig = scene.CreateObject("CameraRig");
-    rig.layer = kRigLayer;
+    rig.layer = game::kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
     cam.TheMan = manager;
     // Fast enough to stay close over the drop (30 units per second) and right on the combatant
@@ -83,7 +80,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     marker->mode = Material::Mode::Transparent;
     marker->lit = false;
     GameObject& pointer = scene.CreateObject("LobbyPointer");
-    pointer.layer = kRigLayer;
+    pointer.layer = game::kRigLayer;
     // A flat disc on the ground: big enough to see from the lobby camera hundreds of metres
     // up, and out of the way once the match is on.
     pointer.AddComponent<MeshRenderer>(Primitives::Cylinder(7.0f, 0.15f, 32), marker).castShadows = false;
@@ -92,7 +89,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
 
     // The line from the combatant to the next safe zone.
     GameObject& playerPointer = scene.CreateObject("PlayerPointer");
-    playerPointer.layer = kRigLayer;
+    playerPointer.layer = game::kRigLayer;
     LineRenderer& line = playerPointer.AddComponent<LineRenderer>();
     line.SetPositionCount(2);
     line.startWidth = 0.35f;
@@ -137,7 +134,7 @@ game::StormCircle& BuildStorm(Scene& scene) {
         mat->lit = false;
         mat->emissionColor = color;
         GameObject& wall = scene.CreateObject("Wall", &c.transform());
-        wall.layer = kRigLayer;
+        wall.layer = game::kRigLayer;
         MeshRenderer& r = wall.AddComponent<MeshRenderer>(Primitives::RingWall(0.5f, height, 96), mat);
         r.castShadows = false;
         GameObject& point = scene.CreateObject(rim, &c.transform());

@@ -16,7 +16,7 @@ Engine::~Engine() {
     // first; the store commits last, so nothing written on the way out is lost.
     if (scenes_) UnloadScene(scenes_->active());
     scenes_.reset();
-    while (!serviceList_.empty()) serviceList_.pop_back();
+    services_.Clear();
     prefs_->Commit();
 }
 
@@ -25,12 +25,12 @@ void Engine::SetUpScene(Scene& scene) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (auto& s : serviceList_) s->OnSceneUnload(scene);
+    for (auto& s : services_) s->OnSceneUnload(scene);
     prefs_->Commit();
 }
 
 void Engine::Frame(double realDelta) {
-    for (auto& s : serviceList_) s->BeginFrame();
+    for (auto& s : services_) s->BeginFrame();
 
     time_.BeginFrame(realDelta);
     Scene& scene = scenes_->active();
@@ -47,9 +47,9 @@ void Engine::Frame(double realDelta) {
     scene.RunAfterRoutines();
     scene.RunLateUpdate();
 
-    for (auto& s : serviceList_) s->Render(scene);
+    for (auto& s : services_) s->Render(scene);
     scene.RunEndOfFrameRoutines();
-    for (auto& s : serviceList_) s->EndFrame(scene);
+    for (auto& s : services_) s->EndFrame(scene);
     scene.ProcessDestroys();
     prefs_->Commit();
     scenes_->EndOfFrame();

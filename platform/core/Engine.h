@@ -46,7 +46,7 @@ public:
 
     // Hands a platform event to every engine service, in the order they were added.
     void DispatchEvent(const SDL_Event& event) {
-        for (auto& s : serviceList_) s->OnEvent(event);
+        for (auto& s : services_) s->OnEvent(event);
     }
 
     // Engine services: one of each type; hooks run in the order they were added.
@@ -88,8 +88,7 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     bool headless_;
     ::eng::Screen screen_;
-    std::vector<std::unique_ptr<EngineService>> serviceList_;
-    std::vector<EngineService*> serviceById_;
+    ServiceRegistry<EngineService> services_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitRequested_ = false;
@@ -98,20 +97,12 @@ private:
 
 template <class S, class... Args>
 S& Engine::AddService(Args&&... args) {
-    size_t id = ServiceTypeId<S>();
-    if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
-    assert(!serviceById_[id] && "engine service installed twice");
-    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
-    S& ref = *owned;
-    serviceById_[id] = owned.get();
-    serviceList_.push_back(std::move(owned));
-    return ref;
+    return services_.Add<S>(std::forward<Args>(args)...);
 }
 
 template <class S>
 S* Engine::FindService() const {
-    size_t id = ServiceTypeId<S>();
-    return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
+    return services_.Find<S>();
 }
 
 }  // namespace eng

@@ -132,8 +132,7 @@ private:
     int buildDepth_ = 0;
     uint64_t nextCreationIndex_ = 1;
 
-    std::vector<std::unique_ptr<SceneService>> serviceList_;
-    std::vector<SceneService*> serviceById_;
+    ServiceRegistry<SceneService> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
     size_t liveObjects_ = 0;
@@ -163,20 +162,12 @@ private:
 
 template <class S, class... Args>
 S& Scene::AddService(Args&&... args) {
-    size_t id = ServiceTypeId<S>();
-    if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
-    assert(!serviceById_[id] && "scene service installed twice");
-    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
-    S& ref = *owned;
-    serviceById_[id] = owned.get();
-    serviceList_.push_back(std::move(owned));
-    return ref;
+    return services_.Add<S>(std::forward<Args>(args)...);
 }
 
 template <class S>
 S* Scene::FindService() const {
-    size_t id = ServiceTypeId<S>();
-    return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
+    return services_.Find<S>();
 }
 
 template <class F>
