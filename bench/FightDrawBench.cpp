@@ -28,7 +28,10 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     Engine& e = r.engine();
     content::InstallServicesAfterRenderer(e, {});
     e.prefs().SetInt("Tutorial", 1);
-    e.scenes().LoadNow("range");
+    if (!e.scenes().LoadNow("range")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     r.renderer().SetQualityLevel(3, true);
     r.Step(300);  // down, the range laid out
     game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();

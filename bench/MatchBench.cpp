@@ -25,7 +25,10 @@ void BM_MatchFrame(benchmark::State& state) {
     t.engine().scenes().Register(-1, "bench-match", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});
                                  }));
-    t.engine().scenes().LoadNow("bench-match");
+    if (!t.engine().scenes().LoadNow("bench-match")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();
     man.GameStarted = true;
@@ -50,7 +53,10 @@ void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
     content::InstallServices(t.engine());
-    t.engine().scenes().LoadNow(1);
+    if (!t.engine().scenes().LoadNow(1)) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();
     man.GameStarted = true;

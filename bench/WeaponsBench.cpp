@@ -19,7 +19,10 @@ void BM_ShotsInFlight(benchmark::State& state) {
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
     content::InstallServices(t.engine());
-    t.engine().scenes().LoadNow(1);
+    if (!t.engine().scenes().LoadNow(1)) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
     t.Step();

@@ -223,7 +223,10 @@ void GameManager::TheInput() {
 
 void GameManager::RestartGame() { StartCoroutine(LoadScene()); }
 
-void GameManager::OpenMenu() { engine().scenes().LoadScene(0); }
+void GameManager::OpenMenu() {
+    // Without a menu scene the match simply goes on.
+    static_cast<void>(engine().scenes().LoadScene(0));
+}
 
 Routine GameManager::LoadScene() {
     co_await NextFrame{};

@@ -100,7 +100,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     if (Navigation* nav = scene.FindService<Navigation>()) {
         std::unique_ptr<NavMeshBuild> build = nav->StartBuild();
         while (!build->Done()) co_yield 0.2f + 0.5f * build->progress();
-        nav->Finish(*build);
+        static_cast<void>(nav->Finish(*build));
     }
     co_yield 0.7f;
 

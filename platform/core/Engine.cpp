@@ -17,7 +17,8 @@ Engine::~Engine() {
     if (scenes_) UnloadScene(scenes_->active());
     scenes_.reset();
     services_.Clear();
-    prefs_->Commit();
+    // A failed commit says so on stderr itself; on the way out there is no next frame to retry.
+    static_cast<void>(prefs_->Commit());
 }
 
 void Engine::SetUpScene(Scene& scene) {
@@ -26,7 +27,8 @@ void Engine::SetUpScene(Scene& scene) {
 
 void Engine::UnloadScene(Scene& scene) {
     for (auto& s : services_) s->OnSceneUnload(scene);
-    prefs_->Commit();
+    // A failed commit says so and keeps its keys for the next one.
+    static_cast<void>(prefs_->Commit());
 }
 
 void Engine::Frame(double realDelta) {
@@ -51,7 +53,7 @@ void Engine::Frame(double realDelta) {
     scene.RunEndOfFrameRoutines();
     for (auto& s : services_) s->EndFrame(scene);
     scene.ProcessDestroys();
-    prefs_->Commit();
+    static_cast<void>(prefs_->Commit());  // a failed one keeps its keys for the next frame
     scenes_->EndOfFrame();
 }
 

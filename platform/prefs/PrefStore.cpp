@@ -173,7 +173,7 @@ void PrefStore::CloseFile() {
 }
 
 PrefStore::~PrefStore() {
-    Commit();
+    static_cast<void>(Commit());  // the last try; a failure has said so on stderr
     CloseFile();
 }
 

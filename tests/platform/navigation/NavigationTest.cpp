@@ -257,7 +257,7 @@ SceneBuild BuildMatch(Scene& s, std::vector<float>* progress) {
         progress->push_back(build->progress());
         co_yield 0.1f + 0.8f * build->progress();
     }
-    s.Service<Navigation>().Finish(*build);
+    EXPECT_TRUE(s.Service<Navigation>().Finish(*build));
 }
 
 TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
