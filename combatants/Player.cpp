@@ -1,13 +1,10 @@
 #include "combatants/Player.h"
 #include "combatants/AmmoTypes.h"
-#include "loot/Collectible.h"
-#include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/IKControl.h"
 #include "presentation/LandPod.h"
 #include "presentation/MCamera.h"
 #include "presentation/Models.h"

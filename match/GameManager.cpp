@@ -14,7 +14,6 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "presentation/MCamera.h"
 #include "services/Connectivity.h"
 #include "storm/StormCircle.h"
 
