@@ -12,6 +12,7 @@
 #include "storm/StormCircle.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TestEngine.h"
+#include "tests/weapons/ArmouryFire.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -61,16 +62,7 @@ void BM_EveryoneFiring(benchmark::State& state) {
     t.Step();
     man.GameStarted = true;
     for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
-    std::vector<game::Player*> shooters;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
-        eng::GameObject& gun = t.scene().Instantiate(*man.Weapons[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
-        game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p->WeaponHolder);
-        w.MaxBullets = w.Bullets = 1 << 30;
-        // Turned every way, so the shots meet houses, the ground and each other.
-        p->transform().SetRotation(eng::Euler(-3.0f, static_cast<float>(shooters.size()) * 18.0f, 0.0f));
-        shooters.push_back(p.Get());
-    }
+    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(man, 1);  // assault rifles
     auto frame = [&] {
         for (game::Player* p : shooters) p->Shoot();
         t.Step();
