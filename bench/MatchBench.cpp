@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/LandedMatch.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 #include "weapons/Weapon.h"
@@ -52,16 +53,12 @@ BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({10
 // Every combatant holds an assault rifle and fires as fast as it can, every frame.
 void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
-    content::InstallServices(t.engine());
-    if (!t.engine().scenes().LoadNow(1)) {
+    game::GameManager* landed = testsupport::LandedMatch(t);
+    if (!landed) {
         state.SkipWithError("the scene did not load");
         return;
     }
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    t.Step();
-    man.GameStarted = true;
-    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
+    game::GameManager& man = *landed;
     const std::vector<game::Player*> shooters = weapontest::ArmEveryone(man, 1);  // assault rifles
     auto frame = [&] {
         for (game::Player* p : shooters) p->Shoot();

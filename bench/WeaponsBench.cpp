@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/LandedMatch.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 
@@ -17,17 +18,13 @@ namespace {
 void BM_ShotsInFlight(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
-    content::InstallServices(t.engine());
-    if (!t.engine().scenes().LoadNow(1)) {
+    game::GameManager* landed = testsupport::LandedMatch(t);
+    if (!landed) {
         state.SkipWithError("the scene did not load");
         return;
     }
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::GameManager& man = *landed;
     game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
-    t.Step();
-    man.GameStarted = true;
-    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands, pods and clouds go away
 
     int next = 0;
     auto frame = [&] {

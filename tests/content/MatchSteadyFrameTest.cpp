@@ -7,35 +7,21 @@
 #include <vector>
 
 #include "combatants/Player.h"
-#include "content/Content.h"
 #include "match/GameManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/LandedMatch.h"
 #include "tests/weapons/ArmouryFire.h"
 
 namespace {
 
 struct SteadyMatch {
     testsupport::TestEngine t{5};
-    game::GameManager* man = nullptr;
-
-    SteadyMatch() {
-        t.prefs().SetInt("Tutorial", 1);
-        t.prefs().SetInt("GameMode", 0);
-        content::InstallServices(t.engine());
-        EXPECT_TRUE(t.engine().scenes().LoadNow(1));
-        man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-        t.Step();
-        man->GameStarted = true;
-        t.Step(30 * 30);  // everyone lands; the pods and the clouds go
-    }
+    game::GameManager* man = testsupport::LandedMatch(t, 30 * 30);
 };
 
 TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
     SteadyMatch m;
+    ASSERT_TRUE(m.man);
     ASSERT_EQ(m.man->ThePlayers.size(), 20u);
     testsupport::AllocationScope scope;
     m.t.Step(30 * 60);  // a minute: the storm's first wait ends and it starts to move
@@ -45,6 +31,7 @@ TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
 
 TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
     SteadyMatch m;
+    ASSERT_TRUE(m.man);
     const std::vector<game::Player*> shooters = weapontest::ArmEveryone(*m.man, 1);  // assault rifles
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
