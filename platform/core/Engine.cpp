@@ -16,7 +16,7 @@ Engine::~Engine() {
     // first; the store commits last, so nothing written on the way out is lost.
     if (scenes_) UnloadScene(scenes_->active());
     scenes_.reset();
-    services_.Clear();
+    ClearServices();
     // A failed commit says so on stderr itself; on the way out there is no next frame to retry.
     static_cast<void>(prefs_->Commit());
 }
@@ -26,13 +26,13 @@ void Engine::SetUpScene(Scene& scene) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (auto& s : services_) s->OnSceneUnload(scene);
+    for (auto& s : services()) s->OnSceneUnload(scene);
     // A failed commit says so and keeps its keys for the next one.
     static_cast<void>(prefs_->Commit());
 }
 
 void Engine::Frame(double realDelta) {
-    for (auto& s : services_) s->BeginFrame();
+    for (auto& s : services()) s->BeginFrame();
 
     time_.BeginFrame(realDelta);
     Scene& scene = scenes_->active();
@@ -49,9 +49,9 @@ void Engine::Frame(double realDelta) {
     scene.RunAfterRoutines();
     scene.RunLateUpdate();
 
-    for (auto& s : services_) s->Render(scene);
+    for (auto& s : services()) s->Render(scene);
     scene.RunEndOfFrameRoutines();
-    for (auto& s : services_) s->EndFrame(scene);
+    for (auto& s : services()) s->EndFrame(scene);
     scene.ProcessDestroys();
     static_cast<void>(prefs_->Commit());  // a failed one keeps its keys for the next frame
     scenes_->EndOfFrame();

@@ -27,19 +27,19 @@ size_t ServiceTypeId() {
     return id;
 }
 
-// The services of one owner (the engine's or a scene's): one of each type, found by type in
-// constant time, iterated in the order they were added. They go newest first, so a service
-// may still use the ones added before it while it is torn down.
+// The services of one owner (the engine and each scene derive from it): one of each type,
+// found by type in constant time, their hooks run in the order they were added. They go newest
+// first, so a service may still use the ones added before it while it is torn down.
 template <class Base>
 class ServiceRegistry {
 public:
     ServiceRegistry() = default;
-    ~ServiceRegistry() { Clear(); }
+    ~ServiceRegistry() { ClearServices(); }
     ServiceRegistry(const ServiceRegistry&) = delete;
     ServiceRegistry& operator=(const ServiceRegistry&) = delete;
 
     template <class S, class... Args>
-    S& Add(Args&&... args) {
+    S& AddService(Args&&... args) {
         const size_t id = ServiceTypeId<S>();
         if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
         assert(!byId_[id] && "service installed twice");
@@ -50,16 +50,23 @@ public:
         return ref;
     }
     template <class S>
-    S* Find() const {
+    S* FindService() const {
         const size_t id = ServiceTypeId<S>();
         return id < byId_.size() ? static_cast<S*>(byId_[id]) : nullptr;
     }
-    void Clear() {
+    template <class S>
+    S& Service() const {
+        S* s = FindService<S>();
+        assert(s && "service not installed");
+        return *s;
+    }
+
+protected:
+    const std::vector<std::unique_ptr<Base>>& services() const { return list_; }
+    void ClearServices() {
         while (!list_.empty()) list_.pop_back();
         byId_.clear();
     }
-    auto begin() const { return list_.begin(); }
-    auto end() const { return list_.end(); }
 
 private:
     std::vector<std::unique_ptr<Base>> list_;
