@@ -54,10 +54,7 @@ BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({10
 void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
     game::GameManager* landed = testsupport::LandedMatch(t);
-    if (!landed) {
-        state.SkipWithError("the scene did not load");
-        return;
-    }
+    if (!landed) return state.SkipWithError("the scene did not load");
     game::GameManager& man = *landed;
     const std::vector<game::Player*> shooters = weapontest::ArmEveryone(man, 1);  // assault rifles
     auto frame = [&] {

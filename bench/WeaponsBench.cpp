@@ -19,10 +19,7 @@ void BM_ShotsInFlight(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
     game::GameManager* landed = testsupport::LandedMatch(t);
-    if (!landed) {
-        state.SkipWithError("the scene did not load");
-        return;
-    }
+    if (!landed) return state.SkipWithError("the scene did not load");
     game::GameManager& man = *landed;
     game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
 
