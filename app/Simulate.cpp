@@ -13,18 +13,10 @@
 #include "content/GameAssets.h"
 #include "content/weapons/WeaponKinds.h"
 #include "match/GameManager.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/app/Application.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
 #include "storm/StormCircle.h"
 
 namespace app {
@@ -172,20 +164,10 @@ public:
         e.prefs().SetInt("Tutorial", 1);
         e.prefs().SetInt("GameMode", plan.mode);
         e.prefs().SetString("Name", "Autopilot");
-        eng::InstallApplication(e, false, nullLog_);
-        eng::InstallInput(e);
-        eng::InstallUi(e);
-        eng::InstallAudio(e, true);
-        eng::RendererOptions ro;
-        ro.gpu = false;
-        ro.headlessQueues = false;
-        eng::InstallRenderer(e, ro);
-        eng::InstallPhysics(e);
-        eng::InstallAnimation(e);
-        eng::InstallNavigation(e, plan.navigationCache);
-        content::GameSettings settings;
-        settings.autopilot = true;
-        content::Install(e, settings);
+        content::ServiceOptions services;
+        services.navigationCache = plan.navigationCache;
+        services.game.autopilot = true;
+        content::InstallServices(e, services);
         content::StoreModeName(e.prefs());
         // Every match starts from its own seed the moment its scene wakes, whatever the
         // frames before (the last match's game-over screen) drew from the generator.
@@ -247,7 +229,6 @@ private:
     }
 
     const SimulationPlan& plan_;
-    std::ostringstream nullLog_;
     std::unique_ptr<eng::Engine> engine_;
     const content::GameAssets* assets_ = nullptr;
     uint64_t nextSeed_ = 1;

@@ -7,19 +7,12 @@
 #include "app/Simulate.h"
 #include "content/Content.h"
 #include "frontend/Settings.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/audio/Audio.h"
-#include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -107,29 +100,19 @@ int main(int argc, char** argv) {
         gpu = result == eng::WindowResult::Opened;
     }
 
-    // Without a window, web pages the game asks for are noted and not opened.
-    eng::InstallApplication(engine, false);
-    // Services that hand 2D lists to the renderer (the interface, the overlay) are installed
-    // before it, so their lists are ready when it draws.
-    eng::InstallInput(engine);
-    eng::InstallUi(engine);
-    eng::InstallAudio(engine, !gpu);
-    eng::RendererOptions ro;
-    ro.gpu = gpu;
-    ro.headlessQueues = false;
-    ro.captureFolder = data;
-    if (options.quality) ro.qualityLevel = *options.quality;
+    content::ServiceOptions services;
+    services.gpu = gpu;
+    services.captureFolder = data;
+    services.qualityLevel = options.quality;
+    services.game.autopilot = options.autopilot;
+    // Without a data folder the navigation mesh is built at every load and not kept.
+    if (!data.empty()) services.navigationCache = data / "navmesh";
     try {
-        eng::InstallRenderer(engine, ro);
+        content::InstallServices(engine, services);
     } catch (const std::exception& e) {
         std::cerr << program << ": the renderer cannot start (" << e.what() << "); run it with --headless.\n";
         return kCannotDraw;
     }
-
-    eng::InstallPhysics(engine);
-    eng::InstallAnimation(engine);
-    // Without a data folder the navigation mesh is built at every load and not kept.
-    eng::InstallNavigation(engine, data.empty() ? std::filesystem::path{} : data / "navmesh");
     // Settings the menu would store, so every mode can be played from the command line.
     if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
     if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
@@ -139,9 +122,6 @@ int main(int argc, char** argv) {
         game::Settings::FirstRun(engine.prefs());
         engine.prefs().SetInt("Quality", *options.quality);
     }
-    content::GameSettings settings;
-    settings.autopilot = options.autopilot;
-    content::Install(engine, settings);
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {
             std::cerr << program << ": no scene named '" << options.scene << "'; scenes:";

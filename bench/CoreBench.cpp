@@ -69,7 +69,7 @@ void BM_StoreCommitOneKey(benchmark::State& state) {
     int v = 0;
     for (auto _ : state) {
         store->SetInt("TotalMoney", ++v);
-        store->Commit();
+        benchmark::DoNotOptimize(store->Commit());
     }
     store.reset();
     std::filesystem::remove_all(dir);

@@ -2,6 +2,7 @@
 // match as it is, and the same with a full feed (six rows and three banners), a plate over
 // each of the 19 bots, all 20 coins spinning, or all three (the argument is a mask: 1 feed,
 // 2 plates, 4 coins), with the allocations per frame once the texts are laid out.
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 
 #include "combatants/Player.h"
@@ -14,7 +15,7 @@
 #include "platform/core/Scene.h"
 #include "weapons/BulletPool.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/GameServices.h"
+#include "content/Content.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -45,11 +46,11 @@ void BM_FeedFrame(benchmark::State& state) {
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
     t.prefs().SetString("Name", "Bench");
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-feed", eng::SceneBuilder([](eng::Scene& s) {
                                      return content::BuildMatch(s, {20});
                                  }));
-    t.engine().scenes().LoadNow("bench-feed");
+    if (!t.engine().scenes().LoadNow("bench-feed")) throw std::runtime_error("the scene did not load");
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();
     man.GameStarted = true;

@@ -8,16 +8,10 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "match/GameManager.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/UiSystem.h"
 #include "tests/support/OffscreenEngine.h"
 #include "weapons/Weapon.h"
 
@@ -26,22 +20,18 @@ using namespace eng;
 namespace {
 
 void BM_FightFrameDrawn(benchmark::State& state) {
-    testsupport::OffscreenEngine r(1280, 720, [](Engine& e) {
-        InstallInput(e);
-        InstallUi(e);
-        InstallAudio(e, true);
-    });
+    testsupport::OffscreenEngine r(1280, 720, [](Engine& e) { content::InstallServicesBeforeRenderer(e, false); });
     if (!r.ok()) {
         state.SkipWithError(r.error().c_str());
         return;
     }
     Engine& e = r.engine();
-    InstallPhysics(e);
-    InstallAnimation(e);
-    InstallNavigation(e, {});
+    content::InstallServicesAfterRenderer(e, {});
     e.prefs().SetInt("Tutorial", 1);
-    content::Install(e);
-    e.scenes().LoadNow("range");
+    if (!e.scenes().LoadNow("range")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     r.renderer().SetQualityLevel(3, true);
     r.Step(300);  // down, the range laid out
     game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();

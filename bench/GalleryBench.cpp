@@ -31,7 +31,10 @@ void BM_GalleryFrame(benchmark::State& state) {
     r.engine().scenes().Register(-1, "bench-gallery", std::function<void(Scene&)>([view](Scene& s) {
                                      content::BuildGalleryScene(s, view);
                                  }));
-    r.engine().scenes().LoadNow("bench-gallery");
+    if (!r.engine().scenes().LoadNow("bench-gallery")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     r.renderer().SetQualityLevel(3, true);
     r.Step(60);
     r.renderer().Finish();

@@ -61,7 +61,10 @@ void BM_IslandFrame(benchmark::State& state) {
     r.engine().scenes().Register(-1, "island", std::function<void(eng::Scene&)>([view](eng::Scene& s) {
                                      content::BuildIslandScene(s, view);
                                  }));
-    r.engine().scenes().LoadNow("island");
+    if (!r.engine().scenes().LoadNow("island")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     r.renderer().SetQualityLevel(static_cast<int>(state.range(1)), true);
     r.Step(3);
     for (auto _ : state) r.Step(1);

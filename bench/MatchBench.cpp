@@ -1,6 +1,7 @@
 // One frame of a match, headless: 20 and 100 combatants on the island, inside the storm or all
 // outside it (taking its ticks), then fighting, with the allocations per frame; and a whole
 // match played by itself.
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,16 +11,18 @@
 #include "platform/physics/CharacterController.h"
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/match/MatchScene.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
-#include "weapons/Weapon.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/GameServices.h"
+#include "tests/support/LandedMatch.h"
 #include "tests/support/TestEngine.h"
+#include "tests/weapons/ArmouryFire.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -28,11 +31,14 @@ void BM_MatchFrame(benchmark::State& state) {
     const bool outside = state.range(1) != 0;
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-match", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});
                                  }));
-    t.engine().scenes().LoadNow("bench-match");
+    if (!t.engine().scenes().LoadNow("bench-match")) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();
     man.GameStarted = true;
@@ -55,23 +61,10 @@ BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({10
 // Every combatant holds an assault rifle and fires as fast as it can, every frame.
 void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
-    t.engine().scenes().LoadNow(1);
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    t.Step();
-    man.GameStarted = true;
-    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
-    std::vector<game::Player*> shooters;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
-        eng::GameObject& gun = t.scene().Instantiate(*man.Weapons[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
-        game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p->WeaponHolder);
-        w.MaxBullets = w.Bullets = 1 << 30;
-        // Turned every way, so the shots meet houses, the ground and each other.
-        p->transform().SetRotation(eng::Euler(-3.0f, static_cast<float>(shooters.size()) * 18.0f, 0.0f));
-        shooters.push_back(p.Get());
-    }
+    game::GameManager* landed = testsupport::LandedMatch(t);
+    if (!landed) return state.SkipWithError("the scene did not load");
+    game::GameManager& man = *landed;
+    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(man, 1);  // assault rifles
     auto frame = [&] {
         for (game::Player* p : shooters) p->Shoot();
         t.Step();
@@ -93,11 +86,11 @@ void BM_BotsFighting(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-brawl", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});
                                  }));
-    t.engine().scenes().LoadNow("bench-brawl");
+    if (!t.engine().scenes().LoadNow("bench-brawl")) throw std::runtime_error("the scene did not load");
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     t.Step();
     man.GameStarted = true;

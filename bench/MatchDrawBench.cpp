@@ -1,6 +1,7 @@
 // A match frame drawn for real at 1280 x 720 through SDL's offscreen driver (llvmpipe without
 // a GPU): the human landed and walking in a solo match of twenty, the HUD and the map up; and
 // the cost of painting the map's marks.
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 
 #include "combatants/Player.h"
@@ -19,7 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
-#include "tests/support/GameServices.h"
+#include "content/Content.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
 
@@ -45,7 +46,7 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     e.prefs().SetInt("Tutorial", 1);
     e.prefs().SetInt("GameMode", 0);
     content::Install(e);
-    e.scenes().LoadNow(1);
+    if (!e.scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     r.renderer().SetQualityLevel(3, true);
     game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     r.Step();
@@ -73,8 +74,8 @@ void BM_MinimapRepaint(benchmark::State& state) {
     testsupport::TestEngine t(3);
     t.prefs().SetInt("Tutorial", 1);
     t.prefs().SetInt("GameMode", 2);
-    testsupport::InstallGameServices(t.engine());
-    t.engine().scenes().LoadNow(1);
+    content::InstallServices(t.engine());
+    if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->Landed); ++i) t.Step();
     t.Step(30);

@@ -1,6 +1,7 @@
 // The menu drawn for real at 1280 x 720 through SDL's offscreen driver (llvmpipe without a GPU):
 // a menu frame with the character turning, at the first-run quality and with shadows; and the
 // time from PLAY to the first drawn frame of the match, with the navigation mesh cache warm.
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -64,7 +65,7 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
         state.SkipWithError(g.r.error().c_str());
         return;
     }
-    g.r.engine().scenes().LoadNow(0);
+    if (!g.r.engine().scenes().LoadNow(0)) throw std::runtime_error("the scene did not load");
     // The preview turning under the keys, as a player looks the character over.
     g.r.engine().Service<Input>().PressKey(KeyCode::D);
     for (int i = 0; i < 30; ++i) g.Frame();
@@ -86,12 +87,12 @@ void BM_PlayToFirstMatchFrame(benchmark::State& state) {
     }
     Engine& e = g.r.engine();
     // One match first, so that its navigation mesh is in the cache.
-    e.scenes().LoadNow(1);
+    if (!e.scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     g.Frame();
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        e.scenes().LoadNow(0);
+        if (!e.scenes().LoadNow(0)) throw std::runtime_error("the scene did not load");
         for (int i = 0; i < 10; ++i) g.Frame();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();

@@ -41,7 +41,10 @@ void BM_NavMeshFromCacheIsland(benchmark::State& state) {
     InstallPhysics(t.engine());
     InstallNavigation(t.engine(), CacheFolder());
     Scene& s = t.Load(BuildIsland);
-    s.Service<Navigation>().Build();  // fills the cache
+    if (!s.Service<Navigation>().Build()) {  // fills the cache
+        state.SkipWithError("no navigation mesh");
+        return;
+    }
     for (auto _ : state) {
         auto build = s.Service<Navigation>().StartBuild();
         build->Wait();
@@ -60,7 +63,10 @@ void BM_HundredAgentsFrame(benchmark::State& state) {
     InstallNavigation(t.engine(), {});
     Scene& s = t.Load(BuildIsland);
     Navigation& nav = s.Service<Navigation>();
-    nav.Build();
+    if (!nav.Build()) {
+        state.SkipWithError("no navigation mesh");
+        return;
+    }
     Random& random = t.engine().random();
     struct Bot {
         NavMeshAgent* agent;

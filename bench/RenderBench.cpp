@@ -44,7 +44,8 @@ void InstallInterface(Engine& e) {
 void Load(Engine& e, int quality) {
     e.scenes().Register(-1, "bench-showcase",
                         std::function<void(Scene&)>([](Scene& s) { content::BuildShowcase(s, kBig); }));
-    e.scenes().LoadNow("bench-showcase");
+    // The showcase is registered just above: it always loads.
+    static_cast<void>(e.scenes().LoadNow("bench-showcase"));
     e.Service<Renderer>().SetQualityLevel(quality, true);
 }
 

@@ -4,11 +4,12 @@
 // The stream of 0 is the same match without shots, for comparison.
 #include <benchmark/benchmark.h>
 
+#include "content/Content.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/GameServices.h"
+#include "tests/support/LandedMatch.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 
@@ -17,14 +18,10 @@ namespace {
 void BM_ShotsInFlight(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
-    t.engine().scenes().LoadNow(1);
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::GameManager* landed = testsupport::LandedMatch(t);
+    if (!landed) return state.SkipWithError("the scene did not load");
+    game::GameManager& man = *landed;
     game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
-    t.Step();
-    man.GameStarted = true;
-    for (int i = 0; i < 800; ++i) t.Step();  // everyone lands, pods and clouds go away
 
     int next = 0;
     auto frame = [&] {

@@ -1,4 +1,4 @@
-# The gameplay behaviours. The subsystems call each other as the rules say (the match manager
+# The gameplay behaviours. The subsystems call each other where the game needs it (the match manager
 # drives combatants, combatants read the storm and the manager), so they form one library;
 # the folders keep them apart for people.
 add_library(gameplay STATIC

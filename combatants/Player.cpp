@@ -1,14 +1,11 @@
 #include "combatants/Player.h"
-#include "loot/Collectible.h"
-#include "weapons/Weapon.h"
+#include "combatants/AmmoTypes.h"
 
 #include "match/GameManager.h"
 #include "match/PlayerStat.h"
-#include "match/SceneObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/IKControl.h"
 #include "presentation/LandPod.h"
 #include "presentation/MCamera.h"
 #include "presentation/Models.h"
@@ -74,7 +71,7 @@ void Player::ManualUpdate() {
     DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
 
     if (pos.y < 0.0f) {
-        KilledByAmmoType = 200;
+        KilledByAmmoType = kFallAmmoType;
         KillerName = name();
         Damage(100.0f, true);
     }
@@ -88,7 +85,7 @@ void Player::ManualUpdate() {
         OutsideCirlce = true;
         if (StormDamage_ < now && Landed) {
             if (StormTimestamp < now) {
-                KilledByAmmoType = 100;
+                KilledByAmmoType = kStormAmmoType;
                 KillerName.reset();
             }
             const int phase = Clamp(storm.Which, 0, static_cast<int>(storm.Damage.size()) - 1);

@@ -167,7 +167,8 @@ private:
     void TurnToward(Vector3 direction);
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;
-    // Step 9.8 of the frame: the aiming rig, and the reload of an empty magazine.
+    // Near the end of ManualUpdate: the aiming rig on or off with the active slot, and the
+    // reload of an empty magazine (timed by the HUD for the human, here for everyone else).
     void ReloadMan(float dt);
     Routine Disable();
     // Advances the take of HitObj, or lets HitObj go when it is no longer loot in play.

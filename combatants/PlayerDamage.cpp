@@ -1,5 +1,6 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
+#include "combatants/AmmoTypes.h"
 #include "loot/Coin.h"
 #include "loot/Collectible.h"
 #include "match/GameManager.h"
@@ -50,7 +51,7 @@ void Player::Eliminate() {
     GameManager& man = *TheMan;
     if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
 
-    if (KilledByAmmoType == 3 || KilledByAmmoType == 4) {
+    if (IsLaunchDeath(KilledByAmmoType)) {
         transform().SetRotation(FallDeathRot);
         if (Anim) {
             Anim->applyRootMotion = true;

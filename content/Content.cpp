@@ -7,10 +7,48 @@
 #include "content/menu/MenuScene.h"
 #include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/app/Application.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
+
+void InstallServicesBeforeRenderer(eng::Engine& engine, bool audioDevice) {
+    // Without a window, web pages the game asks for are noted and not opened (a window has
+    // installed the application service that opens them already).
+    eng::InstallApplication(engine, false);
+    eng::InstallInput(engine);
+    eng::InstallUi(engine);
+    eng::InstallAudio(engine, !audioDevice);
+}
+
+void InstallServicesAfterRenderer(eng::Engine& engine, const std::filesystem::path& navigationCache,
+                                  const GameSettings& game) {
+    eng::InstallPhysics(engine);
+    eng::InstallAnimation(engine);
+    eng::InstallNavigation(engine, navigationCache);
+    Install(engine, game);
+}
+
+void InstallServices(eng::Engine& engine, const ServiceOptions& options) {
+    InstallServicesBeforeRenderer(engine, options.gpu);
+    eng::RendererOptions ro;
+    ro.gpu = options.gpu;
+    // Without a GPU nobody sees the frames, so nothing is culled or batched either.
+    ro.headlessQueues = false;
+    ro.captureFolder = options.captureFolder;
+    if (options.qualityLevel) ro.qualityLevel = *options.qualityLevel;
+    eng::InstallRenderer(engine, ro);
+    InstallServicesAfterRenderer(engine, options.navigationCache, options.game);
+}
 
 void Install(eng::Engine& engine, const GameSettings& settings) {
     // The menu is build index 0, where the game starts ("menu"); the match is 1 ("match").
@@ -29,8 +67,11 @@ void Install(eng::Engine& engine, const GameSettings& settings) {
         {"gallery", GalleryCamera::View::Lineup},       {"gallery-launch", GalleryCamera::View::Launch},
         {"gallery-crowd", GalleryCamera::View::Crowd},  {"gallery-above", GalleryCamera::View::Above},
         {"gallery-eye", GalleryCamera::View::Eye}};
-    for (const auto& [name, view] : kGalleryViews)
-        engine.scenes().Register(-1, name, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
+    // A plain pair, not a structured binding: clang 14 does not let a lambda capture a binding.
+    for (const auto& entry : kGalleryViews) {
+        const GalleryCamera::View view = entry.second;
+        engine.scenes().Register(-1, entry.first, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
+    }
     engine.scenes().Register(-1, "island-town", eng::SceneBuilder([](eng::Scene& s) {
                                  return BuildIslandSceneSteps(s, IslandViewer::View::Street);
                              }));

@@ -1,7 +1,7 @@
 #include "frontend/ItemBtn.h"
 
 #include "frontend/Menu.h"
-#include "match/SceneObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace game {

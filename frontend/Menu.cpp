@@ -1,7 +1,7 @@
 #include "frontend/Menu.h"
 
 #include "frontend/ItemBtn.h"
-#include "match/SceneObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"

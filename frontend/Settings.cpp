@@ -1,6 +1,6 @@
 #include "frontend/Settings.h"
 
-#include "match/SceneObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Renderer.h"
@@ -87,6 +87,9 @@ void Settings::ToggleSettings() {
     if (GameObject* holder = SettingsHolder.Get()) holder->SetActive(!holder->activeSelf());
 }
 
-void Settings::OpenMenu() { engine().scenes().LoadScene(0); }
+void Settings::OpenMenu() {
+    // The menu is always registered with the game; a scene without one (a test's) stays.
+    static_cast<void>(engine().scenes().LoadScene(0));
+}
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -106,7 +105,11 @@ void Collectible::GetAmmo(Player& TheOne) {
         else
             gameObject().SetActive(false);
         TheOne.TheAmmos.emplace_back(this);
-        if (man) man->RemoveFromCollectibleCollection(*this);
+        if (man) {
+            man->RemoveFromCollectibleCollection(*this);
+            // The spare count on the weapon bar changes now, not at the next shot.
+            if (man->TheP == &TheOne) man->RefreshWeaponDetails();
+        }
         return;
     }
 

@@ -1,6 +1,5 @@
 #include "match/GameManager.h"
 
-#include "match/SceneObjects.h"
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "presentation/MCamera.h"
 #include "services/Connectivity.h"
 #include "storm/StormCircle.h"
 
@@ -74,6 +72,8 @@ void GameManager::Awake() {
     }
     Spawn();
 }
+
+void GameManager::OnDestroy() { engine().screen().neverSleep = false; }
 
 void GameManager::TouchSetup() {
     if (rightJoystick) rightJoystick->gameObject().SetActive(true);
@@ -224,7 +224,10 @@ void GameManager::TheInput() {
 
 void GameManager::RestartGame() { StartCoroutine(LoadScene()); }
 
-void GameManager::OpenMenu() { engine().scenes().LoadScene(0); }
+void GameManager::OpenMenu() {
+    // Without a menu scene the match simply goes on.
+    static_cast<void>(engine().scenes().LoadScene(0));
+}
 
 Routine GameManager::LoadScene() {
     co_await NextFrame{};

@@ -127,6 +127,8 @@ public:
     // Setup runs when the controller object is created.
     void Awake() override;
     void Update() override;
+    // The match is over for this scene: the screen may sleep again.
+    void OnDestroy() override;
 
     void Optimise();
     void TheInput();

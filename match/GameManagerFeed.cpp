@@ -5,7 +5,7 @@
 #include "match/GameManager.h"
 #include "match/KillTab.h"
 #include "match/PlayerStat.h"
-#include "match/SceneObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"

@@ -3,7 +3,6 @@
 #include "combatants/Player.h"
 #include "match/BarText.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

@@ -1,7 +1,6 @@
 // The roster side of the match manager: populating the arena and choosing whom to follow.
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "match/Tutorial.h"
 #include "presentation/IKControl.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -2,7 +2,7 @@
 
 #include "combatants/Player.h"
 #include "match/BarText.h"
-#include "match/SceneObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,6 @@
 #include "presentation/IKControl.h"
 
 #include "combatants/Player.h"
-#include "match/SceneObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Cloth.h"
 #include "platform/animation/ClothCapsuleCollider.h"

@@ -1,6 +1,5 @@
 #include "presentation/LandPod.h"
 
-#include "match/SceneObjects.h"
 
 namespace game {
 

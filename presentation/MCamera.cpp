@@ -2,7 +2,6 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,8 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kSeeThroughIgnoredLayer = 12;
 
 void ShowCamera(const Ref<eng::Camera>& cam, bool on) {
     if (eng::Camera* c = cam.Get()) c->gameObject().SetActive(on);
@@ -163,7 +160,7 @@ void MCamera::MarkOccluders(Vector3 from, Vector3 to, Player* target) {
     float left = glm::length(d);
     if (left < 1e-3f) return;
     d /= left;
-    const uint32_t mask = ~eng::LayerBit(kSeeThroughIgnoredLayer);
+    const uint32_t mask = ~eng::LayerBit(kRigLayer);
     // Walk the line one hit at a time: a house seen from outside is a wall, the room and
     // the far wall, and every one of them is in the way.
     Vector3 at = from;

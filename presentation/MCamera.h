@@ -22,6 +22,10 @@ class CameraShake;
 class GameManager;
 class Player;
 
+// The layer of the rig's own helpers (the map's pointers, the line to the safe zone, the
+// storm's wall): the see-through ray passes through it.
+inline constexpr int kRigLayer = 12;
+
 class MCamera : public Behaviour {
 public:
     float Speed = 5.0f;

@@ -1,7 +1,6 @@
 #include "presentation/Models.h"
 
 #include "combatants/Player.h"
-#include "match/SceneObjects.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 

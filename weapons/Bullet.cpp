@@ -11,14 +11,6 @@
 
 namespace game {
 
-namespace {
-
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
-
-}  // namespace
-
 void Bullet::FindPool() {
     if (TheMan) return;
     if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<BulletPool>();

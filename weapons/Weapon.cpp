@@ -1,8 +1,8 @@
 #include "weapons/Weapon.h"
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "match/GameManager.h"
-#include "match/SceneObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -25,7 +25,7 @@ Player* Weapon::holder() const { return gameObject().GetComponentInParent<Player
 void Weapon::Taking(Transform& Target) {
     Player* taker = Target.gameObject().GetComponentInParent<Player>(true);
     Taker = taker ? &taker->transform() : nullptr;
-    if (taker && TheMan && TheMan->TheP == taker) Show(TheCanvas, true);
+    if (taker && TheMan && TheMan->TheP == taker && Showing(NotTaken)) Show(TheCanvas, true);
     if (!(Time().time() > CooldownTimestamp)) return;
     LoadTakeTime += Time().deltaTime();
     if (LoadTakeImg) LoadTakeImg->SetFillAmount(LoadTakeTime);
@@ -50,6 +50,9 @@ void Weapon::Engage(Transform& Target) {
     }
     Show(Taken, true);
     Show(NotTaken, false);
+    // The take ring belongs to the lying weapon: once in a hand there is nothing to take.
+    Show(TheCanvas, false);
+    if (LoadTakeImg) LoadTakeImg->SetFillAmount(0.0f);
     owner->HitObj.Reset();
     // A weapon taken in the air still has its body; held weapons are moved by their holder.
     DropBody();
@@ -191,7 +194,7 @@ void Weapon::Launch(Player& p, size_t i) {
     if (!TheMan || TheMan->TheP != &p || !pool || i >= MuzzleExit.size() || !MuzzleExit[i]) return;
     if (GameObject* c = pool->GetBulletCase()) {
         Bullet* b = c->GetComponent<Bullet>();
-        if (b) b->IsShotgunShell = AmmoType == 3;
+        if (b) b->IsShotgunShell = AmmoType == kShellCaseAmmoType;
         c->SetActive(true);
         eng::Rigidbody* body = c->GetComponent<eng::Rigidbody>();
         if (body) body->SetKinematic(true);

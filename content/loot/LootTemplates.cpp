@@ -33,7 +33,7 @@ struct AmmoLook {
 };
 
 // In ammo type order: light, medium, heavy, shells, rockets. Scarcer kinds come in fewer.
-constexpr std::array<AmmoLook, kAmmoTypes> kAmmoLooks{{
+constexpr std::array<AmmoLook, game::kGunAmmoTypes> kAmmoLooks{{
     {"AmmoLight", "ammo_light", {0.95f, 0.8f, 0.3f, 1}, 30},
     {"AmmoMedium", "ammo_medium", {0.4f, 0.75f, 0.95f, 1}, 30},
     {"AmmoHeavy", "ammo_heavy", {0.35f, 0.8f, 0.45f, 1}, 20},
@@ -184,7 +184,7 @@ LootContent& BuildLoot(GameObject& controller, game::GameManager& manager, const
     const LootMeshes meshes;
     const Sprite ring = assets.Icon("knob_look");
     const MaterialPtr band = Paint("AmmoBand", {0.15f, 0.16f, 0.18f, 1});
-    for (int i = 0; i < kAmmoTypes; ++i) {
+    for (int i = 0; i < game::kGunAmmoTypes; ++i) {
         const AmmoLook& look = kAmmoLooks[i];
         loot.ammoBoxes[i] = AmmoBox(look, i, meshes, Paint(look.name, look.color, 0.15f), band, ring, assets.Icon(look.icon));
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "combatants/AmmoTypes.h"
 #include "content/island/IslandProp.h"
 #include "content/match/Combatants.h"
 #include "platform/core/Behaviours.h"
@@ -21,7 +22,7 @@ class GameAssets;
 // The templates, kept on the controller object so they live exactly as long as the match.
 class LootContent : public eng::Behaviour {
 public:
-    std::array<eng::Template, kAmmoTypes> ammoBoxes;
+    std::array<eng::Template, game::kGunAmmoTypes> ammoBoxes;
     eng::Template shieldDrink, healthDrink, chest;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/HumanoidRig.h"
@@ -163,6 +164,8 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     p.ConsumableHolder = holder;
     p.TheWeapons.resize(kWeaponSlots);
     p.Ammo.assign(kStartingAmmo.begin(), kStartingAmmo.end());
+    // Room for the boxes it may carry, so a take does not grow the list mid-match.
+    p.TheAmmos.reserve(32);
     p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
 
     p.ShieldRegenerate = &Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});

@@ -1,10 +1,11 @@
 #pragma once
 // The combatant as the match scene authors it: the capsule mover, the record, the model set
 // (every character and zombie look, one shown), the drop pod with its effects, the hand
-// mount, the carried-ammunition holder, the four weapon slots and five ammunition counters;
+// mount, the carried-ammunition holder, the four weapon slots and the spare ammunition counters;
 // for a bot its navigation agent, for the human the mouse-look point and the aiming line.
 #include <array>
 
+#include "combatants/AmmoTypes.h"
 #include "platform/core/Template.h"
 
 namespace eng {
@@ -22,11 +23,10 @@ namespace content {
 class ModelLibrary;
 
 inline constexpr int kWeaponSlots = 4;
-inline constexpr int kAmmoTypes = 5;
-// What everyone lands with in reserve, by ammo type (light, medium, heavy, shells, rockets):
-// about two magazines for the common guns, so the first gun found can be reloaded and a fight
-// outlasts one magazine; boxes found on the island top it up.
-inline constexpr std::array<int, kAmmoTypes> kStartingAmmo{6, 10, 1, 2, 0};
+// What everyone lands with in reserve, by ammo type (light, medium, heavy, shells, rockets, and
+// the two drinks' own counters): about a magazine for the common guns, so the first gun found
+// can be reloaded once and a fight outlasts one magazine; boxes found on the island top it up.
+inline constexpr std::array<int, game::kAmmoTypes> kStartingAmmo{6, 10, 1, 2, 0, 0, 0};
 // Combatants stand on this layer (the lobby's tap ray and the see-through ray hit them too).
 inline constexpr int kCombatantLayer = 8;
 // A bot looks about and decides this often (seconds), and its agent's heading turns this fast

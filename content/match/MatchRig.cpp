@@ -19,8 +19,6 @@ using namespace eng;
 
 namespace {
 
-// The see-through ray skips this layer; the follow camera's own helpers live on it.
-constexpr int kRigLayer = 12;
 // Only the lobby camera sees this layer: the landing marker is for choosing, not for playing.
 constexpr int kLobbyOnlyLayer = 13;
 
@@ -39,7 +37,7 @@ Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion 
 
 game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     GameObject& rig = scene.CreateObject("CameraRig");
-    rig.layer = kRigLayer;
+    rig.layer = game::kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
     cam.TheMan = manager;
     // Faster than the drop falls (30 units per second), so the pod stays in the middle of the
@@ -82,7 +80,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
     map.clearFlags = Camera::ClearFlags::SolidColor;
     map.backgroundColor = {0.10f, 0.30f, 0.45f, 1.0f};
     map.farClipPlane = 600.0f;
-    map.cullingMask = ~((1u << kRigLayer) | (1u << kLobbyOnlyLayer));
+    map.cullingMask = ~((1u << game::kRigLayer) | (1u << kLobbyOnlyLayer));
     map.SetEnabled(false);
     map.gameObject().SetActive(false);
     cam.MapCam = map;
@@ -123,7 +121,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
 
     // The line from the combatant to the next safe zone.
     GameObject& playerPointer = scene.CreateObject("PlayerPointer");
-    playerPointer.layer = kRigLayer;
+    playerPointer.layer = game::kRigLayer;
     LineRenderer& line = playerPointer.AddComponent<LineRenderer>();
     line.SetPositionCount(2);
     line.startWidth = 0.35f;
@@ -170,7 +168,7 @@ game::StormCircle& BuildStorm(Scene& scene) {
         mat->lit = false;
         mat->emissionColor = color;
         GameObject& wall = scene.CreateObject("Wall", &c.transform());
-        wall.layer = kRigLayer;
+        wall.layer = game::kRigLayer;
         MeshRenderer& r = wall.AddComponent<MeshRenderer>(Primitives::RingWall(0.5f, height, 96), mat);
         r.castShadows = false;
         GameObject& point = scene.CreateObject(rim, &c.transform());

@@ -1,7 +1,9 @@
 #include "content/match/MatchScene.h"
 
+#include <cassert>
 #include <memory>
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/GameAssets.h"
 #include "content/island/IslandBuilder.h"
@@ -190,8 +192,11 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
-    for (const char* name : {"ammo_light", "ammo_medium", "ammo_heavy", "ammo_shells", "ammo_rockets"})
+    // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.
+    for (const char* name :
+         {"ammo_light", "ammo_medium", "ammo_heavy", "ammo_shells", "ammo_rockets", "drink_shield", "drink_health"})
         man.AmmoImgs.push_back(assets.Icon(name));
+    assert(man.AmmoImgs.size() == static_cast<size_t>(game::kAmmoTypes));
     co_yield 1.0f;
 }
 

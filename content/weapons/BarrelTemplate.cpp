@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combatants/AmmoTypes.h"
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
 #include "content/weapons/PoolTemplates.h"
@@ -62,7 +63,7 @@ Template BarrelTemplate(const GameAssets& assets) {
                 dead.SetActive(false);
                 blast.build(dead);
                 game::Explosion& e = *dead.GetComponent<game::Explosion>();
-                e.AmmoType = 4;
+                e.AmmoType = game::kAmmoRockets;
                 e.KillerName = "Barrel";
                 e.WeaponIcon = icon;
                 Part(dead, "Stump", stump, charred, {0, kHeight * 0.175f - 0.3f, 0});

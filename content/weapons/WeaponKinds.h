@@ -5,14 +5,18 @@
 // lasts a few seconds and the choice of gun matters.
 #include <array>
 
+#include "combatants/AmmoTypes.h"
 #include "platform/core/MathTypes.h"
 
 namespace content {
 
-// Ammunition types: the index of a combatant's spare counters and of the HUD's icons.
-enum AmmoKind : int { kAmmoLight = 0, kAmmoMedium = 1, kAmmoHeavy = 2, kAmmoShells = 3, kAmmoRockets = 4 };
-// Drinks keep no spare counter: their type is past the counters (and shows no ammo icon).
-inline constexpr int kDrinkAmmoType = 5;
+using game::kAmmoHeavy;
+using game::kAmmoLight;
+using game::kAmmoMedium;
+using game::kAmmoRockets;
+using game::kAmmoShells;
+using game::kAmmoHealthDrink;
+using game::kAmmoShieldDrink;
 
 struct WeaponKind {
     const char* name;
@@ -47,9 +51,9 @@ inline constexpr std::array<WeaponKind, 8> kWeaponKinds{{
      0.22f, 0.15f, 1.2f, {0.18f, 0.25f, 0.2f, 1}, {0.1f, 0.1f, 0.1f, 1}},
     {"Rocket launcher", "weapon_rocket_launcher", "gun_rocket", kAmmoRockets, true, false, false, 80, 0, 1.8f, 1,
      0.35f, 45, 1, 0.3f, 0.2f, 1.1f, {0.35f, 0.4f, 0.3f, 1}, {0.9f, 0.25f, 0.15f, 1}},
-    {"Shield drink", "drink_shield", "popup", kDrinkAmmoType, false, true, true, 50, 0, 1.0f, 2, 1, 0, 0, 0, 0,
+    {"Shield drink", "drink_shield", "popup", kAmmoShieldDrink, false, true, true, 50, 0, 1.0f, 2, 1, 0, 0, 0, 0,
      0.25f, {0.25f, 0.55f, 1.0f, 1}, {0.85f, 0.95f, 1.0f, 1}},
-    {"Health drink", "drink_health", "popup", kDrinkAmmoType, false, true, false, 40, 0, 1.0f, 2, 1, 0, 0, 0, 0,
+    {"Health drink", "drink_health", "popup", kAmmoHealthDrink, false, true, false, 40, 0, 1.0f, 2, 1, 0, 0, 0, 0,
      0.25f, {0.3f, 0.85f, 0.35f, 1}, {0.95f, 1.0f, 0.9f, 1}},
 }};
 

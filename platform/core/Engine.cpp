@@ -16,8 +16,9 @@ Engine::~Engine() {
     // first; the store commits last, so nothing written on the way out is lost.
     if (scenes_) UnloadScene(scenes_->active());
     scenes_.reset();
-    while (!serviceList_.empty()) serviceList_.pop_back();
-    prefs_->Commit();
+    ClearServices();
+    // A failed commit says so on stderr itself; on the way out there is no next frame to retry.
+    static_cast<void>(prefs_->Commit());
 }
 
 void Engine::SetUpScene(Scene& scene) {
@@ -29,12 +30,13 @@ void Engine::WakingScene(Scene& scene) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (auto& s : serviceList_) s->OnSceneUnload(scene);
-    prefs_->Commit();
+    for (auto& s : services()) s->OnSceneUnload(scene);
+    // A failed commit says so and keeps its keys for the next one.
+    static_cast<void>(prefs_->Commit());
 }
 
 void Engine::Frame(double realDelta) {
-    for (auto& s : serviceList_) s->BeginFrame();
+    for (auto& s : services()) s->BeginFrame();
 
     time_.BeginFrame(realDelta);
     Scene& scene = scenes_->active();
@@ -51,11 +53,11 @@ void Engine::Frame(double realDelta) {
     scene.RunAfterRoutines();
     scene.RunLateUpdate();
 
-    for (auto& s : serviceList_) s->Render(scene);
+    for (auto& s : services()) s->Render(scene);
     scene.RunEndOfFrameRoutines();
-    for (auto& s : serviceList_) s->EndFrame(scene);
+    for (auto& s : services()) s->EndFrame(scene);
     scene.ProcessDestroys();
-    prefs_->Commit();
+    static_cast<void>(prefs_->Commit());  // a failed one keeps its keys for the next frame
     scenes_->EndOfFrame();
 }
 

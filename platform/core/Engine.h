@@ -26,7 +26,7 @@ struct EngineConfig {
     bool headless = true;
 };
 
-class Engine {
+class Engine : public ServiceRegistry<EngineService> {
 public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
@@ -46,20 +46,10 @@ public:
 
     // Hands a platform event to every engine service, in the order they were added.
     void DispatchEvent(const SDL_Event& event) {
-        for (auto& s : serviceList_) s->OnEvent(event);
+        for (auto& s : services()) s->OnEvent(event);
     }
 
-    // Engine services: one of each type; hooks run in the order they were added.
-    template <class S, class... Args>
-    S& AddService(Args&&... args);
-    template <class S>
-    S* FindService() const;
-    template <class S>
-    S& Service() const {
-        S* s = FindService<S>();
-        assert(s && "engine service not installed");
-        return *s;
-    }
+    // Engine services (AddService, FindService, Service): from ServiceRegistry.
 
     // Called for every new scene before its builder runs (installs physics, navigation, ...).
     void AddSceneSetup(std::function<void(Scene&)> setup) { sceneSetups_.push_back(std::move(setup)); }
@@ -92,31 +82,11 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     bool headless_;
     ::eng::Screen screen_;
-    std::vector<std::unique_ptr<EngineService>> serviceList_;
-    std::vector<EngineService*> serviceById_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;
     std::vector<std::function<void(Scene&)>> sceneWakes_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };
-
-template <class S, class... Args>
-S& Engine::AddService(Args&&... args) {
-    size_t id = ServiceTypeId<S>();
-    if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
-    assert(!serviceById_[id] && "engine service installed twice");
-    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
-    S& ref = *owned;
-    serviceById_[id] = owned.get();
-    serviceList_.push_back(std::move(owned));
-    return ref;
-}
-
-template <class S>
-S* Engine::FindService() const {
-    size_t id = ServiceTypeId<S>();
-    return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
-}
 
 }  // namespace eng

@@ -126,4 +126,15 @@ T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
 
+// For the many authored objects that are shown and hidden: an absent reference is left
+// alone, so a scene without some panel still plays.
+inline void Show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.Get()) g->SetActive(on);
+}
+
+inline bool Showing(const Ref<GameObject>& go) {
+    GameObject* g = go.Get();
+    return g && g->activeSelf();
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// Maths helpers with the semantics the game's rules are written against.
+// Maths helpers with the semantics gameplay code is written against: a Lerp that clamps, a
+// MoveTowards that stops on its target, angles in degrees, halves rounded to even.
 #include <cstdint>
 #include <string>
 
@@ -48,7 +49,7 @@ Quaternion AngleAxis(float degrees, Vector3 axis);
 float Angle(Quaternion a, Quaternion b);
 float Angle(Vector3 from, Vector3 to);
 
-// Vector equality as the rules mean it: squared distance below 1e-10.
+// Vector equality: squared distance below 1e-10, so positions a rounding error apart are equal.
 bool SameVector(Vector3 a, Vector3 b);
 
 // Rounds to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -12,7 +12,7 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
 Scene::~Scene() {
     DestroyAllNow();
     // Services go after the objects: components unregister from them while being destroyed.
-    while (!serviceList_.empty()) serviceList_.pop_back();
+    ClearServices();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,7 +82,7 @@ void Scene::EndBuild() {
 void Scene::Wake() {
     if (awake_) return;
     awake_ = true;
-    for (auto& s : serviceList_) s->OnSceneWake();
+    for (auto& s : services()) s->OnSceneWake();
     FlushHeld();
 }
 
@@ -259,7 +259,7 @@ void Scene::RunStarts() {
 void Scene::RunFixedStep(float dt) {
     RunStarts();
     Dispatch(fixedUpdates_, [](Behaviour& b) { b.FixedUpdate(); });
-    for (auto& s : serviceList_) s->FixedStep(dt);
+    for (auto& s : services()) s->FixedStep(dt);
 }
 
 void Scene::RunStartAndUpdate() {
@@ -268,7 +268,7 @@ void Scene::RunStartAndUpdate() {
 }
 
 void Scene::RunAfterRoutines() {
-    for (auto& s : serviceList_) s->AfterRoutines();
+    for (auto& s : services()) s->AfterRoutines();
 }
 
 void Scene::RunLateUpdate() { Dispatch(lateUpdates_, [](Behaviour& b) { b.LateUpdate(); }); }

@@ -16,7 +16,7 @@ namespace eng {
 
 class Engine;
 
-class Scene {
+class Scene : public ServiceRegistry<SceneService> {
 public:
     Scene(Engine& engine, int buildIndex, std::string name);
     ~Scene();
@@ -50,17 +50,8 @@ public:
     const std::vector<GameObject*>& rootObjects() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 
-    // Scene services (physics, navigation, ...), one of each type.
-    template <class S, class... Args>
-    S& AddService(Args&&... args);
-    template <class S>
-    S* FindService() const;
-    template <class S>
-    S& Service() const {
-        S* s = FindService<S>();
-        assert(s && "scene service not installed");
-        return *s;
-    }
+    // Scene services (physics, navigation, ...; AddService, FindService, Service): from
+    // ServiceRegistry.
 
     // Routines (see Routine.h). The owner's object must be active.
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
@@ -132,8 +123,6 @@ private:
     int buildDepth_ = 0;
     uint64_t nextCreationIndex_ = 1;
 
-    std::vector<std::unique_ptr<SceneService>> serviceList_;
-    std::vector<SceneService*> serviceById_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
     size_t liveObjects_ = 0;
@@ -160,24 +149,6 @@ private:
     friend class Engine;
     friend class SceneManager;
 };
-
-template <class S, class... Args>
-S& Scene::AddService(Args&&... args) {
-    size_t id = ServiceTypeId<S>();
-    if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
-    assert(!serviceById_[id] && "scene service installed twice");
-    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
-    S& ref = *owned;
-    serviceById_[id] = owned.get();
-    serviceList_.push_back(std::move(owned));
-    return ref;
-}
-
-template <class S>
-S* Scene::FindService() const {
-    size_t id = ServiceTypeId<S>();
-    return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
-}
 
 template <class F>
 void Scene::Dispatch(std::vector<Behaviour*>& list, F&& call) {

@@ -79,16 +79,16 @@ public:
     std::vector<std::string> Names() const;
 
     // Both take effect at the end of the current frame; an unknown index or name is refused.
-    bool LoadScene(int buildIndex);
-    bool LoadScene(std::string_view name);
+    [[nodiscard]] bool LoadScene(int buildIndex);
+    [[nodiscard]] bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
     Scene& active() const { return *active_; }
     bool loading() const { return pending_ != nullptr; }
 
     // Engine side: builds and wakes a scene at once (start-up, tests). False when unknown.
-    bool LoadNow(int buildIndex);
-    bool LoadNow(std::string_view name);
+    [[nodiscard]] bool LoadNow(int buildIndex);
+    [[nodiscard]] bool LoadNow(std::string_view name);
     // Engine side: end of frame — advance a background build and switch scenes when due.
     void EndOfFrame();
 
@@ -108,7 +108,7 @@ private:
     const Entry* Lookup(int buildIndex) const;
     const Entry* Lookup(std::string_view name) const;
     void StartPending(const Entry& e, std::shared_ptr<AsyncOperation> op);
-    bool LoadNow(const Entry* e);
+    [[nodiscard]] bool LoadNow(const Entry* e);
     void Switch();
 
     Engine& engine_;

@@ -3,7 +3,11 @@
 // a Scene (they die with it: physics, navigation, animation). The frame calls their hooks at
 // fixed points; see Engine::Frame for the order.
 #include <atomic>
+#include <cassert>
 #include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // The window forwards every platform event to the engine services; only platform code that
 // includes SDL can look inside one.
@@ -22,6 +26,52 @@ size_t ServiceTypeId() {
     static const size_t id = NextServiceTypeId();
     return id;
 }
+
+// The services of one owner (the engine and each scene derive from it): one of each type,
+// found by type in constant time, their hooks run in the order they were added. They go newest
+// first, so a service may still use the ones added before it while it is torn down.
+template <class Base>
+class ServiceRegistry {
+public:
+    ServiceRegistry() = default;
+    ~ServiceRegistry() { ClearServices(); }
+    ServiceRegistry(const ServiceRegistry&) = delete;
+    ServiceRegistry& operator=(const ServiceRegistry&) = delete;
+
+    template <class S, class... Args>
+    S& AddService(Args&&... args) {
+        const size_t id = ServiceTypeId<S>();
+        if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
+        assert(!byId_[id] && "service installed twice");
+        auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *owned;
+        byId_[id] = owned.get();
+        list_.push_back(std::move(owned));
+        return ref;
+    }
+    template <class S>
+    S* FindService() const {
+        const size_t id = ServiceTypeId<S>();
+        return id < byId_.size() ? static_cast<S*>(byId_[id]) : nullptr;
+    }
+    template <class S>
+    S& Service() const {
+        S* s = FindService<S>();
+        assert(s && "service not installed");
+        return *s;
+    }
+
+protected:
+    const std::vector<std::unique_ptr<Base>>& services() const { return list_; }
+    void ClearServices() {
+        while (!list_.empty()) list_.pop_back();
+        byId_.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<Base>> list_;
+    std::vector<Base*> byId_;
+};
 
 class SceneService {
 public:

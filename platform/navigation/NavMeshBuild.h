@@ -25,11 +25,13 @@ public:
     bool Done() const { return done_.load(std::memory_order_acquire); }
     // 0..1.
     float progress() const { return progress_.load(std::memory_order_relaxed); }
-    // Once done: whether a mesh came out, whether it came from the cache, and why not.
+    // Once done: whether a mesh came out, whether it came from the cache, why not, and the
+    // hash of the input (geometry and settings). The worker writes them until it is done, so
+    // before that they read as false, empty and 0; any thread may ask.
     bool succeeded() const { return Done() && !data_.empty(); }
     bool fromCache() const { return Done() && fromCache_; }
-    const std::string& error() const { return error_; }
-    uint64_t inputHash() const { return hash_; }
+    const std::string& error() const { return Done() ? error_ : kNotDone; }
+    uint64_t inputHash() const { return Done() ? hash_ : 0; }
     const NavMeshBuildSettings& settings() const { return settings_; }
     // Blocks until the worker is done.
     void Wait();
@@ -39,6 +41,8 @@ public:
 
 private:
     void Run();
+
+    inline static const std::string kNotDone;
 
     NavGeometry geometry_;
     NavMeshBuildSettings settings_;

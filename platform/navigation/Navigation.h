@@ -34,9 +34,9 @@ public:
     std::unique_ptr<NavMeshBuild> StartBuild(const NavMeshBuildSettings& settings = {});
     // Installs the mesh of a finished build; false if it failed (the old mesh stays) or is
     // not done yet. Agents start over on the new mesh.
-    bool Finish(NavMeshBuild& build);
+    [[nodiscard]] bool Finish(NavMeshBuild& build);
     // StartBuild and Finish in one call, waiting for the worker.
-    bool Build(const NavMeshBuildSettings& settings = {});
+    [[nodiscard]] bool Build(const NavMeshBuildSettings& settings = {});
 
     bool hasNavMesh() const { return mesh_ != nullptr; }
     const NavMeshBuildSettings& settings() const { return settings_; }

@@ -118,8 +118,8 @@ struct OverlapFilter : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Velocity lost per step as Bullet's damping: Bullet scales by (1 - d)^dt, the game's rules
-// by 1 - drag * dt.
+// Velocity lost per step as Bullet's damping: Bullet scales by (1 - d)^dt, our drag by
+// 1 - drag * dt (what gameplay tuned its bodies against).
 float DampingFor(float drag) {
     const float dt = static_cast<float>(Time::kFixedDeltaTime);
     const float keep = std::clamp(1.0f - std::max(drag, 0.0f) * dt, 0.0f, 1.0f);

@@ -52,7 +52,7 @@ public:
     // The first collider on a layer in `layerMask` met by the ray within `maxDistance`
     // (an infinite distance is allowed). A zero or non-finite direction, or a negative
     // distance, hits nothing. Triggers are skipped unless asked for.
-    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
+    [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                  float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = kAllLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Fills `results` (cleared first; it keeps its capacity) with every collider on a layer in

@@ -8,9 +8,9 @@ namespace eng {
 // Distance along the normalised direction to the plane, in `enter`. False when the ray is
 // parallel to the plane or points away from it (then `enter` is 0 or negative), or when
 // the direction or the normal is zero.
-bool RaycastPlane(Vector3 origin, Vector3 direction, Vector3 normal, float distance, float& enter);
+[[nodiscard]] bool RaycastPlane(Vector3 origin, Vector3 direction, Vector3 normal, float distance, float& enter);
 // The ground plane y = 0, normal up.
-inline bool RaycastGround(Vector3 origin, Vector3 direction, float& enter) {
+[[nodiscard]] inline bool RaycastGround(Vector3 origin, Vector3 direction, float& enter) {
     return RaycastPlane(origin, direction, kUp, 0.0f, enter);
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -139,8 +140,11 @@ bool PrefStore::OpenFile(const std::filesystem::path& file, std::ostream&, std::
             v.type = Type::Int;
             v.i = static_cast<int32_t>(i);
         } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            // A double past the float's range would read as infinity (NaN fails the test too).
+            const double d = sqlite3_column_double(read, 2);
+            if (!(std::fabs(d) <= std::numeric_limits<float>::max())) continue;
             v.type = Type::Float;
-            v.f = static_cast<float>(sqlite3_column_double(read, 2));
+            v.f = static_cast<float>(d);
         } else if (type == "string" && storage == SQLITE_TEXT) {
             v.type = Type::String;
             v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(read, 2)),
@@ -169,7 +173,7 @@ void PrefStore::CloseFile() {
 }
 
 PrefStore::~PrefStore() {
-    Commit();
+    static_cast<void>(Commit());  // the last try; a failure has said so on stderr
     CloseFile();
 }
 

@@ -52,7 +52,7 @@ public:
 
     // Writes the changed keys in one transaction. True when everything is on disk (or there is
     // no disk). On a failed write the keys stay pending and the next commit tries again.
-    bool Commit();
+    [[nodiscard]] bool Commit();
 
     bool persistent() const { return db_ != nullptr; }
     size_t pendingCount() const { return pending_.size(); }

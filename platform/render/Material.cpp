@@ -10,7 +10,7 @@ constexpr std::string_view kEmission = "_EmissionColor";
 constexpr std::string_view kMainTex = "_MainTex";
 }  // namespace
 
-Material::Material(std::string n, Color c) : name(std::move(n)), color(c), id_(NextId()) {}
+Material::Material(std::string n, Color c) : name(std::move(n)), color(c), id_(NextId<Material, uint32_t>()) {}
 
 bool Material::HasProperty(std::string_view p) const { return p == kColor || p == kEmission || p == kMainTex; }
 

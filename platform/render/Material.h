@@ -9,13 +9,13 @@
 //   "_MainTex"        texture, with its offset and tiling (scale) in texture units
 // Setting or getting an unknown name, or a property of another kind, does nothing and returns
 // false (getters then give zero), so a typo shows up in a test rather than as a crash.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/NextId.h"
 
 namespace eng {
 
@@ -63,10 +63,6 @@ public:
     void CopyPropertiesFrom(const Material& other);
 
 private:
-    static uint32_t NextId() {
-        static std::atomic<uint32_t> next{1};
-        return next++;
-    }
     uint32_t id_;
 };
 

@@ -5,13 +5,13 @@
 // `version`, and the renderer uploads the mesh again when its copy is older. Headless nothing
 // is uploaded. Triangles are clockwise seen from their front (left-handed world); a material
 // can ask for both sides to be drawn.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/NextId.h"
 
 namespace eng {
 
@@ -25,7 +25,7 @@ struct MeshVertex {
 
 class Mesh {
 public:
-    Mesh() : id_(NextId()) {}
+    Mesh() : id_(NextId<Mesh>()) {}
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
@@ -49,10 +49,6 @@ public:
     void Append(const Mesh& other, const Matrix4& m, Color tint = Color{1.0f});
 
 private:
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{1};
-        return next++;
-    }
     uint64_t id_;
     uint32_t version_ = 1;
     std::vector<MeshVertex> vertices_;

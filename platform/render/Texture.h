@@ -2,9 +2,10 @@
 // A picture kept in memory as RGBA8 rows, top row first. The renderer uploads it on first use
 // and again whenever `version` changes, keyed by `id`, so a texture can be drawn by any number
 // of materials and canvases without knowing about the GPU. Headless nothing is uploaded.
-#include <atomic>
 #include <cstdint>
 #include <vector>
+
+#include "platform/core/NextId.h"
 
 namespace eng {
 
@@ -13,11 +14,11 @@ public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat };
 
-    Texture() : id_(NextId()) {}
-    Texture(int width, int height) : id_(NextId()) { Resize(width, height); }
+    Texture() : id_(NextId<Texture>()) {}
+    Texture(int width, int height) : id_(NextId<Texture>()) { Resize(width, height); }
     // A copy is a different picture for the GPU cache.
     Texture(const Texture& other)
-        : filter(other.filter), wrap(other.wrap), mipmaps(other.mipmaps), id_(NextId()),
+        : filter(other.filter), wrap(other.wrap), mipmaps(other.mipmaps), id_(NextId<Texture>()),
           width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
     Texture& operator=(const Texture& other) {
         if (this != &other) {
@@ -65,10 +66,6 @@ public:
     }
 
 private:
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{1};
-        return next++;
-    }
     uint64_t id_;
     uint32_t version_ = 1;
     int width_ = 0;

@@ -9,12 +9,24 @@
 namespace eng {
 
 namespace {
+
 constexpr size_t kNone = static_cast<size_t>(-1);
+// A short label's worth: a timer, a counter, a caption, a name.
+constexpr size_t kReservedGlyphs = 32;
+constexpr size_t kReservedLines = 4;
+
+}  // namespace
+
+TextLayout::TextLayout() {
+    quads_.reserve(kReservedGlyphs);
+    lines_.reserve(kReservedLines);
 }
 
 void TextLayout::Build(const Font* font, std::string_view text, const TextStyle& style, Vector2 rectSize) {
     quads_.clear();
     lines_.clear();
+    // At most one quad a byte: a longer text grows the buffer once, not glyph by glyph.
+    quads_.reserve(text.size());
     size_ = Vector2{0.0f};
     caret_ = Vector4{0.0f};
     if (!font) return;

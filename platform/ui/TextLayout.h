@@ -3,7 +3,9 @@
 // (a word wider than the rectangle breaks between letters), each line aligned, the block
 // aligned vertically. The result is one quad per visible glyph in the rectangle's space
 // (origin at its lower-left corner, y up). The buffers are kept, so laying out the same
-// amount of text again allocates nothing.
+// amount of text again allocates nothing; and they start with room for a short label, so the
+// first layout of a counter or a caption shown in the middle of a match allocates nothing
+// either.
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct GlyphQuad {
 
 class TextLayout {
 public:
+    TextLayout();
+
     // Replaces `quads()` with the layout of `text`. A null font lays out nothing.
     void Build(const Font* font, std::string_view text, const TextStyle& style, Vector2 rectSize);
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "combatants/AmmoTypes.h"
 #include "content/art/Canvas2D.h"
 #include "content/art/IconAtlas.h"
 #include "content/art/Icons.h"
@@ -216,7 +217,7 @@ TEST(Icons, AmmoTypesMapToIconsAndLookUpIsByName) {
         EXPECT_NE(content::FindIcon(content::AmmoIconName(i)), nullptr) << i;
     }
     EXPECT_EQ(content::AmmoIconCount(), 5);
-    for (int bad : {-1, 5, 100, 200}) EXPECT_EQ(content::AmmoIconName(bad), nullptr) << bad;
+    for (int bad : {-1, game::kGunAmmoTypes, game::kStormAmmoType, game::kFallAmmoType}) EXPECT_EQ(content::AmmoIconName(bad), nullptr) << bad;
     EXPECT_EQ(content::FindIcon("no such icon"), nullptr);
     EXPECT_EQ(content::FindIcon(nullptr), nullptr);
     std::set<std::string> names;

@@ -64,7 +64,7 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     for (Player* bot : bots) bot->StandStill = true;
     for (Player* p : {&me, bots[0], bots[1]}) {
         p->TheWeapons.resize(4);
-        p->Ammo.assign(5, 0);
+        p->Ammo.assign(game::kAmmoTypes, 0);
     }
     GameObject& myHand = m.scene().CreateObject("Hand", &me.transform());
     myHand.transform().SetLocalPosition({0.3f, 0.2f, 0.4f});
@@ -123,6 +123,54 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     int pistols = 0;
     for (const Ref<Weapon>& w : me.TheWeapons) pistols += w && w->AmmoType == content::kAmmoLight ? 1 : 0;
     EXPECT_EQ(pistols, 2);
+}
+
+TEST(Fight, EachDrinkBringsItsExtraUsesOnceToACounterOfItsOwn) {
+    Fight f;
+    Match& m = *f.m;
+    m.LandEveryone();
+    Player& me = *m.human;
+    me.TheWeapons.resize(4);
+    me.Ammo.assign(game::kAmmoTypes, 0);
+    GameObject& hand = m.scene().CreateObject("Hand", &me.transform());
+    me.WeaponHolder = hand.transform();
+    struct Taken {
+        Weapon* w;
+        int type, magazine, extra;
+    };
+    auto take = [&](const char* kind) {
+        GameObject& go = m.scene().Instantiate(f.Kind(kind), me.transform().position(), Quaternion{1, 0, 0, 0});
+        m.Step();
+        Weapon& w = *go.GetComponent<Weapon>();
+        const Taken t{&w, w.AmmoType, w.MaxBullets, w.MaxConsumable};
+        w.Engage(hand.transform());
+        return t;
+    };
+    const Taken shield = take("Shield drink");
+    const Taken health = take("Health drink");
+    ASSERT_GE(shield.type, 0);
+    ASSERT_LT(shield.type, game::kAmmoTypes) << "a drink's extra uses need a counter to go to";
+    ASSERT_LT(health.type, game::kAmmoTypes);
+    EXPECT_NE(shield.type, health.type) << "a shield drink's uses never refill a health drink";
+    EXPECT_GT(shield.extra, 0);
+    EXPECT_EQ(me.Ammo[shield.type], shield.extra);
+    EXPECT_EQ(me.Ammo[health.type], health.extra);
+    EXPECT_EQ(shield.w->MaxConsumable, 0);  // granted once per item
+
+    // The shield drink is drunk until its magazine and its extra uses are spent (each empty
+    // magazine reloads from the counter), and then it is gone.
+    me.ChangeWeapon(0);
+    int uses = 0;
+    for (int i = 0; i < 30 * 30 && me.TheWeapons[0] == shield.w; ++i) {
+        me.Shield = 0;
+        me.Shoot();
+        uses += me.Shield > 0 ? 1 : 0;
+        m.Step();
+    }
+    EXPECT_FALSE(me.TheWeapons[0]);
+    EXPECT_EQ(uses, shield.magazine + shield.extra);
+    EXPECT_EQ(me.Ammo[shield.type], 0);
+    EXPECT_EQ(me.Ammo[health.type], health.extra);
 }
 
 }  // namespace

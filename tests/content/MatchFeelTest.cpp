@@ -35,7 +35,7 @@
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
 #include "storm/StormCircle.h"
-#include "tests/support/GameServices.h"
+#include "content/Content.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,8 +64,8 @@ struct Match {
         t.engine().screen().height = height;
         t.engine().screen().deviceType = handheld ? DeviceType::Handheld : DeviceType::Desktop;
         Prepare(t.prefs(), mode);
-        testsupport::InstallGameServices(t.engine());
-        t.engine().scenes().LoadNow(1);
+        content::InstallServices(t.engine());
+        if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
         man = Manager(t.scene());
     }
     void Land() {
@@ -391,7 +391,7 @@ struct DrawnMatch {
         InstallNavigation(r.engine(), {});
         content::Install(r.engine());
         Prepare(r.engine().prefs(), 0);
-        r.engine().scenes().LoadNow(1);
+        if (!r.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
         man = Manager(r.engine().activeScene());
     }
 };

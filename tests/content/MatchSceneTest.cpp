@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/island/IslandLayout.h"
 #include "platform/navigation/Navigation.h"
 #include "match/GameManager.h"
@@ -9,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "storm/StormCircle.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -29,7 +29,7 @@ Outcome PlaySoloMatch(uint64_t seed) {
     t.prefs().SetInt("Tutorial", 1);
     t.prefs().SetInt("GameMode", 0);
     t.prefs().SetString("Name", "Me");
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     EXPECT_TRUE(t.engine().scenes().LoadNow(1));
     game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     Outcome o;
@@ -60,7 +60,7 @@ TEST(MatchScene, ASoloMatchEndsTheSameWayForTheSameSeed) {
 TEST(MatchScene, BotsCanWalkIntoTheHousesAndUpTheRampsOntoTheRoofs) {
     testsupport::TestEngine t(3);
     t.prefs().SetInt("Tutorial", 1);
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     ASSERT_TRUE(t.engine().scenes().LoadNow(1));
     eng::Navigation& nav = t.scene().Service<eng::Navigation>();
     ASSERT_TRUE(nav.hasNavMesh());

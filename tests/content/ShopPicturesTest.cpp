@@ -6,6 +6,7 @@
 #include <set>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/match/Combatants.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/ModelVisuals.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Scene.h"
 #include "presentation/LandPod.h"
 #include "presentation/Models.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
 
@@ -75,7 +75,7 @@ void ExpectCells(const content::ShopPictures& p) {
 
 TEST(ShopPictures, HeadlessEachModelGetsASilhouetteInItsOwnColours) {
     testsupport::TestEngine t;
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     const content::ShopPictures& p = content::InstallShopPictures(t.engine());
     EXPECT_FALSE(p.rendered());
     EXPECT_EQ(&content::InstallShopPictures(t.engine()), &p);
@@ -96,7 +96,7 @@ TEST(ShopPictures, HeadlessEachModelGetsASilhouetteInItsOwnColours) {
 
 TEST(ShopPictures, EveryCombatantsModelSetAndPodCarryThemInLookOrder) {
     testsupport::TestEngine t;
-    testsupport::InstallGameServices(t.engine());
+    content::InstallServices(t.engine());
     content::ModelLibrary library;
     game::Player* p = nullptr;
     t.Load([&](Scene& s) { p = &content::BuildCombatant(s.CreateObject("Bot"), library, true); });

@@ -18,7 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/GameServices.h"
+#include "content/Content.h"
 #include "tests/support/TestEngine.h"
 
 namespace menutest {
@@ -35,7 +35,9 @@ struct MenuFixture {
         if (tutorialDone) t.prefs().SetInt("Tutorial", 1);
         if (before) before(t.prefs());
         t.engine().screen().deviceType = device;
-        testsupport::InstallGameServices(t.engine(), navigationCache);
+        content::ServiceOptions services;
+        services.navigationCache = navigationCache;
+        content::InstallServices(t.engine(), services);
         if (!load) return;
         EXPECT_TRUE(t.engine().scenes().LoadNow(0));
         t.Step();

@@ -7,6 +7,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
 #include "tests/match/MatchFixture.h"
 #include "weapons/Weapon.h"
 
@@ -51,14 +53,14 @@ Player& PlaceBot(Match& m, Vector3 at) {
     GameObject& holder = m.scene().CreateObject("ConsumableHolder", &bot.transform());
     holder.SetActive(false);
     bot.ConsumableHolder = holder;
-    bot.Ammo.assign(5, 0);
+    bot.Ammo.assign(game::kAmmoTypes, 0);
     return bot;
 }
 
 struct LandedMatch : Match {
     LandedMatch() {
         LandEveryone();
-        human->Ammo.assign(5, 0);
+        human->Ammo.assign(game::kAmmoTypes, 0);
         GameObject& holder = scene().CreateObject("ConsumableHolder", &human->transform());
         holder.SetActive(false);
         human->ConsumableHolder = holder;
@@ -132,6 +134,21 @@ TEST(LootTake, ABoxIsTakenAfterOneSecondAndOnlyOnce) {
     m.Step(90);  // standing still on the spot gives nothing more
     EXPECT_EQ(m.human->Ammo[2], 10);
     EXPECT_FALSE(m.human->HitObj);
+}
+
+TEST(LootTake, ABoxShowsOnTheWeaponBarAtOnce) {
+    LandedMatch m;
+    eng::Text& count = eng::CreateUiObject(m.scene(), "Ammo").AddComponent<eng::Text>();
+    m.man->AmmoText.emplace_back(&count);
+    Weapon& gun = m.scene().CreateObject("Gun", &m.human->transform()).AddComponent<Weapon>();
+    gun.AmmoType = 2;
+    m.human->TheWeapons = {&gun};
+    m.man->RefreshWeaponDetails();
+    EXPECT_EQ(count.text(), "30/0");
+    MakeItem(m.scene(), Kind::Box, Beside(*m.human), 2);
+    m.Step(31);
+    ASSERT_EQ(m.human->Ammo[2], 10);
+    EXPECT_EQ(count.text(), "30/10") << "the take itself refreshes the bar, not the next shot";
 }
 
 TEST(LootTake, LeavingStartsTheTakeAgainAndTheWindowResetsItTwoSecondsAfterTheTouch) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct RealMatch {
         t.prefs().SetInt("Tutorial", 1);
         t.prefs().SetInt("GameMode", 0);
         t.prefs().SetString("Name", "Me");
-        testsupport::InstallGameServices(t.engine());
+        content::InstallServices(t.engine());
         EXPECT_TRUE(t.engine().scenes().LoadNow(1));
         man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     }

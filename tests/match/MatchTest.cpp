@@ -201,7 +201,7 @@ TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
     bot.transform().SetPosition({0, -1, 0});
     m.Step();
     EXPECT_TRUE(bot.IsDead);
-    EXPECT_EQ(bot.KilledByAmmoType, 200);
+    EXPECT_EQ(bot.KilledByAmmoType, game::kFallAmmoType);
     EXPECT_EQ(bot.KillerName, bot.name());
     EXPECT_EQ(m.man->ThePlayers.size(), 3u);
 }
@@ -221,7 +221,7 @@ TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
     m.LandEveryone();
     m.Step();
     EXPECT_FLOAT_EQ(bot.Health, 95);  // outside since the start: the first tick comes on landing
-    EXPECT_EQ(bot.KilledByAmmoType, 100);
+    EXPECT_EQ(bot.KilledByAmmoType, game::kStormAmmoType);
     EXPECT_FALSE(bot.KillerName.has_value());
     m.Step(59);
     EXPECT_FLOAT_EQ(bot.Health, 95);
@@ -247,7 +247,7 @@ TEST(MatchDamage, AWeakHitKeepsItsCreditThroughStormTicksForAWhile) {
     EXPECT_EQ(bot.KilledByAmmoType, 2);
     EXPECT_EQ(bot.KillerName, shooter.name());
     m.Step(61 * 2);  // past the window
-    EXPECT_EQ(bot.KilledByAmmoType, 100);
+    EXPECT_EQ(bot.KilledByAmmoType, game::kStormAmmoType);
     EXPECT_FALSE(bot.KillerName.has_value());
 }
 
@@ -315,6 +315,14 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     // Nobody takes damage once it is over.
     m.human->Damage(50, false);
     EXPECT_FLOAT_EQ(m.human->Health, 100);
+}
+
+TEST(MatchFlow, TheScreenIsKeptAwakeOnlyWhileTheMatchLasts) {
+    Match m;
+    m.Step();
+    EXPECT_TRUE(m.t.engine().screen().neverSleep);
+    m.t.Load();  // the next scene (the menu, say)
+    EXPECT_FALSE(m.t.engine().screen().neverSleep);
 }
 
 TEST(MatchFlow, FirstPersonViewKeepsTheDefeatPanelsHiddenButWritesThePlacement) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/match/Combatants.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/ModelVisuals.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Scene.h"
 #include "presentation/IKControl.h"
 #include "presentation/Models.h"
-#include "tests/support/GameServices.h"
 #include "tests/support/TestEngine.h"
 #include "weapons/Weapon.h"
 
@@ -28,7 +28,7 @@ namespace {
 struct Rig {
     TestEngine t;
     content::ModelLibrary library;
-    Rig() { testsupport::InstallGameServices(t.engine()); }
+    Rig() { content::InstallServices(t.engine()); }
 
     game::Player& Combatant(Scene& s, bool npc, Vector3 at = Vector3{0.0f}) {
         GameObject& root = s.CreateObject(npc ? "Bot" : "Human");

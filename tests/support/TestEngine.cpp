@@ -1,5 +1,7 @@
 #include "tests/support/TestEngine.h"
 
+#include <stdexcept>
+
 namespace testsupport {
 
 TestEngine::TestEngine(uint64_t seed, std::unique_ptr<eng::PrefStore> prefs) {
@@ -18,7 +20,7 @@ std::string TestEngine::Register(std::function<void(eng::Scene&)> build, int bui
 
 eng::Scene& TestEngine::Load(std::function<void(eng::Scene&)> build, int buildIndex) {
     std::string name = Register(std::move(build), buildIndex);
-    engine_->scenes().LoadNow(name);
+    if (!engine_->scenes().LoadNow(name)) throw std::logic_error("the test scene " + name + " did not load");
     return scene();
 }
 

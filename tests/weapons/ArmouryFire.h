@@ -1,10 +1,15 @@
 #pragma once
 // Shots the way a weapon launches them, for tests and benchmarks on the real match scene.
+#include <vector>
+
 #include "combatants/Player.h"
+#include "match/GameManager.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
+#include "weapons/Weapon.h"
 
 namespace weapontest {
 
@@ -24,6 +29,22 @@ inline bool Launch(game::BulletPool& pool, game::Player* shooter, eng::Vector3 f
     body->AddForce(aim * eng::kForward * force);
     b.TheShooter = shooter;
     return true;
+}
+
+// Puts a weapon of the manager's kind `kind` with a bottomless magazine into every
+// combatant's hand, each combatant turned 18 degrees further than the last, so that their
+// shots meet houses, the ground and each other. Returns them, to call Shoot on.
+inline std::vector<game::Player*> ArmEveryone(game::GameManager& man, size_t kind) {
+    std::vector<game::Player*> shooters;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
+        eng::GameObject& gun = man.scene().Instantiate(*man.Weapons[kind], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p->WeaponHolder);
+        w.MaxBullets = w.Bullets = 1 << 30;
+        p->transform().SetRotation(eng::Euler(-3.0f, static_cast<float>(shooters.size()) * 18.0f, 0.0f));
+        shooters.push_back(p.Get());
+    }
+    return shooters;
 }
 
 }  // namespace weapontest

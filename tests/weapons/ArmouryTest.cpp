@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/weapons/MatchArmoury.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "tests/support/GameServices.h"
+#include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
-#include "platform/ui/Text.h"
 #include "weapons/Impact.h"
 #include "weapons/Obj.h"
 
@@ -23,7 +23,7 @@ class ArmouryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         t.prefs().SetInt("Tutorial", 1);
-        testsupport::InstallGameServices(t.engine());
+        content::InstallServices(t.engine());
         ASSERT_TRUE(t.engine().scenes().LoadNow(1));
         man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
         pool = man->GetComponent<game::BulletPool>();

@@ -22,7 +22,7 @@ struct Armory {
         hand->SetLocalPosition({0.3f, 1.2f, 0.4f});
         m.human->WeaponHolder = hand;
         m.human->TheWeapons.resize(4);
-        m.human->Ammo.assign(5, 0);
+        m.human->Ammo.assign(game::kAmmoTypes, 0);
     }
 
     // A weapon lying on the ground in front of the human.
@@ -58,6 +58,23 @@ TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
     EXPECT_EQ(w.transform().parent(), a.hand);
     EXPECT_TRUE(w.Taken->activeSelf());
     EXPECT_FALSE(w.NotTaken->activeSelf());
+}
+
+TEST(Weapon, TheTakeRingBelongsToTheLyingWeaponAndGoesWithTheTake) {
+    Armory a;
+    Weapon& w = a.Lying();
+    GameObject& ring = a.m.scene().CreateObject("TakeCanvas", &w.transform());
+    ring.SetActive(false);
+    w.TheCanvas = ring;
+    w.LoadTakeImg = ring.AddComponent<eng::Image>();
+    a.m.Step(15);
+    EXPECT_TRUE(ring.activeSelf());  // the human sees the take fill
+    EXPECT_GT(w.LoadTakeImg->fillAmount(), 0.4f);
+    a.Take(w);
+    EXPECT_FALSE(ring.activeSelf()) << "a held gun shows no take ring";
+    EXPECT_EQ(w.LoadTakeImg->fillAmount(), 0.0f);
+    a.m.Step(90);  // the take's own hiding has long run
+    EXPECT_FALSE(ring.activeSelf());
 }
 
 TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
@@ -139,7 +156,7 @@ TEST(Weapon, DrinksAtAHundredAreKeptByTheHumanAndDroppedByABot) {
 
     Player& bot = *a.m.Bots()[0];
     bot.TheWeapons.resize(4);
-    bot.Ammo.assign(5, 0);
+    bot.Ammo.assign(game::kAmmoTypes, 0);
     drink.transform().SetParent(&bot.transform(), false);
     a.m.human->TheWeapons[0].Reset();
     bot.TheWeapons[0] = &drink;

@@ -42,6 +42,18 @@ public:
         co_await NextFrame{};
         log.push_back("never");
     }
+    // Counts its frames into `ticks` and sets `ended` when its frame is destroyed, so it can be
+    // watched after its behaviour is gone.
+    Routine Watched(int* ticks, bool* ended) {
+        struct Ends {
+            bool* flag;
+            ~Ends() { *flag = true; }
+        } ends{ended};
+        for (;;) {
+            ++*ticks;
+            co_await NextFrame{};
+        }
+    }
     void Update() override { log.push_back("update"); }
 };
 
@@ -163,9 +175,15 @@ TEST(Routines, EndWithTheScene) {
     TestEngine t;
     Scene& s = t.Load();
     auto& r = s.CreateObject("r").AddComponent<Runner>();
-    r.StartCoroutine(r.Ticker());
+    int ticks = 0;
+    bool ended = false;
+    r.StartCoroutine(r.Watched(&ticks, &ended));
     r.StartCoroutine(r.Scaled(100));
-    t.Load();  // another scene: the old one and its routines are gone
     t.Step(2);
-    EXPECT_EQ(t.scene().routineCount(), 0u);
+    ASSERT_EQ(ticks, 3);
+    ASSERT_EQ(s.routineCount(), 2u);
+    t.Load();  // another scene: the old one and its routines are gone
+    EXPECT_TRUE(ended) << "the routine's frame is destroyed with its scene";
+    t.Step(2);
+    EXPECT_EQ(ticks, 3) << "and it never runs again";
 }

@@ -29,7 +29,7 @@ TEST(SceneManager, LoadSceneSwitchesAtTheEndOfTheFrame) {
         auto& p = s.CreateObject("menu").AddComponent<Probe>();
         p.onUpdate = [&log, &s] {
             log.push_back("menu update");
-            s.engine().scenes().LoadScene(1);
+            EXPECT_TRUE(s.engine().scenes().LoadScene(1));
         };
         p.onDestroy = [&log] { log.push_back("menu destroyed"); };
     }, 0);

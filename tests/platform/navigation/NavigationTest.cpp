@@ -75,6 +75,21 @@ TEST_F(NavScene, NoGeometryNoMesh) {
     EXPECT_FALSE(nav().hasNavMesh());
 }
 
+TEST_F(NavScene, ABuildTellsItsInputAndItsErrorOnlyOnceDone) {
+    t.Load(WalledFloor);
+    auto build = nav().StartBuild();
+    // Read while the worker runs: each value first, then whether the build was done by then.
+    while (true) {
+        const uint64_t hash = build->inputHash();
+        const bool quiet = build->error().empty();
+        if (build->Done()) break;
+        ASSERT_EQ(hash, 0u) << "the worker may still be writing it";
+        ASSERT_TRUE(quiet);
+    }
+    EXPECT_NE(build->inputHash(), 0u);
+    EXPECT_TRUE(build->error().empty());
+}
+
 TEST_F(NavScene, MovingBodiesAndTriggersAreNotGround) {
     t.Load([](Scene& s) {
         Box(s, "floor", {0, -0.5f, 0}, {40, 1, 40});
@@ -242,7 +257,7 @@ SceneBuild BuildMatch(Scene& s, std::vector<float>* progress) {
         progress->push_back(build->progress());
         co_yield 0.1f + 0.8f * build->progress();
     }
-    s.Service<Navigation>().Finish(*build);
+    EXPECT_TRUE(s.Service<Navigation>().Finish(*build));
 }
 
 TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {

@@ -30,7 +30,8 @@ public:
         agent->transform().SetPosition(transform().position());
         if (agent->isOnNavMesh()) agent->SetDestination({15, 0, 15});
         RaycastHit hit;
-        Physics().Raycast(transform().position() + Vector3{0, 1, 0}, transform().forward(), hit, 50.0f);
+        // Only what the query costs counts here, not what it finds.
+        static_cast<void>(Physics().Raycast(transform().position() + Vector3{0, 1, 0}, transform().forward(), hit, 50.0f));
         Physics().OverlapSphere(transform().position(), 3.0f, found);
         if (frame % 10 == 0) {
             // Re-fire the pooled projectile: off, placed, on, pushed.
@@ -59,7 +60,7 @@ TEST(WorldSteadyFrame, AllocatesNothing) {
             loot.AddComponent<BoxCollider>().size = Vector3{0.5f};
             loot.AddComponent<Rigidbody>();
         }
-        s.Service<Navigation>().Build();
+        EXPECT_TRUE(s.Service<Navigation>().Build());
         for (int i = 0; i < 5; ++i) {
             GameObject& go = s.CreateObject("bot");
             go.transform().SetPosition({-10.0f + 4 * i, 0.1f, 0});

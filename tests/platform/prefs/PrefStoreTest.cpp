@@ -130,13 +130,17 @@ TEST(PrefStore, RowsThatDoNotMatchTheirTypeReadAsAbsent) {
     Exec(file,
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value);"
          "INSERT INTO prefs VALUES('Good', 'int', 7), ('TextInt', 'int', 'seven'), ('Huge', 'int', 9999999999),"
-         "('Vol', 'float', 1), ('Blob', 'string', x'00ff');");
+         "('Vol', 'float', 1), ('Blob', 'string', x'00ff'), ('Far', 'float', 1e300), ('FarDown', 'float', -1e300),"
+         "('Edge', 'float', 3.4e38);");
     std::ostringstream msg;
     auto store = PrefStore::Open(dir.path, msg);
     EXPECT_EQ(store->GetInt("Good"), 7);
     EXPECT_EQ(store->GetInt("TextInt"), 0);
     EXPECT_EQ(store->GetInt("Huge"), 0) << "outside 32 bits";
     EXPECT_EQ(store->GetFloat("Vol"), 1.0f);
+    EXPECT_EQ(store->GetFloat("Far"), 0.0f) << "outside 32-bit floats";
+    EXPECT_EQ(store->GetFloat("FarDown"), 0.0f);
+    EXPECT_FLOAT_EQ(store->GetFloat("Edge"), 3.4e38f);
     EXPECT_EQ(store->GetString("Blob"), "");
 }
 

@@ -52,7 +52,7 @@ struct Pixels : ::testing::Test {
             cam.clearFlags = Camera::ClearFlags::SolidColor;
             cam.backgroundColor = {0, 0, 0, 1};
         }));
-        r->engine().scenes().LoadNow("black");
+        EXPECT_TRUE(r->engine().scenes().LoadNow("black"));
         r->Step();
     }
 };

@@ -49,7 +49,7 @@ TEST(RenderToTexture, DrawsTheGivenCameraIntoTheWholePictureAndLeavesTheFrameAlo
     OffscreenEngine r(320, 180);
     ASSERT_TRUE(r.ok()) << r.error();
     r.engine().scenes().Register(-1, "studio", std::function<void(Scene&)>([](Scene& s) { Studio(s); }));
-    r.engine().scenes().LoadNow("studio");
+    ASSERT_TRUE(r.engine().scenes().LoadNow("studio"));
     r.Step();
     const RenderStats before = r.renderer().stats();
     Scene& s = r.engine().activeScene();

@@ -1,0 +1,82 @@
+// A steady frame of the real match scene allocates nothing: twenty combatants down on the
+// island, headless as a simulated match runs, the bots looking about, deciding, walking and
+// taking loot, over long enough a stretch to meet what only happens every few hundred frames
+// (the storm's ticks, the bots' checks, the pods and clouds going, the reach checks of loot).
+// An elimination is an event, not a steady frame (it adds a row to the feed, drops loot): so
+// the bots are one team here, and the human, their only enemy, stands far off. A take is an
+// event too, and frames with one are not counted.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "weapons/Weapon.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/LandedMatch.h"
+#include "tests/weapons/ArmouryFire.h"
+
+namespace {
+
+struct SteadyMatch {
+    testsupport::TestEngine t{5};
+    game::GameManager* man = nullptr;
+    SteadyMatch() {
+        man = testsupport::LandedMatch(t, 0);
+        if (!man) return;
+        for (const eng::Ref<game::Player>& p : man->ThePlayers)
+            if (p->IsNpc) p->Team = 2;
+        man->TheP->transform().SetPosition({190.0f, 60.0f, 0.0f});
+        // Long enough for every list to have met its busiest frame so far: the first time a
+        // pooled impact shows or a canvas draws more than ever before, its buffers grow once.
+        t.Step(30 * 180);
+    }
+    // What changes when loot changes hands: a take wakes the item's effect and registers what
+    // was taken, as an elimination drops what was held. Those frames are events.
+    std::array<size_t, 5> Loot() const {
+        size_t engaged = 0, carried = 0;
+        for (const eng::Ref<game::Weapon>& w : man->TheWeapons) engaged += w && w->Engaged ? 1 : 0;
+        for (const eng::Ref<game::Player>& p : man->ThePlayers) carried += p ? p->TheAmmos.size() : 0;
+        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried};
+    }
+};
+
+TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
+    SteadyMatch m;
+    ASSERT_TRUE(m.man);
+    ASSERT_EQ(m.man->ThePlayers.size(), 20u);
+    // A minute: the storm's first wait ends and it starts to move; the bots look about, decide,
+    // walk and loot.
+    uint64_t steady = 0;
+    int events = 0;
+    for (int i = 0; i < 30 * 60; ++i) {
+        const auto before = m.Loot();
+        testsupport::AllocationScope frame;
+        m.t.Step();
+        if (m.Loot() != before)
+            ++events;
+        else
+            steady += frame.count();
+    }
+    EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take";
+    EXPECT_EQ(m.man->ThePlayers.size(), 20u);
+}
+
+TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
+    SteadyMatch m;
+    ASSERT_TRUE(m.man);
+    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(*m.man, 1);  // assault rifles
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            for (game::Player* p : shooters) p->Shoot();
+            m.t.Step();
+        }
+    };
+    frames(30 * 60);  // the pool, the impacts and their numbers reach their steady state
+    testsupport::AllocationScope scope;
+    frames(30 * 30);
+    EXPECT_EQ(scope.count(), 0u);
+}
+
+}  // namespace
