@@ -39,6 +39,8 @@ public:
 
 private:
     void Run();
+    // The cached mesh into data_ when the file is whole and every tile in it is sound.
+    bool LoadCache();
 
     NavGeometry geometry_;
     NavMeshBuildSettings settings_;
