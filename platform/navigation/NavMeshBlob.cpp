@@ -46,18 +46,28 @@ T At(const unsigned char* data, size_t offset, size_t index) {
     return v;
 }
 
-bool Finite(const float* p, size_t n) {
+// Farther than any world goes. Detour squares distances in floats and takes "nearer than
+// the largest float" for granted, so a coordinate that is finite but huge is as bad as NaN.
+constexpr float kFarthest = 1.0e6f;
+
+bool InWorld(const float* p, size_t n) {
     for (size_t i = 0; i < n; ++i)
-        if (!std::isfinite(p[i])) return false;
+        if (!(std::abs(p[i]) <= kFarthest)) return false;
     return true;
 }
 
-bool FloatsFinite(const unsigned char* data, size_t offset, size_t count) {
+bool FloatsInWorld(const unsigned char* data, size_t offset, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const float f = At<float>(data, offset, i);
-        if (!std::isfinite(f)) return false;
+        if (!InWorld(&f, 1)) return false;
     }
     return true;
+}
+
+int BitsFor(int32_t n) {
+    int bits = 0;
+    while (bits < 31 && (int64_t{1} << bits) < n) ++bits;
+    return bits;
 }
 
 bool Refuse(std::string& why, const char* what) {
@@ -77,7 +87,7 @@ bool HeaderSound(const dtMeshHeader& h, size_t size, int maxPolysPerTile, std::s
         return Refuse(why, "off-mesh links outside the polygons");
     const float floats[] = {h.walkableHeight, h.walkableRadius, h.walkableClimb, h.bmin[0], h.bmin[1], h.bmin[2],
                             h.bmax[0], h.bmax[1], h.bmax[2], h.bvQuantFactor};
-    if (!Finite(floats, std::size(floats))) return Refuse(why, "a bound that is not a number");
+    if (!InWorld(floats, std::size(floats))) return Refuse(why, "a bound out of the world");
     if (Layout(h).end > size) return Refuse(why, "counts larger than the tile");
     return true;
 }
@@ -104,10 +114,20 @@ bool PolysSound(const unsigned char* data, const dtMeshHeader& h, const TileLayo
             d.triBase > static_cast<unsigned>(h.detailTriCount) ||
             d.triCount > static_cast<unsigned>(h.detailTriCount) - d.triBase)
             return Refuse(why, "a detail mesh outside its arrays");
-        for (unsigned t = 0; t < d.triCount; ++t)
+        // Detour's closest point on a polygon walks the detail triangles' outer edges and
+        // uses the nearest one found without checking that there was one.
+        if (d.triCount == 0) return Refuse(why, "a detail mesh without triangles");
+        bool outerEdge = false;
+        for (unsigned t = 0; t < d.triCount; ++t) {
+            const unsigned char* tri = data + l.detailTris + 4 * (d.triBase + t);
             for (unsigned k = 0; k < 3; ++k)
-                if (data[l.detailTris + 4 * (d.triBase + t) + k] >= p.vertCount + d.vertCount)
-                    return Refuse(why, "a detail triangle corner outside its mesh");
+                if (tri[k] >= p.vertCount + d.vertCount) return Refuse(why, "a detail triangle corner outside its mesh");
+            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
+                return Refuse(why, "a detail triangle with a corner twice");
+            for (int edge = 0; edge < 3; ++edge)
+                if ((tri[3] >> (edge * 2)) & DT_DETAIL_EDGE_BOUNDARY) outerEdge = true;
+        }
+        if (!outerEdge) return Refuse(why, "a detail mesh without an outer edge");
     }
     return true;
 }
@@ -124,11 +144,11 @@ bool TreeAndLinksSound(const unsigned char* data, const dtMeshHeader& h, const T
         if (con.poly >= h.polyCount) return Refuse(why, "an off-mesh link to no polygon");
         if (At<dtPoly>(data, l.polys, con.poly).getType() != DT_POLYTYPE_OFFMESH_CONNECTION)
             return Refuse(why, "an off-mesh link on a ground polygon");
-        if (!Finite(con.pos, 6) || !std::isfinite(con.rad)) return Refuse(why, "an off-mesh link that is not a number");
+        if (!InWorld(con.pos, 6) || !InWorld(&con.rad, 1)) return Refuse(why, "an off-mesh link out of the world");
     }
-    if (!FloatsFinite(data, l.verts, 3 * static_cast<size_t>(h.vertCount)) ||
-        !FloatsFinite(data, l.detailVerts, 3 * static_cast<size_t>(h.detailVertCount)))
-        return Refuse(why, "a vertex that is not a number");
+    if (!FloatsInWorld(data, l.verts, 3 * static_cast<size_t>(h.vertCount)) ||
+        !FloatsInWorld(data, l.detailVerts, 3 * static_cast<size_t>(h.detailVertCount)))
+        return Refuse(why, "a vertex out of the world");
     return true;
 }
 
@@ -155,7 +175,10 @@ bool InitNavMesh(dtNavMesh& mesh, const std::vector<unsigned char>& blob, std::s
     std::memcpy(&h, blob.data(), sizeof(h));
     if (h.tileCount <= 0 || h.tileCount > h.maxTiles || h.maxPolysPerTile <= 0) return Refuse(why, "a bad tile count");
     const float grid[] = {h.origin[0], h.origin[1], h.origin[2], h.tileWidth, h.tileHeight};
-    if (!Finite(grid, std::size(grid)) || h.tileWidth <= 0 || h.tileHeight <= 0) return Refuse(why, "a bad tile grid");
+    if (!InWorld(grid, std::size(grid)) || !(h.tileWidth > 0) || !(h.tileHeight > 0)) return Refuse(why, "a bad tile grid");
+    // Detour checks that tile and polygon numbers fit its 32-bit references only after it has
+    // allocated every tile slot, and a failed start leaves a mesh its destructor cannot free.
+    if (BitsFor(h.maxTiles) + BitsFor(h.maxPolysPerTile) > 22) return Refuse(why, "more tiles or polygons than references hold");
     dtNavMeshParams params{};
     std::memcpy(params.orig, h.origin, sizeof(params.orig));
     params.tileWidth = h.tileWidth;
