@@ -108,6 +108,15 @@ TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
     EXPECT_EQ(be(20), 360);
 }
 
+TEST(GameProcess, AFailedCaptureIsAFailure) {
+    TempDir dir;
+    Result r = RunWithoutDisplay("--scene showcase --frames 2 --windowed 320x180 --capture /dev/full --data-dir " +
+                                 dir.path.string());
+    EXPECT_NE(r.exit, 0) << r.output;
+    EXPECT_EQ(r.output.find("Captured"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("cannot write /dev/full"), std::string::npos) << r.output;
+}
+
 TEST(GameProcess, PresentationCommandLineErrors) {
     struct Case {
         const char* args;
