@@ -127,10 +127,16 @@ TEST(GameProcess, PresentationCommandLineErrors) {
         {"--headless --frames 2 --capture x.png", 2, "--capture needs"},
         {"--capture x.png", 2, "--capture needs"},
         {"--windowed 0x0", 2, "bad value"},
+        {"--windowed 16384x16384", 2, "bad value"},
+        {"-h", 0, "usage:"},
     };
     for (const Case& c : cases) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+    // A scene name of 100 KB is not echoed whole.
+    Result r = RunGame("--headless --frames 2 --scene " + std::string(100000, 'z'));
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_LT(r.output.size(), 2000u) << r.output.size();
 }
