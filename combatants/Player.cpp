@@ -1,4 +1,5 @@
 #include "combatants/Player.h"
+#include "combatants/PlayerName.h"
 #include "loot/Collectible.h"
 #include "weapons/Weapon.h"
 
@@ -46,7 +47,7 @@ void Player::Start() {
             gameObject().name = base + std::to_string(Random().Range(0, 10000));
         }
     } else {
-        gameObject().name = Prefs().GetString("Name");
+        gameObject().name = StoredName(Prefs());
         if (TheModels)
             TheModels->GetAnim(StoredIndex(Prefs().GetInt("CharacterSelected"), TheModels->CharModels.size()));
         if (pod) pod->EnablePod();

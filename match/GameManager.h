@@ -175,6 +175,9 @@ private:
     Routine LoadScene();
     Routine DamageFlash();
     void SetBarText(eng::Slider* bar, float value);
+    // One line on standard output when the match ends, so that a script running matches
+    // headless can tell a match that ended from one cut off by --frames.
+    void AnnounceGameOver() const;
 
     bool SlowM_ = false;
     float popuptimestamp_ = 0.0f;
