@@ -77,11 +77,12 @@ TEST(GameProcess, StartsOnACorruptedSaveFile) {
 }
 
 namespace {
-// The game as it starts on a machine without a display. (Leak checking is off for it: under
-// the sanitizers Mesa's software rasteriser leaves allocations behind that are not ours.)
+// The game as it starts on a machine without a display. (Under the sanitizers, leak checking
+// stays on: what Mesa's software rasteriser keeps is suppressed by the asan preset's
+// LeakSanitizer file, which names the driver's libraries alone.)
 Result RunWithoutDisplay(const std::string& args) {
-    return RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS=detect_leaks=0 " +
-                           std::string(STORMDROP_BINARY) + " " + args);
+    return RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(STORMDROP_BINARY) + " " +
+                           args);
 }
 }  // namespace
 
