@@ -107,10 +107,19 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& folder, 
 }
 
 bool PrefStore::OpenReadOnly(const std::filesystem::path& file) {
-    // "mode=ro" reads the journal too but needs its shared-memory file; in a folder that cannot
-    // be written that file may not be made, and "immutable=1" reads the database file alone.
+    // "immutable=1" reads the database file alone: no locks, and no journal files made beside
+    // it (a read-only shared-memory file left there would keep the store read-only after the
+    // file is writable again). Only a journal holding frames not yet in the file (a killed run)
+    // needs "mode=ro", which reads it through the shared-memory file.
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const auto journal = std::filesystem::file_size(wal, ec);
+    const bool pendingJournal = !ec && journal > 0;
+    const std::string_view first = pendingJournal ? "mode=ro" : "immutable=1";
+    const std::string_view second = pendingJournal ? "immutable=1" : "mode=ro";
     std::string error;
-    for (std::string_view query : {"mode=ro", "immutable=1"}) {
+    for (std::string_view query : {first, second}) {
         if (OpenFile(file, query, error)) {
             readOnly_ = true;
             CloseFile();

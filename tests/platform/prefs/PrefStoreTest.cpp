@@ -381,8 +381,16 @@ TEST(PrefStore, AFileThatCannotBeWrittenIsStillRead) {
         }
         c.unlock(dir.path, file);
         EXPECT_EQ(fs::file_size(file), before);
+        // Nothing was written, and nothing was left behind that keeps the store read-only once
+        // the file can be written again.
+        PermissionsApply permissions;
         std::ostringstream msg;
-        EXPECT_EQ(PrefStore::Open(dir.path, msg)->GetInt("TotalMoney"), 0) << "nothing was written";
+        auto store = PrefStore::Open(dir.path, msg);
+        EXPECT_EQ(store->GetInt("TotalMoney"), 0);
+        EXPECT_FALSE(store->readOnly()) << msg.str();
+        store->SetInt("TotalMoney", 10);
+        EXPECT_TRUE(store->Commit()) << msg.str();
+        EXPECT_TRUE(msg.str().empty()) << msg.str();
     }
 }
 
@@ -401,4 +409,28 @@ TEST(PrefStore, AFileLockedAtStartIsStillRead) {
     EXPECT_EQ(store->GetInt("Tutorial"), 1);
     EXPECT_EQ(Lines(msg), 1) << msg.str();
     EXPECT_NE(msg.str().find("progress will not be saved"), std::string::npos) << msg.str();
+}
+
+TEST(PrefStore, AReadOnlyFileIsReadWithItsJournal) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    { std::ostringstream msg; PrefStore::Open(dir.path, msg)->SetInt("Tutorial", 1); }
+    // A run that ended without folding its journal into the file (killed, say): the last
+    // frames are in prefs.sqlite3-wal alone.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+    sqlite3_wal_autocheckpoint(writer, 0);
+    ASSERT_EQ(sqlite3_exec(writer, "INSERT INTO prefs VALUES('TotalMoney', 'int', 77)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(fs::file_size(dir.path / "prefs.sqlite3-wal"), 0u);
+    fs::permissions(file, fs::perms::owner_read);
+    {
+        PermissionsApply permissions;
+        std::ostringstream msg;
+        auto store = PrefStore::Open(dir.path, msg);
+        EXPECT_TRUE(store->readOnly()) << msg.str();
+        EXPECT_EQ(store->GetInt("TotalMoney"), 77) << "the journal's frames are read too";
+    }
+    sqlite3_close(writer);
+    fs::permissions(file, fs::perms::owner_all);
 }
