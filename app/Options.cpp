@@ -21,13 +21,17 @@ bool ParseCount(const std::string& s, uint64_t& out) {
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
-// "WxH" with both sides from 1 to 16384.
+// The most pixels a window or capture may hold: an 8K screen's. Each frame buffer of that is
+// 130 MB already; 16384 x 16384 would want gigabytes and minutes before the first frame.
+constexpr uint64_t kMostPixels = 7680ull * 4320ull;
+
+// "WxH" with both sides from 1 to 16384 and no more than kMostPixels in all.
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string::npos) return false;
     uint64_t a, b;
     if (!ParseCount(s.substr(0, x), a) || !ParseCount(s.substr(x + 1), b)) return false;
-    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384 || a * b > kMostPixels) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
@@ -53,7 +57,7 @@ const std::vector<OptionRow>& Table() {
              o.dataDir = v;
              return !v.empty();
          }},
-        {"--windowed", "WxH", "window size in pixels, e.g. 1280x720 (also the headless frame size)",
+        {"--windowed", "WxH", "window size in pixels, e.g. 1280x720, at most 7680x4320's worth (also the headless frame size)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
         {"--fullscreen", nullptr, "fill the screen",
          [](Options& o, const std::string&) { return o.fullscreen = true; }},
@@ -104,7 +108,7 @@ const std::vector<OptionRow>& Table() {
 
 bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
+        std::string arg = args[i] == "-h" ? "--help" : args[i];
         std::string value;
         bool inlineValue = false;
         if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -116,7 +120,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         for (const OptionRow& r : Table())
             if (arg == r.name) row = &r;
         if (!row) {
-            error = "unknown option '" + args[i] + "'";
+            error = "unknown option '" + Shortened(args[i]) + "'";
             return false;
         }
         if (row->argument && !inlineValue) {
@@ -130,11 +134,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             return false;
         }
         if (!row->apply(out, value)) {
-            error = "bad value '" + value + "' for " + row->name;
+            error = "bad value '" + Shortened(value) + "' for " + row->name;
             return false;
         }
     }
     return true;
+}
+
+std::string Shortened(std::string_view text) {
+    constexpr size_t kShown = 60;
+    if (text.size() <= kShown) return std::string(text);
+    // Cut on a character boundary: never in the middle of a UTF-8 sequence.
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string Usage(const std::string& program) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -40,5 +41,7 @@ struct Options {
 // one-line reason to `error`.
 bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string Usage(const std::string& program);
+// A value from the command line as messages show it: cut to a line's worth.
+std::string Shortened(std::string_view text);
 
 }  // namespace app

@@ -167,6 +167,7 @@ public:
         content::ServiceOptions services;
         services.navigationCache = plan.navigationCache;
         services.game.autopilot = true;
+        services.game.sayGameOver = false;  // the report says it, as JSON
         content::InstallServices(e, services);
         content::StoreModeName(e.prefs());
         // Every match starts from its own seed the moment its scene wakes, whatever the

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     }
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {
-            std::cerr << program << ": no scene named '" << options.scene << "'; scenes:";
+            std::cerr << program << ": no scene named '" << app::Shortened(options.scene) << "'; scenes:";
             for (const std::string& n : engine.scenes().Names()) std::cerr << ' ' << n;
             std::cerr << "\n";
             return kBadCommandLine;

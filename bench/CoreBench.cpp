@@ -1,6 +1,7 @@
 // Costs of the object model, routines and the save store.
 // Every benchmark reports "allocs/iter": heap allocations per iteration, counted by the hook.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <sstream>
@@ -75,6 +76,28 @@ void BM_StoreCommitOneKey(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StoreCommitOneKey)->Unit(benchmark::kMicrosecond);
+
+// A frame's commit while another program holds the file's write lock: the keys stay pending
+// and the frame goes on.
+void BM_StoreCommitWhileTheFileIsBusy(benchmark::State& state) {
+    char tmpl[] = "/tmp/stormdrop-bench-XXXXXX";
+    std::filesystem::path dir = mkdtemp(tmpl);
+    std::ostringstream msg;
+    auto store = PrefStore::Open(dir, msg);
+    sqlite3* other = nullptr;
+    sqlite3_open((dir / "prefs.sqlite3").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int v = 0;
+    for (auto _ : state) {
+        store->SetInt("TotalMoney", ++v);
+        benchmark::DoNotOptimize(store->Commit());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreCommitWhileTheFileIsBusy)->Unit(benchmark::kMicrosecond);
 
 void BM_StartRoutine(benchmark::State& state) {
     TestEngine t;

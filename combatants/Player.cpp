@@ -1,5 +1,8 @@
 #include "combatants/Player.h"
 #include "combatants/AmmoTypes.h"
+#include "combatants/PlayerName.h"
+#include "loot/Collectible.h"
+#include "weapons/Weapon.h"
 
 #include "match/GameManager.h"
 #include "match/PlayerStat.h"
@@ -45,7 +48,7 @@ void Player::Start() {
             gameObject().name = base + std::to_string(Random().Range(0, 10000));
         }
     } else {
-        gameObject().name = Prefs().GetString("Name");
+        gameObject().name = StoredName(Prefs());
         if (TheModels)
             TheModels->GetAnim(StoredIndex(Prefs().GetInt("CharacterSelected"), TheModels->CharModels.size()));
         if (pod) pod->EnablePod();

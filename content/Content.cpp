@@ -53,7 +53,7 @@ void InstallServices(eng::Engine& engine, const ServiceOptions& options) {
 void Install(eng::Engine& engine, const GameSettings& settings) {
     // The menu is build index 0, where the game starts ("menu"); the match is 1 ("match").
     RegisterMenuScene(engine);
-    RegisterMatchScene(engine, settings.autopilot);
+    RegisterMatchScene(engine, settings);
     // Scenes reachable by name only (no build index): the showcase of the engine's services,
     // and the island on its own, seen from the air or from the town's plaza.
     using Builder = std::function<void(eng::Scene&)>;

@@ -15,6 +15,8 @@ namespace content {
 struct GameSettings {
     // The human plays itself with the bots' brain in every match.
     bool autopilot = false;
+    // Matches say on standard output when they are over.
+    bool sayGameOver = true;
 };
 
 // What differs between the game's runs, the tests and the benchmarks when the services go in.

@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 
+#include <iostream>
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"
@@ -187,6 +188,7 @@ void GameManager::TheInput() {
         Show(StormShow, p.OutsideCirlce);
     } else {
         AutoShootPressed = false;
+        if (!IsGameOver && SayGameOver) AnnounceGameOver();
         IsGameOver = true;
         if (!SlowM_) {
             Time().timeScale = 0.3f;
@@ -220,6 +222,16 @@ void GameManager::TheInput() {
         MouseX = Input().GetAxis("Mouse X");
         MouseV = Input().GetAxis("Mouse Y");
     }
+}
+
+void GameManager::AnnounceGameOver() const {
+    const Player* winner = ThePlayers.empty() ? nullptr : ThePlayers.front().Get();
+    if (winner)
+        std::cout << "Match over: winner team " << winner->Team << " ("
+                  << (winner->name().empty() ? std::string("an unnamed player") : winner->name()) << ")";
+    else
+        std::cout << "Match over: no one left standing";
+    std::cout << " at frame " << Time().frameCount() << std::endl;
 }
 
 void GameManager::RestartGame() { StartCoroutine(LoadScene()); }

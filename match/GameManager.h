@@ -195,6 +195,14 @@ private:
     Routine LoadScene();
     Routine DamageFlash();
     void SetBarText(eng::Slider* bar, float value);
+    // One line on standard output when the match ends, so that a script running matches
+    // headless can tell a match that ended from one cut off by --frames.
+    void AnnounceGameOver() const;
+
+public:
+    // Says on standard output when the match is over (for scripts watching a run); a run that
+    // reports its matches itself (--simulate) turns it off.
+    bool SayGameOver = true;
 
     bool SlowM_ = false;
     float popuptimestamp_ = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
+#include "content/Content.h"
 #include "content/GameAssets.h"
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandLayout.h"
@@ -141,6 +142,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     me.TheMan = man;
     man.NpcPrefs = &content.bot;
     man.MaxPlayers = settings.maxPlayers;
+    man.SayGameOver = settings.sayGameOver;
     man.LocPointer = &content.allyMarker;
     GameObject& markers = scene.CreateObject("AllyMarkers");
     man.LocPointerParent = markers;
@@ -200,12 +202,11 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     co_yield 1.0f;
 }
 
-void RegisterMatchScene(Engine& engine, bool autopilot) {
-    engine.scenes().Register(1, "match", SceneBuilder([autopilot](Scene& s) {
-                                 MatchSettings settings;
-                                 settings.autopilot = autopilot;
-                                 return BuildMatch(s, settings);
-                             }));
+void RegisterMatchScene(Engine& engine, const GameSettings& game) {
+    MatchSettings settings;
+    settings.autopilot = game.autopilot;
+    settings.sayGameOver = game.sayGameOver;
+    engine.scenes().Register(1, "match", SceneBuilder([settings](Scene& s) { return BuildMatch(s, settings); }));
     engine.scenes().Register(-1, "range", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true}); }));
     engine.scenes().Register(-1, "range-feed", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true, true}); }));
 }

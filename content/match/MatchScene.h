@@ -19,9 +19,12 @@ struct MatchSettings {
     bool feedStage = false;
     // The human plays itself with the bots' brain (watching, soak tests, balance runs).
     bool autopilot = false;
+    // The match manager says on standard output when the match is over.
+    bool sayGameOver = true;
 };
 
-void RegisterMatchScene(eng::Engine& engine, bool autopilot = false);
+struct GameSettings;
+void RegisterMatchScene(eng::Engine& engine, const GameSettings& game);
 // The builder itself, for benchmarks and tests that want another size of match.
 eng::SceneBuild BuildMatch(eng::Scene& scene, MatchSettings settings = {});
 

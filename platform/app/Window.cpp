@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/app/Application.h"
+#include "platform/app/GlDriverPin.h"
 #include "platform/core/Engine.h"
 
 namespace eng {
@@ -105,6 +106,7 @@ WindowResult OpenWindow(Engine& engine, const WindowOptions& options, std::strin
         return WindowResult::NoOpenGL;
     }
     SDL_GL_MakeCurrent(handles->window, handles->context);
+    KeepGlDriverLoaded();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     engine.AddService<Window>(engine, std::move(handles), options);
     // A window someone looks at opens web pages in the browser; an offscreen one only notes them.

@@ -2,7 +2,9 @@
 // Inside the navigation library: the byte form of a tiled navigation mesh, as built, cached
 // and loaded. A header with Detour's mesh parameters and the tile count, then each tile's
 // Detour data preceded by its size.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class dtNavMesh;
@@ -17,8 +19,17 @@ struct NavMeshBlobHeader {
 
 // Appends one tile's Detour data.
 void AppendTile(std::vector<unsigned char>& blob, const unsigned char* data, int size);
-// Sets up `mesh` from the blob; false (mesh unusable) for a blob Detour refuses or that is
-// malformed.
+
+// Whether one tile's Detour data is safe to hand to Detour: its header's counts fit the
+// bytes there are (in the layout Detour reads them in), and every index inside (polygon
+// corners, neighbours, detail triangles, bounding-volume nodes, off-mesh links) points into
+// its own array. Detour trusts all of this and reads wherever it says; a cache file is
+// outside input. False with the reason in `why`.
+bool TileDataSound(const unsigned char* data, size_t size, int maxPolysPerTile, std::string& why);
+
+// Sets up `mesh` from the blob; false (mesh unusable, reason in `why`) for a blob that is
+// malformed, holds a tile that is not sound, or that Detour refuses.
+bool InitNavMesh(dtNavMesh& mesh, const std::vector<unsigned char>& blob, std::string& why);
 bool InitNavMesh(dtNavMesh& mesh, const std::vector<unsigned char>& blob);
 
 }  // namespace eng

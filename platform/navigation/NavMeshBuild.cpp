@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 
 #include <cstring>
+#include <iostream>
 
 #include "platform/navigation/NavMeshBlob.h"
 #include "platform/navigation/RecastBuild.h"
@@ -21,11 +22,11 @@ NavMeshBuild::~NavMeshBuild() {
 
 namespace {
 
-// A cache file can be whole and still not be a mesh this Detour reads; try it.
-bool DetourAccepts(const std::vector<unsigned char>& data) {
+// A cache file can be whole and still not be a mesh this Detour can read safely; check it.
+bool DetourAccepts(const std::vector<unsigned char>& data, std::string& why) {
     dtNavMesh* mesh = dtAllocNavMesh();
     if (!mesh) return false;
-    const bool ok = InitNavMesh(*mesh, data);
+    const bool ok = InitNavMesh(*mesh, data, why);
     dtFreeNavMesh(mesh);
     return ok;
 }
@@ -36,9 +37,21 @@ void NavMeshBuild::Wait() {
     if (thread_.joinable()) thread_.join();
 }
 
+bool NavMeshBuild::LoadCache() {
+    const NavMeshCache::Read read = cache_.Load(hash_, data_);
+    std::string why = read == NavMeshCache::Read::Damaged ? "not whole" : "";
+    if (read == NavMeshCache::Read::Loaded && DetourAccepts(data_, why)) return true;
+    // A damaged or edited file: said once, and the mesh built now replaces it.
+    if (!why.empty())
+        std::cerr << "Navigation: the cache " << cache_.file().string() << " is damaged (" << why
+                  << "); building the mesh again.\n";
+    data_.clear();
+    return false;
+}
+
 void NavMeshBuild::Run() {
     hash_ = geometry_.Hash(settings_);
-    if (cache_.Load(hash_, data_) && DetourAccepts(data_)) {
+    if (LoadCache()) {
         fromCache_ = true;
     } else if (RecastBuild(geometry_, settings_, progress_, data_, error_)) {
         cache_.Store(hash_, data_);

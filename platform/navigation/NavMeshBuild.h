@@ -41,6 +41,8 @@ public:
 
 private:
     void Run();
+    // The cached mesh into data_ when the file is whole and every tile in it is sound.
+    bool LoadCache();
 
     inline static const std::string kNotDone;
 

@@ -43,22 +43,23 @@ NavMeshCache::NavMeshCache(std::filesystem::path folder, std::string_view name) 
     file_ = folder / (safe + ".navmesh");
 }
 
-bool NavMeshCache::Load(uint64_t inputHash, std::vector<unsigned char>& data) const {
+NavMeshCache::Read NavMeshCache::Load(uint64_t inputHash, std::vector<unsigned char>& data) const {
     data.clear();
-    if (!enabled()) return false;
+    if (!enabled()) return Read::Missing;
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return false;
+    if (!in) return Read::Missing;
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof(h))) return false;
-    if (h.magic != kMagic || h.version != kVersion || h.inputHash != inputHash || h.size == 0 || h.size > kLargest)
-        return false;
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof(h))) return Read::Damaged;
+    if (h.magic != kMagic) return Read::Damaged;
+    if (h.version != kVersion || h.inputHash != inputHash) return Read::Stale;
+    if (h.size == 0 || h.size > kLargest) return Read::Damaged;
     data.resize(h.size);
     if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(h.size)) ||
         in.peek() != std::ifstream::traits_type::eof() || Checksum(data.data(), data.size()) != h.checksum) {
         data.clear();
-        return false;
+        return Read::Damaged;
     }
-    return true;
+    return Read::Loaded;
 }
 
 bool NavMeshCache::Store(uint64_t inputHash, const std::vector<unsigned char>& data) const {

@@ -18,8 +18,12 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     bool enabled() const { return !file_.empty(); }
-    // The stored mesh data if the file is sound and was made from `inputHash`.
-    bool Load(uint64_t inputHash, std::vector<unsigned char>& data) const;
+    // What Load found. Missing and Stale (another version or another input) are the normal
+    // reasons to build; Damaged is a file under the right name that cannot be trusted.
+    enum class Read { Loaded, Missing, Stale, Damaged };
+    // The stored mesh data if the file is whole and was made from `inputHash`. The checksum
+    // only catches accidents: the caller still checks the mesh inside before use.
+    Read Load(uint64_t inputHash, std::vector<unsigned char>& data) const;
     // False when the file cannot be written (the game goes on without a cache).
     bool Store(uint64_t inputHash, const std::vector<unsigned char>& data) const;
 

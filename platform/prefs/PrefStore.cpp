@@ -31,10 +31,26 @@ bool IsDamage(int code) {
            primary == SQLITE_ERROR || primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT;
 }
 
-struct Failure {
-    int code;
-    std::string text;
-};
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// "file:" URI of a path, for opening with URI parameters.
+std::string FileUri(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/._-~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
 }  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::InMemory() { return std::unique_ptr<PrefStore>(new PrefStore); }
@@ -51,7 +67,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& folder, 
     }
     const std::filesystem::path file = folder / "prefs.sqlite3";
     std::string error;
-    if (store->OpenFile(file, messages, error)) return store;
+    if (store->OpenFile(file, {}, error)) return store;
     if (error == "damaged") {
         // Keep the damaged file (and its journal) for inspection, then start afresh.
         auto now = std::chrono::duration_cast<std::chrono::seconds>(
@@ -76,8 +92,14 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& folder, 
             messages << "Save data: " << file.string() << " was damaged; kept it as " << aside.string()
                      << " and started a fresh store.\n";
             store->values_.clear();
-            if (store->OpenFile(file, messages, error)) return store;
+            if (store->OpenFile(file, {}, error)) return store;
         }
+    } else if (std::filesystem::exists(file, ec) && store->OpenReadOnly(file)) {
+        // Read-only, or held by another program past the wait: the progress on disk is the
+        // player's, so play on from it rather than from nothing.
+        messages << "Save data: cannot write " << file.string() << " (" << error
+                 << "); playing on from what it holds, but progress will not be saved after this run.\n";
+        return store;
     }
     messages << "Save data: cannot write " << file.string() << " (" << error
              << "); progress will not be kept after this run.\n";
@@ -85,22 +107,51 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& folder, 
     return store;
 }
 
-bool PrefStore::OpenFile(const std::filesystem::path& file, std::ostream&, std::string& error) {
+bool PrefStore::OpenReadOnly(const std::filesystem::path& file) {
+    // "immutable=1" reads the database file alone: no locks, and no journal files made beside
+    // it (a read-only shared-memory file left there would keep the store read-only after the
+    // file is writable again). Only a journal holding frames not yet in the file (a killed run)
+    // needs "mode=ro", which reads it through the shared-memory file.
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const auto journal = std::filesystem::file_size(wal, ec);
+    const bool pendingJournal = !ec && journal > 0;
+    const std::string_view first = pendingJournal ? "mode=ro" : "immutable=1";
+    const std::string_view second = pendingJournal ? "immutable=1" : "mode=ro";
+    std::string error;
+    for (std::string_view query : {first, second}) {
+        if (OpenFile(file, query, error)) {
+            readOnly_ = true;
+            CloseFile();
+            return true;
+        }
+        values_.clear();
+    }
+    return false;
+}
+
+bool PrefStore::OpenFile(const std::filesystem::path& file, std::string_view readOnlyQuery, std::string& error) {
     CloseFile();
     file_ = file;
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool writable = readOnlyQuery.empty();
+    const std::string name = writable ? file.string() : FileUri(file) + "?" + std::string(readOnlyQuery);
+    int rc = sqlite3_open_v2(name.c_str(), &db_,
+                             writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
     auto fail = [&](int code) {
         error = IsDamage(code) ? "damaged" : (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
         CloseFile();
         return false;
     };
     if (rc != SQLITE_OK) return fail(rc);
-    if (sqlite3_db_readonly(db_, "main") == 1) {
+    if (writable && sqlite3_db_readonly(db_, "main") == 1) {
         error = "read-only";
         CloseFile();
         return false;
     }
-    sqlite3_busy_timeout(db_, 250);
+    // Opening may wait a moment for another program; commits during play never do.
+    sqlite3_busy_timeout(db_, static_cast<int>(kOpenWait.count()));
     sqlite3_extended_result_codes(db_, 1);
 
     // WAL with synchronous=NORMAL: a committed frame survives the process being killed; only a
@@ -110,7 +161,7 @@ bool PrefStore::OpenFile(const std::filesystem::path& file, std::ostream&, std::
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY,"
         " type TEXT NOT NULL CHECK(type IN ('int','float','string')), value);";
-    rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+    rc = writable ? sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) : SQLITE_OK;
     if (rc != SQLITE_OK) return fail(rc);
 
     // A file can open and still be damaged inside; check before trusting a single value.
@@ -156,12 +207,14 @@ bool PrefStore::OpenFile(const std::filesystem::path& file, std::ostream&, std::
     }
     sqlite3_finalize(read);
     if (rc != SQLITE_DONE) return fail(rc);
+    if (!writable) return true;
 
     rc = sqlite3_prepare_v3(db_,
                             "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
                             " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db_, 0);
     return true;
 }
 
@@ -172,9 +225,29 @@ void PrefStore::CloseFile() {
     db_ = nullptr;
 }
 
-PrefStore::~PrefStore() {
-    static_cast<void>(Commit());  // the last try; a failure has said so on stderr
+PrefStore::~PrefStore() { Close(kExitWait); }
+
+bool PrefStore::Close(std::chrono::milliseconds wait) {
+    bool saved = true;
+    if (db_) {
+        sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+        saved = Commit();
+        if (!saved) {
+            std::string keys;
+            for (size_t i = 0; i < pending_.size() && i < 8; ++i) keys += (i ? ", " : "") + pending_[i]->first;
+            if (pending_.size() > 8) keys += ", ...";
+            Say("Save data: could not save " + std::to_string(pending_.size()) + " changed keys (" + keys + ") to " +
+                file_.string() + "; they are lost.");
+        }
+    }
+    for (auto* e : pending_) e->second.pending = false;
+    pending_.clear();
     CloseFile();
+    return saved;
+}
+
+void PrefStore::Say(std::string_view line) const {
+    if (messages_) *messages_ << line << "\n";
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key, Type type) const {
@@ -238,14 +311,18 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 
 bool PrefStore::Commit() {
     if (pending_.empty()) return true;
-    if (!db_) {
-        for (auto* e : pending_) e->second.pending = false;
-        pending_.clear();
-        return true;
-    }
+    if (db_ && !WritePending()) return false;
+    if (db_ && reportedFailure_) Say("Save data: writing " + file_.string() + " works again; everything is saved.");
+    reportedFailure_ = false;
+    for (auto* e : pending_) e->second.pending = false;
+    pending_.clear();
+    return true;
+}
+
+bool PrefStore::WritePending() {
+    // IMMEDIATE takes the write lock at once, or fails at once when another program holds it.
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    bool ok = rc == SQLITE_OK;
-    for (size_t i = 0; ok && i < pending_.size(); ++i) {
+    for (size_t i = 0; rc == SQLITE_OK && i < pending_.size(); ++i) {
         const std::string& key = pending_[i]->first;
         const Value& v = pending_[i]->second;
         sqlite3_reset(upsert_);
@@ -258,24 +335,25 @@ bool PrefStore::Commit() {
                 sqlite3_bind_text(upsert_, 3, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
                 break;
         }
-        ok = sqlite3_step(upsert_) == SQLITE_DONE;
+        rc = sqlite3_step(upsert_);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!reportedFailure_ && messages_) {
-            *messages_ << "Save data: writing " << file_.string() << " failed (" << sqlite3_errmsg(db_)
-                       << "); will try again.\n";
-        }
-        reportedFailure_ = true;
-        return false;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    // The reason first: rolling back (only if a transaction began) would replace the message.
+    const std::string why = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!reportedFailure_) {
+        if (IsBusy(rc))
+            Say("Save data: " + file_.string() +
+                " is in use by another program; keeping the changes in memory and saving them when it is free.");
+        else
+            Say("Save data: writing " + file_.string() + " failed (" + why + "); will try again.");
     }
-    reportedFailure_ = false;
-    for (auto* e : pending_) e->second.pending = false;
-    pending_.clear();
-    return true;
+    reportedFailure_ = true;
+    return false;
 }
 
 }  // namespace eng

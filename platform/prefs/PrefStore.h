@@ -12,9 +12,15 @@
 // A key read as another type than it holds reads as absent (0, 0.0 or "").
 //
 // The game never stops on its save data: a damaged file, or a file that is not a database, is
-// moved aside as `prefs.sqlite3.broken-<unix time>` and a fresh store starts; a folder that
-// cannot be created or written leaves the game on an in-memory store. Each case prints one
-// line on the message stream.
+// moved aside as `prefs.sqlite3.broken-<unix time>` and a fresh store starts; a file that
+// cannot be written (it or its folder read-only, or locked by another program) is read, and
+// the run plays on from memory; a folder that cannot be created leaves the game on an empty
+// in-memory store. Each case prints one line on the message stream.
+//
+// Nor does it wait on the file during play: a commit that finds the file held by another
+// program keeps its keys and tries again at the next one. Only the last commit, when the
+// store closes, waits a little (kExitWait), and then names the keys it could not save.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -50,11 +56,22 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    // Writes the changed keys in one transaction. True when everything is on disk (or there is
-    // no disk). On a failed write the keys stay pending and the next commit tries again.
+    // Writes the changed keys in one transaction, without waiting for the file. True when
+    // everything is on disk (or there is no disk). On a failed or busy write the keys stay
+    // pending and the next commit tries again; the first failure is said once, and so is the
+    // recovery.
     [[nodiscard]] bool Commit();
+    // The last commit: waits up to `wait` for a file another program holds, says which keys
+    // could not be saved, and closes the file. The destructor does this with kExitWait.
+    bool Close(std::chrono::milliseconds wait);
+
+    static constexpr std::chrono::milliseconds kExitWait{2000};
+    // How long opening waits for a file another program has locked.
+    static constexpr std::chrono::milliseconds kOpenWait{1000};
 
     bool persistent() const { return db_ != nullptr; }
+    // Read from a file that cannot be written: the values are the file's, changes stay in memory.
+    bool readOnly() const { return readOnly_; }
     size_t pendingCount() const { return pending_.size(); }
     const std::filesystem::path& file() const { return file_; }
 
@@ -76,7 +93,12 @@ private:
     const Value* Find(std::string_view key, Type type) const;
     Value& Slot(std::string_view key);
     void MarkPending(Map::value_type& entry);
-    bool OpenFile(const std::filesystem::path& file, std::ostream& messages, std::string& error);
+    // `readOnlyQuery` empty: open for reading and writing (creating the file); otherwise open
+    // read-only through a URI with this query ("mode=ro", "immutable=1"), load and close.
+    bool OpenFile(const std::filesystem::path& file, std::string_view readOnlyQuery, std::string& error);
+    bool OpenReadOnly(const std::filesystem::path& file);
+    bool WritePending();
+    void Say(std::string_view line) const;
     void CloseFile();
 
     Map values_;
@@ -86,6 +108,7 @@ private:
     std::filesystem::path file_;
     std::ostream* messages_ = nullptr;
     bool reportedFailure_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace eng

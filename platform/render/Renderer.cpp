@@ -120,6 +120,8 @@ void Renderer::Render(Scene& scene) {
 }
 
 void Renderer::TakeCapture(Scene& scene, const CaptureRequest& request) {
+    // Only this capture's own success may be reported as the last one written.
+    lastCapturePath_.clear();
     if (!device_) {
         std::cerr << "Capture: no picture to write headless (" << request.path.string() << ")\n";
         return;

@@ -77,11 +77,12 @@ TEST(GameProcess, StartsOnACorruptedSaveFile) {
 }
 
 namespace {
-// The game as it starts on a machine without a display. (Leak checking is off for it: under
-// the sanitizers Mesa's software rasteriser leaves allocations behind that are not ours.)
+// The game as it starts on a machine without a display. (Under the sanitizers, leak checking
+// stays on: what Mesa's software rasteriser keeps is suppressed by the asan preset's
+// LeakSanitizer file, which names the driver's libraries alone.)
 Result RunWithoutDisplay(const std::string& args) {
-    return RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS=detect_leaks=0 " +
-                           std::string(STORMDROP_BINARY) + " " + args);
+    return RunGame("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(STORMDROP_BINARY) + " " +
+                           args);
 }
 }  // namespace
 
@@ -108,6 +109,15 @@ TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
     EXPECT_EQ(be(20), 360);
 }
 
+TEST(GameProcess, AFailedCaptureIsAFailure) {
+    TempDir dir;
+    Result r = RunWithoutDisplay("--scene showcase --frames 2 --windowed 320x180 --capture /dev/full --data-dir " +
+                                 dir.path.string());
+    EXPECT_NE(r.exit, 0) << r.output;
+    EXPECT_EQ(r.output.find("Captured"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("cannot write /dev/full"), std::string::npos) << r.output;
+}
+
 TEST(GameProcess, PresentationCommandLineErrors) {
     struct Case {
         const char* args;
@@ -118,10 +128,16 @@ TEST(GameProcess, PresentationCommandLineErrors) {
         {"--headless --frames 2 --capture x.png", 2, "--capture needs"},
         {"--capture x.png", 2, "--capture needs"},
         {"--windowed 0x0", 2, "bad value"},
+        {"--windowed 16384x16384", 2, "bad value"},
+        {"-h", 0, "usage:"},
     };
     for (const Case& c : cases) {
         Result r = RunGame(c.args);
         EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
+    // A scene name of 100 KB is not echoed whole.
+    Result r = RunGame("--headless --frames 2 --scene " + std::string(100000, 'z'));
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_LT(r.output.size(), 2000u) << r.output.size();
 }

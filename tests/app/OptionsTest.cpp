@@ -50,6 +50,34 @@ TEST(Options, PresentationOptions) {
     EXPECT_FALSE(app::ParseOptions({"--quality", "-1"}, x, err));
 }
 
+TEST(Options, HostileCommandLines) {
+    app::Options o;
+    std::string err;
+    ASSERT_TRUE(app::ParseOptions({"-h"}, o, err)) << err;
+    EXPECT_TRUE(o.help);
+
+    // Sizes that would need gigabytes of frame buffers are refused; an 8K screen is not.
+    for (const char* size : {"16384x16384", "8192x8192", "16384x4321"}) {
+        app::Options x;
+        EXPECT_FALSE(app::ParseOptions({"--windowed", size}, x, err)) << size;
+    }
+    for (const char* size : {"7680x4320", "16384x2025", "2400x1080"}) {
+        app::Options x;
+        EXPECT_TRUE(app::ParseOptions({"--windowed", size}, x, err)) << size << ": " << err;
+    }
+
+    // What the command line said is echoed a line's worth at most, cut between characters.
+    const std::string longName = "\xC3\xA9" + std::string(100000, 'a');
+    app::Options x;
+    EXPECT_FALSE(app::ParseOptions({"--" + longName}, x, err));
+    EXPECT_LT(err.size(), 200u);
+    EXPECT_FALSE(app::ParseOptions({"--frames", std::string(100000, '9')}, x, err));
+    EXPECT_LT(err.size(), 200u);
+    const std::string cut = app::Shortened(std::string(59, 'a') + "\xC3\xA9" + std::string(1000, 'b'));
+    EXPECT_EQ(cut.substr(0, 62), std::string(59, 'a') + "...") << "the two-byte letter is left whole, not halved";
+    EXPECT_EQ(app::Shortened("showcase"), "showcase");
+}
+
 TEST(Options, MatchOptions) {
     app::Options o;
     std::string err;

@@ -31,6 +31,7 @@ struct MatchSetup {
     int mode = 0;
     bool tutorialDone = true;
     int maxPlayers = 4;
+    std::string name = "Me";
     // Both circles start `startSize` across, centred on the origin; then the phases' sizes.
     float startSize = 400.0f;
     std::vector<float> sizes{400.0f};
@@ -48,7 +49,7 @@ public:
         : t(seed, setup.dataDir.empty() ? nullptr : eng::PrefStore::Open(setup.dataDir, std::cerr)) {
         t.prefs().SetInt("GameMode", setup.mode);
         t.prefs().SetInt("Tutorial", setup.tutorialDone ? 1 : 0);
-        t.prefs().SetString("Name", "Me");
+        t.prefs().SetString("Name", setup.name);
         eng::InstallInput(t.engine());
         eng::InstallAudio(t.engine(), true);
         eng::InstallPhysics(t.engine());

@@ -140,6 +140,15 @@ TEST(MatchSetup, BotsAreNamedFromThePoolAndTheHumanFromTheStore) {
     }
 }
 
+TEST(MatchSetup, AStoredNameLongerThanTheFieldIsCutBetweenCharacters) {
+    MatchSetup setup;
+    // Fifteen letters, then a two-byte one across the limit's edge, then 100 KB more.
+    setup.name = std::string(15, 'n') + "\xC3\xAB" + std::string(100000, 'x');
+    Match m(setup);
+    m.Step();
+    EXPECT_EQ(m.human->name(), std::string(15, 'n') + "\xC3\xAB");
+}
+
 TEST(MatchPlay, EveryoneFallsAtThirtyAndLands) {
     Match m;
     m.Step();
@@ -306,11 +315,16 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     m.LandEveryone();
     for (Player* bot : m.Bots()) Match::Hit(*bot, m.human, 100);
     EXPECT_EQ(m.human->Eliminated, 3);
+    ::testing::internal::CaptureStdout();
     m.Step();
+    const uint64_t over = m.t.time().frameCount();
     EXPECT_TRUE(m.man->IsGameOver);
     EXPECT_TRUE(victory.activeSelf());
     EXPECT_LT(m.t.time().timeScale, 0.4f);
     for (int i = 0; i < 90; ++i) m.Step();
+    // Said once, with the winner and the frame, for scripts that run matches headless.
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Match over: winner team " + std::to_string(m.human->Team) + " (Me) at frame " + std::to_string(over) + "\n");
     EXPECT_FLOAT_EQ(m.t.time().timeScale, 1.0f);
     // Nobody takes damage once it is over.
     m.human->Damage(50, false);

@@ -1,12 +1,15 @@
 // The navigation mesh, paths around obstacles, agents' headings and destinations, and the
 // mesh cache on disk.
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBlob.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -352,6 +355,73 @@ TEST_F(NavCache, DamagedFilesAreRebuiltNotTrusted) {
         }
         auto b = Run();
         EXPECT_FALSE(b->fromCache());
+        EXPECT_TRUE(nav().Finish(*b));
+        EXPECT_TRUE(Run()->fromCache()) << "the rebuilt mesh was stored again";
+    }
+}
+
+// A file whose checksum is right but whose tiles lie about what they hold: an edited or
+// crafted cache. Detour would read wherever the tile says; none of these may reach it.
+TEST_F(NavCache, EditedTilesAreRefusedAndRebuilt) {
+    t.Load(WalledFloor);
+    const uint64_t hash = Run()->inputHash();
+    std::vector<unsigned char> sound;
+    ASSERT_EQ(NavMeshCache(Folder(), t.scene().name()).Load(hash, sound), NavMeshCache::Read::Loaded);
+    // The first tile with any polygons: Detour's header, then its vertices and polygons.
+    size_t tileAt = sizeof(NavMeshBlobHeader);
+    for (;;) {
+        int size = 0;
+        ASSERT_LT(tileAt + sizeof(size), sound.size());
+        std::memcpy(&size, sound.data() + tileAt, sizeof(size));
+        tileAt += sizeof(size);
+        if (reinterpret_cast<const dtMeshHeader*>(sound.data() + tileAt)->polyCount > 0) break;
+        tileAt += static_cast<size_t>(size);
+    }
+    struct Tile {
+        dtMeshHeader* h;
+        dtPoly* polys;
+        unsigned char* detailTris;
+        dtBVNode* tree;
+    };
+    auto open = [&](std::vector<unsigned char>& blob) {
+        unsigned char* d = blob.data() + tileAt;
+        auto* h = reinterpret_cast<dtMeshHeader*>(d);
+        auto align = [](size_t n) { return (n + 3) & ~size_t{3}; };
+        const size_t polys = align(sizeof(dtMeshHeader)) + align(12 * static_cast<size_t>(h->vertCount));
+        const size_t details = polys + align(sizeof(dtPoly) * h->polyCount) + align(sizeof(dtLink) * h->maxLinkCount);
+        const size_t tris = details + align(sizeof(dtPolyDetail) * h->detailMeshCount) + align(12 * h->detailVertCount);
+        const size_t tree = tris + align(4 * h->detailTriCount);
+        return Tile{h, reinterpret_cast<dtPoly*>(d + polys), d + tris, reinterpret_cast<dtBVNode*>(d + tree)};
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tile&)> edit;
+    } cases[] = {
+        {"more vertices than the tile holds", [](Tile& x) { x.h->vertCount += 1 << 20; }},
+        {"more polygons than the tile holds", [](Tile& x) { x.h->polyCount += 1000; }},
+        {"a negative count", [](Tile& x) { x.h->detailTriCount = -4; }},
+        {"no link slots", [](Tile& x) { x.h->maxLinkCount = 0; }},
+        {"a corner past the vertices", [](Tile& x) { x.polys[0].verts[1] = static_cast<unsigned short>(x.h->vertCount); }},
+        {"a neighbour past the polygons",
+         [](Tile& x) { x.polys[0].neis[0] = static_cast<unsigned short>(x.h->polyCount + 1); }},
+        {"a polygon of seven corners", [](Tile& x) { x.polys[0].vertCount = 7; }},
+        {"a detail triangle past its mesh", [](Tile& x) { x.detailTris[0] = 200; }},
+        {"a tree leaf past the polygons", [](Tile& x) { x.tree[0].i = x.h->polyCount; }},
+        {"a tree skip past the end", [](Tile& x) { x.tree[0].i = -(x.h->bvNodeCount + 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> edited = sound;
+        Tile tile = open(edited);
+        ASSERT_GT(tile.h->bvNodeCount, 0);
+        c.edit(tile);
+        ASSERT_TRUE(NavMeshCache(Folder(), t.scene().name()).Store(hash, edited));
+        ::testing::internal::CaptureStderr();
+        auto b = Run();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(b->fromCache());
+        EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_TRUE(nav().Finish(*b));
         EXPECT_TRUE(Run()->fromCache()) << "the rebuilt mesh was stored again";
     }

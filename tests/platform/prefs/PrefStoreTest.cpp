@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/prefs/PrefStore.h"
 #include "tests/support/KilledChild.h"
@@ -221,4 +225,201 @@ TEST(PrefStore, AFinishedFrameSurvivesSigkill) {
     EXPECT_EQ(store->GetInt("TotalMoney"), 1234);
     EXPECT_EQ(store->GetString("Name"), "Killed");
     EXPECT_TRUE(msg.str().empty()) << msg.str();
+}
+
+namespace {
+
+// Another program's connection to the store's file, holding its write lock until released.
+struct OtherWriter {
+    sqlite3* db = nullptr;
+    OtherWriter(const fs::path& file, const char* begin = "BEGIN IMMEDIATE") {
+        sqlite3_open(file.c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    void Release() {
+        if (db) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    ~OtherWriter() { Release(); }
+};
+
+// Tests run as root on some machines, and root writes through any permission bits; drop
+// that override for the scope, so read-only files and folders are read-only here too.
+struct PermissionsApply {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    PermissionsApply() {
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        syscall(SYS_capset, &header, lowered);
+    }
+    ~PermissionsApply() { syscall(SYS_capset, &header, saved); }
+};
+
+}  // namespace
+
+TEST(PrefStore, ABusyFileNeverStallsACommit) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    std::ostringstream msg;
+    auto store = PrefStore::Open(dir.path, msg);
+    store->SetInt("TotalMoney", 1);
+    ASSERT_TRUE(store->Commit());
+    {
+        OtherWriter other(file);
+        // Forty frames' commits: waiting SQLite's way would take seconds.
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 40; ++frame) {
+            store->SetInt("TotalMoney", 2 + frame);
+            store->SetString("Name", "Busy");
+            EXPECT_FALSE(store->Commit());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a commit waited";
+        EXPECT_EQ(store->pendingCount(), 2u) << "the changed keys are kept";
+        EXPECT_EQ(Lines(msg), 1) << msg.str();
+        EXPECT_NE(msg.str().find("in use by another program"), std::string::npos) << msg.str();
+        EXPECT_EQ(msg.str().find("rollback"), std::string::npos) << msg.str();
+    }
+    EXPECT_TRUE(store->Commit()) << "the lock is gone: the kept keys are written";
+    EXPECT_EQ(Lines(msg), 2);
+    EXPECT_NE(msg.str().find("works again"), std::string::npos) << msg.str();
+    store.reset();
+    std::ostringstream again;
+    auto reopened = PrefStore::Open(dir.path, again);
+    EXPECT_EQ(reopened->GetInt("TotalMoney"), 41);
+    EXPECT_EQ(reopened->GetString("Name"), "Busy");
+}
+
+TEST(PrefStore, ClosingWaitsABoundedTimeThenNamesWhatIsLost) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    {
+        // The lock goes away while the store waits on the way out: everything is saved.
+        std::ostringstream msg;
+        auto store = PrefStore::Open(dir.path, msg);
+        OtherWriter other(file);
+        store->SetInt("Tutorial", 1);
+        EXPECT_FALSE(store->Commit());
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            other.Release();
+        });
+        EXPECT_TRUE(store->Close(std::chrono::seconds(5)));
+        release.join();
+        EXPECT_EQ(msg.str().find("lost"), std::string::npos) << msg.str();
+    }
+    {
+        // It stays: the store gives up after the wait and says which keys did not make it.
+        std::ostringstream msg;
+        auto store = PrefStore::Open(dir.path, msg);
+        EXPECT_EQ(store->GetInt("Tutorial"), 1);
+        OtherWriter other(file);
+        store->SetInt("TotalMoney", 5);
+        store->SetString("Name", "Gone");
+        EXPECT_FALSE(store->Close(std::chrono::milliseconds(100)));
+        const std::string said = msg.str();
+        EXPECT_NE(said.find("could not save 2 changed keys"), std::string::npos) << said;
+        EXPECT_NE(said.find("TotalMoney"), std::string::npos) << said;
+        EXPECT_NE(said.find("Name"), std::string::npos) << said;
+    }
+}
+
+TEST(PrefStore, AFileThatCannotBeWrittenIsStillRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& file)> lock;
+        std::function<void(const fs::path& dir, const fs::path& file)> unlock;
+    } cases[] = {
+        {"a read-only file", [](const fs::path&, const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         [](const fs::path&, const fs::path& f) { fs::permissions(f, fs::perms::owner_all); }},
+        {"a read-only folder",
+         [](const fs::path& d, const fs::path&) {
+             fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const fs::path& d, const fs::path&) { fs::permissions(d, fs::perms::owner_all); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path file = dir.path / "prefs.sqlite3";
+        {
+            std::ostringstream msg;
+            auto store = PrefStore::Open(dir.path, msg);
+            store->SetInt("Tutorial", 1);
+            store->SetString("Name", "Kept");
+        }
+        const auto before = fs::file_size(file);
+        c.lock(dir.path, file);
+        {
+            PermissionsApply permissions;
+            std::ostringstream msg;
+            auto store = PrefStore::Open(dir.path, msg);
+            EXPECT_TRUE(store->readOnly());
+            EXPECT_EQ(store->GetInt("Tutorial"), 1) << "the player does not start over";
+            EXPECT_EQ(store->GetString("Name"), "Kept");
+            EXPECT_EQ(Lines(msg), 1) << msg.str();
+            EXPECT_NE(msg.str().find("progress will not be saved"), std::string::npos) << msg.str();
+            store->SetInt("TotalMoney", 9);
+            EXPECT_TRUE(store->Commit());
+            EXPECT_EQ(store->GetInt("TotalMoney"), 9) << "play goes on from memory";
+            store.reset();
+            EXPECT_EQ(Lines(msg), 1) << msg.str();
+        }
+        c.unlock(dir.path, file);
+        EXPECT_EQ(fs::file_size(file), before);
+        // Nothing was written, and nothing was left behind that keeps the store read-only once
+        // the file can be written again.
+        PermissionsApply permissions;
+        std::ostringstream msg;
+        auto store = PrefStore::Open(dir.path, msg);
+        EXPECT_EQ(store->GetInt("TotalMoney"), 0);
+        EXPECT_FALSE(store->readOnly()) << msg.str();
+        store->SetInt("TotalMoney", 10);
+        EXPECT_TRUE(store->Commit()) << msg.str();
+        EXPECT_TRUE(msg.str().empty()) << msg.str();
+    }
+}
+
+TEST(PrefStore, AFileLockedAtStartIsStillRead) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    // Another program's store in the rollback-journal mode, held exclusively: not even a
+    // reader gets in while it lasts.
+    Exec(file, "PRAGMA journal_mode=DELETE;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+               "INSERT INTO prefs VALUES('Tutorial', 'int', 1);");
+    OtherWriter other(file, "BEGIN EXCLUSIVE");
+    std::ostringstream msg;
+    auto store = PrefStore::Open(dir.path, msg);
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_EQ(store->GetInt("Tutorial"), 1);
+    EXPECT_EQ(Lines(msg), 1) << msg.str();
+    EXPECT_NE(msg.str().find("progress will not be saved"), std::string::npos) << msg.str();
+}
+
+TEST(PrefStore, AReadOnlyFileIsReadWithItsJournal) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    { std::ostringstream msg; PrefStore::Open(dir.path, msg)->SetInt("Tutorial", 1); }
+    // A run that ended without folding its journal into the file (killed, say): the last
+    // frames are in prefs.sqlite3-wal alone.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+    sqlite3_wal_autocheckpoint(writer, 0);
+    ASSERT_EQ(sqlite3_exec(writer, "INSERT INTO prefs VALUES('TotalMoney', 'int', 77)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(fs::file_size(dir.path / "prefs.sqlite3-wal"), 0u);
+    fs::permissions(file, fs::perms::owner_read);
+    {
+        PermissionsApply permissions;
+        std::ostringstream msg;
+        auto store = PrefStore::Open(dir.path, msg);
+        EXPECT_TRUE(store->readOnly()) << msg.str();
+        EXPECT_EQ(store->GetInt("TotalMoney"), 77) << "the journal's frames are read too";
+    }
+    sqlite3_close(writer);
+    fs::permissions(file, fs::perms::owner_all);
 }
