@@ -1,0 +1,246 @@
+// The match drawn for real at 1280 x 720 through SDL's offscreen driver (on this machine Mesa's
+// llvmpipe: run it with LP_NUM_THREADS=2 to stand in for a weak phone), against a trivial frame
+// of 2,000 instanced, lit cubes drawn in the same process. Each frame is timed whole (the game's
+// frame and the wait for the GPU with glFinish); the figure is the median.
+//
+//   LP_NUM_THREADS=2 build/release/bench/match_draw_bench [--frames N] [--quality 0,2,3] [--shots DIR]
+//
+// For each quality level it prints the frame on the ground (seed 3, a combatant landed and
+// standing), the same with the map camera switched off, and a frame mid-fight (six combatants
+// in view firing rifles and a rocket launcher at each other: tracers, impacts, damage numbers,
+// blasts), each with draw calls, triangles and its ratio to the cube frame. --shots writes a
+// picture of each frame into DIR.
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combatants/Player.h"
+#include "content/Content.h"
+#include "match/GameManager.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/OffscreenEngine.h"
+#include "weapons/Weapon.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kStep = 1.0 / 30.0;
+
+struct Figures {
+    double ms = 0.0;
+    // Processor time of the whole process (the game's thread and the renderer's) a frame: on a
+    // machine busy with other work it moves far less than the wall clock does.
+    double cpuMs = 0.0;
+    int drawCalls = 0;
+    int64_t triangles = 0;
+};
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// Median of `frames` whole frames, each after `before` has run.
+Figures Measure(testsupport::OffscreenEngine& r, int frames, const std::function<void()>& before) {
+    std::vector<double> ms, cpu;
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ProcessCpuMs();
+        if (before) before();
+        r.engine().Frame(kStep);
+        r.renderer().Finish();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(ProcessCpuMs() - c0);
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    Figures f;
+    f.ms = median(ms);
+    f.cpuMs = median(cpu);
+    f.drawCalls = r.renderer().stats().drawCalls;
+    f.triangles = r.renderer().stats().triangles;
+    return f;
+}
+
+// 50 x 40 cubes under the sun on one mesh and one material (one instanced call), seen at a
+// slant from above with the sky behind them; the sun casts no shadow, so the frame is the same
+// at every quality level that draws at full size.
+void BuildCubes(Scene& s) {
+    GameObject& cam = s.CreateObject("Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPositionAndRotation({0.0f, 30.0f, -45.0f}, Euler(30.0f, 0.0f, 0.0f));
+    cam.AddComponent<Camera>();
+    GameObject& sun = s.CreateObject("Sun");
+    sun.transform().SetRotation(Euler(50.0f, 30.0f, 0.0f));
+    sun.AddComponent<Light>().shadows = false;
+    MeshPtr cube = Primitives::Box();
+    auto mat = std::make_shared<Material>("Cube", Color{0.8f, 0.5f, 0.3f, 1.0f});
+    for (int z = 0; z < 40; ++z)
+        for (int x = 0; x < 50; ++x) {
+            GameObject& go = s.CreateObject("Cube");
+            go.transform().SetPosition({(x - 25) * 2.0f, 0.0f, z * 2.0f});
+            go.AddComponent<MeshRenderer>(cube, mat);
+        }
+}
+
+void Print(const char* what, int quality, const Figures& f, const Figures& cubes) {
+    std::printf("%-22s q%d %7.2f ms %5.2fx cubes | cpu %7.2f ms %5.2fx | %4d calls %7lld tris\n", what, quality, f.ms,
+                f.ms / cubes.ms, f.cpuMs, f.cpuMs / cubes.cpuMs, f.drawCalls, static_cast<long long>(f.triangles));
+    std::fflush(stdout);
+}
+
+std::vector<int> ParseLevels(const std::string& list) {
+    std::vector<int> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] >= '0' && list[i] <= '5') out.push_back(list[i] - '0');
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 30;
+    std::vector<int> levels{0, 2, 3};
+    std::string shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--quality") levels = ParseLevels(argv[i + 1]);
+        else if (a == "--shots") shots = argv[i + 1];
+    }
+
+    testsupport::OffscreenEngine r(kWidth, kHeight, [](Engine& e) {
+        InstallInput(e);
+        InstallUi(e);
+        InstallAudio(e, true);
+    });
+    if (!r.ok()) {
+        std::fprintf(stderr, "no offscreen OpenGL 3.3: %s\n", r.error().c_str());
+        return 1;
+    }
+    Engine& e = r.engine();
+    std::printf("device: %s, %dx%d, LP_NUM_THREADS=%s\n", r.renderer().deviceName().c_str(), kWidth, kHeight,
+                std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
+    auto shot = [&](const std::string& name) {
+        if (!shots.empty()) r.Capture(1, shots + "/" + name + ".png");
+    };
+
+    e.scenes().Register(-1, "bench-cubes", std::function<void(Scene&)>(BuildCubes));
+    auto cubeFrame = [&] {
+        e.scenes().LoadNow("bench-cubes");
+        r.renderer().SetQualityLevel(2, true);
+        r.Step(10);
+        return Measure(r, frames, {});
+    };
+    const Figures cubes = cubeFrame();
+    Print("cubes", 2, cubes, cubes);
+    shot("cubes");
+
+    InstallPhysics(e);
+    InstallAnimation(e);
+    InstallNavigation(e, {});
+    e.prefs().SetInt("Tutorial", 1);
+    content::Install(e);
+    e.random().InitState(3);
+    e.scenes().LoadNow(1);
+    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    r.Step();
+    man.GameStarted = true;
+    // Down to the ground on a tiny screen (what is drawn does not change what happens), then
+    // back to the full size.
+    e.screen().width = 64;
+    e.screen().height = 36;
+    r.Step(800);
+    e.screen().width = kWidth;
+    e.screen().height = kHeight;
+    r.Step(5);
+    Camera* map = e.activeScene().Find("MapCamera")->GetComponent<Camera>();
+
+    for (int q : levels) {
+        r.renderer().SetQualityLevel(q, true);
+        r.Step(5);
+        Print("match on the ground", q, Measure(r, frames, {}), cubes);
+        shot("ground-q" + std::to_string(q));
+        map->SetEnabled(false);
+        r.Step(2);
+        Print("  without the map", q, Measure(r, frames, {}), cubes);
+        map->SetEnabled(true);
+    }
+
+    // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
+    // other, one bot with a rocket launcher; nobody can die, so it goes on.
+    game::Player& human = *man.TheP;
+    const Vector3 at = human.transform().position();
+    std::vector<game::Player*> shooters{&human};
+    for (const Ref<game::Player>& p : man.ThePlayers)
+        if (p.Get() != &human && !p->IsDead && shooters.size() < 6) shooters.push_back(p.Get());
+    for (size_t i = 1; i < shooters.size(); ++i) {
+        const float a = kDeg2Rad * (-60.0f + 30.0f * static_cast<float>(i - 1));
+        shooters[i]->transform().SetPosition(at + Vector3{std::sin(a) * 9.0f, 0.5f, std::cos(a) * 9.0f + 3.0f});
+    }
+    for (size_t i = 0; i < shooters.size(); ++i) {
+        game::Player& p = *shooters[i];
+        const int kind = i == 3 ? 5 : 1;  // a rocket launcher in the middle of the bots, rifles elsewhere
+        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[static_cast<size_t>(kind)], p.transform().position(),
+                                                      Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p.WeaponHolder);
+        w.MaxBullets = w.Bullets = 1 << 30;
+    }
+    auto aim = [&] {
+        for (size_t i = 0; i < shooters.size(); ++i) {
+            game::Player& p = *shooters[i];
+            p.Health = 1e9f;
+            // The human fires at the middle bot, the bots at the human (the rocket at its feet).
+            const Vector3 target = i == 0 ? shooters[3]->transform().position() : human.transform().position();
+            const Vector3 from = p.transform().position();
+            if (glm::distance(Vector2{target.x, target.z}, Vector2{from.x, from.z}) > 0.1f)
+                p.transform().LookAt({target.x, from.y, target.z});
+            p.Shoot();
+        }
+    };
+    for (int i = 0; i < 60; ++i) {
+        aim();
+        r.Step();
+    }
+    for (int q : levels) {
+        r.renderer().SetQualityLevel(q, true);
+        for (int i = 0; i < 5; ++i) {
+            aim();
+            r.Step();
+        }
+        Print("match mid-fight", q, Measure(r, frames, aim), cubes);
+        aim();
+        shot("fight-q" + std::to_string(q));
+    }
+
+    // The cube frame again, to show the machine did not change speed meanwhile.
+    Print("cubes again", 2, cubeFrame(), cubes);
+    return 0;
+}
