@@ -6,10 +6,11 @@
 //   LP_NUM_THREADS=2 build/release/bench/match_draw_bench [--frames N] [--quality 0,2,3] [--shots DIR]
 //
 // For each quality level it prints the frame on the ground (seed 3, a combatant landed and
-// standing), the same with the map camera switched off, and a frame mid-fight (six combatants
-// in view firing rifles and a rocket launcher at each other: tracers, impacts, damage numbers,
-// blasts), each with draw calls, triangles and its ratio to the cube frame. --shots writes a
-// picture of each frame into DIR.
+// standing) and a frame mid-fight (six combatants in view firing rifles and a rocket launcher
+// at each other: tracers, impacts, damage numbers, blasts), each also with the map camera
+// switched off, with draw calls, triangles and the ratio to the cube frame measured beside it
+// (wall clock, and the processor time of the whole process). --shots writes a picture of each
+// frame into DIR.
 #include <algorithm>
 #include <cmath>
 #include <chrono>
@@ -64,28 +65,70 @@ double ProcessCpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
-// Median of `frames` whole frames, each after `before` has run.
-Figures Measure(testsupport::OffscreenEngine& r, int frames, const std::function<void()>& before) {
-    std::vector<double> ms, cpu;
-    for (int i = 0; i < frames; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = ProcessCpuMs();
-        if (before) before();
-        r.engine().Frame(kStep);
-        r.renderer().Finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        cpu.push_back(ProcessCpuMs() - c0);
+double Median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The cube frame and a match frame measured side by side: rounds of a few cube frames (at
+// quality 2: full size, and the cubes cast no shadow) and then a few match frames (at
+// `quality`, `before` run ahead of each), the first frame after each switch left out (it may
+// reallocate the picture). Whatever else the machine does meanwhile weighs on both alike.
+struct Pair {
+    Figures match, cubes;
+};
+
+class Timer {
+public:
+    void Start() {
+        t0_ = std::chrono::steady_clock::now();
+        c0_ = ProcessCpuMs();
     }
-    auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    Figures f;
-    f.ms = median(ms);
-    f.cpuMs = median(cpu);
-    f.drawCalls = r.renderer().stats().drawCalls;
-    f.triangles = r.renderer().stats().triangles;
-    return f;
+    void Stop() {
+        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_).count());
+        cpu_.push_back(ProcessCpuMs() - c0_);
+    }
+    void Into(Figures& f) {
+        f.ms = Median(ms_);
+        f.cpuMs = Median(cpu_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point t0_;
+    double c0_ = 0.0;
+    std::vector<double> ms_, cpu_;
+};
+
+Pair Measure(testsupport::OffscreenEngine& r, Scene& cubes, int quality, int frames,
+             const std::function<void()>& before) {
+    constexpr int kBlock = 5;
+    Timer cubeTime, matchTime;
+    Renderer& renderer = r.renderer();
+    Pair p;
+    for (int done = 0; done < frames; done += kBlock) {
+        renderer.SetQualityLevel(2, true);
+        for (int i = 0; i <= kBlock; ++i) {
+            if (i > 0) cubeTime.Start();
+            renderer.Render(cubes);
+            renderer.Finish();
+            if (i > 0) cubeTime.Stop();
+        }
+        p.cubes.drawCalls = renderer.stats().drawCalls;
+        p.cubes.triangles = renderer.stats().triangles;
+        renderer.SetQualityLevel(quality, true);
+        for (int i = 0; i <= kBlock; ++i) {
+            if (i > 0) matchTime.Start();
+            if (before) before();
+            r.engine().Frame(kStep);
+            renderer.Finish();
+            if (i > 0) matchTime.Stop();
+        }
+        p.match.drawCalls = renderer.stats().drawCalls;
+        p.match.triangles = renderer.stats().triangles;
+    }
+    cubeTime.Into(p.cubes);
+    matchTime.Into(p.match);
+    return p;
 }
 
 // 50 x 40 cubes under the sun on one mesh and one material (one instanced call), seen at a
@@ -109,9 +152,11 @@ void BuildCubes(Scene& s) {
         }
 }
 
-void Print(const char* what, int quality, const Figures& f, const Figures& cubes) {
-    std::printf("%-22s q%d %7.2f ms %5.2fx cubes | cpu %7.2f ms %5.2fx | %4d calls %7lld tris\n", what, quality, f.ms,
-                f.ms / cubes.ms, f.cpuMs, f.cpuMs / cubes.cpuMs, f.drawCalls, static_cast<long long>(f.triangles));
+void Print(const char* what, int quality, const Pair& p) {
+    const Figures& f = p.match;
+    std::printf("%-20s q%d %6.2f ms (cubes %6.2f) %5.2fx | cpu %6.2f ms (cubes %6.2f) %5.2fx | %4d calls %6lld tris\n",
+                what, quality, f.ms, p.cubes.ms, f.ms / p.cubes.ms, f.cpuMs, p.cubes.cpuMs, f.cpuMs / p.cubes.cpuMs,
+                f.drawCalls, static_cast<long long>(f.triangles));
     std::fflush(stdout);
 }
 
@@ -151,16 +196,11 @@ int main(int argc, char** argv) {
         if (!shots.empty()) r.Capture(1, shots + "/" + name + ".png");
     };
 
-    e.scenes().Register(-1, "bench-cubes", std::function<void(Scene&)>(BuildCubes));
-    auto cubeFrame = [&] {
-        e.scenes().LoadNow("bench-cubes");
-        r.renderer().SetQualityLevel(2, true);
-        r.Step(10);
-        return Measure(r, frames, {});
-    };
-    const Figures cubes = cubeFrame();
-    Print("cubes", 2, cubes, cubes);
-    shot("cubes");
+    // The cubes live in a scene of their own beside the match, drawn between its frames.
+    Scene cubes(e, -1, "BenchCubes");
+    e.SetUpScene(cubes);
+    BuildCubes(cubes);
+    cubes.RunStartAndUpdate();
 
     InstallPhysics(e);
     InstallAnimation(e);
@@ -182,15 +222,21 @@ int main(int argc, char** argv) {
     r.Step(5);
     Camera* map = e.activeScene().Find("MapCamera")->GetComponent<Camera>();
 
+    if (!shots.empty()) {
+        r.renderer().CaptureScreenshot(shots + "/cubes.png");
+        r.renderer().Render(cubes);
+    }
     for (int q : levels) {
         r.renderer().SetQualityLevel(q, true);
         r.Step(5);
-        Print("match on the ground", q, Measure(r, frames, {}), cubes);
+        Print("match on the ground", q, Measure(r, cubes, q, frames, {}));
+        r.renderer().SetQualityLevel(q, true);
         shot("ground-q" + std::to_string(q));
         map->SetEnabled(false);
         r.Step(2);
-        Print("  without the map", q, Measure(r, frames, {}), cubes);
+        Print("  without the map", q, Measure(r, cubes, q, frames, {}));
         map->SetEnabled(true);
+        r.renderer().SetQualityLevel(q, true);
     }
 
     // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
@@ -216,7 +262,7 @@ int main(int argc, char** argv) {
     auto aim = [&] {
         for (size_t i = 0; i < shooters.size(); ++i) {
             game::Player& p = *shooters[i];
-            p.Health = 1e9f;
+            p.Health = 1e4f;
             // The human fires at the middle bot, the bots at the human (the rocket at its feet).
             const Vector3 target = i == 0 ? shooters[3]->transform().position() : human.transform().position();
             const Vector3 from = p.transform().position();
@@ -235,12 +281,14 @@ int main(int argc, char** argv) {
             aim();
             r.Step();
         }
-        Print("match mid-fight", q, Measure(r, frames, aim), cubes);
+        Print("match mid-fight", q, Measure(r, cubes, q, frames, aim));
+        r.renderer().SetQualityLevel(q, true);
         aim();
         shot("fight-q" + std::to_string(q));
+        map->SetEnabled(false);
+        Print("  without the map", q, Measure(r, cubes, q, frames, aim));
+        map->SetEnabled(true);
     }
 
-    // The cube frame again, to show the machine did not change speed meanwhile.
-    Print("cubes again", 2, cubeFrame(), cubes);
     return 0;
 }
