@@ -11,18 +11,28 @@ layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uTexTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
+// The light terms that depend on the normal alone, worked out per vertex: the sun's cosine and
+// the normal's height (both of the front face; the fragment turns them round for a back face)
+// and the fog's share. Faces are flat (and curved parts finely cut), so per pixel they would
+// come out the same; the fragment work is what a weak renderer pays for.
+out float vSun;
+out float vUp;
+out float vFog;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     // For a rotation-and-scale matrix the inverse transpose is the matrix over the squared
     // scale: exact without shear, and far cheaper than inverse() per vertex.
     mat3 m = mat3(aModel);
-    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+    vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+    vSun = dot(n, -uLightDirection);
+    vUp = n.y;
+    vFog = clamp((length(world.xyz - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
     vColor = aColor;
     vShadow = uShadowMatrix * world;
@@ -31,56 +41,49 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
+in float vSun;
+in float vUp;
+in float vFog;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform bool uUseTexture;
 uniform bool uLit;
 uniform bool uFog;
-uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 oColor;
-float Shadow(vec3 n) {
+float Shadow(float sun) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - max(dot(n, -uLightDirection), 0.0);
-    float bias = uShadowTexel * (1.0 + 2.0 * slope);
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    return lit / 9.0;
+    float bias = uShadowTexel * (3.0 - 2.0 * sun);
+    // Four comparisons half a texel either side, each filtered over its 2 x 2 texels by the
+    // sampler: the same soft 3 x 3 texel edge as nine taps would give, for under half the cost.
+    float h = 0.5 * uShadowTexel, z = p.z - bias;
+    return 0.25 * (texture(uShadowMap, vec3(p.x - h, p.y - h, z)) + texture(uShadowMap, vec3(p.x + h, p.y - h, z)) +
+                   texture(uShadowMap, vec3(p.x - h, p.y + h, z)) + texture(uShadowMap, vec3(p.x + h, p.y + h, z)));
 }
 void main() {
     vec4 albedo = uColor * vColor;
     if (uUseTexture) albedo *= texture(uTexture, vUv);
     vec3 rgb = albedo.rgb;
     if (uLit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float direct = max(dot(n, -uLightDirection), 0.0);
-        if (uShadows && direct > 0.0) direct *= Shadow(n);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        float side = gl_FrontFacing ? 1.0 : -1.0;
+        float direct = max(vSun * side, 0.0);
+        if (uShadows && direct > 0.0) direct *= Shadow(direct);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, vUp * side * 0.5 + 0.5);
         rgb = albedo.rgb * (ambient + uLightColor * direct);
     }
     rgb += uEmission;
-    if (uFog) {
-        float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
+    if (uFog) rgb = mix(rgb, uFogColor, vFog);
     oColor = vec4(rgb, albedo.a);
 }
 )";
