@@ -1,89 +1,291 @@
-// A match frame drawn for real at 1280 x 720 through SDL's offscreen driver (llvmpipe without
-// a GPU): the human landed and walking in a solo match of twenty, the HUD and the map up; and
-// the cost of painting the map's marks.
-#include <stdexcept>
-#include <benchmark/benchmark.h>
+// The match drawn for real at 1280 x 720 through SDL's offscreen driver (on this machine Mesa's
+// llvmpipe: run it with LP_NUM_THREADS=2 to stand in for a weak phone), against a trivial frame
+// of 2,000 instanced, lit cubes drawn in the same process. Each frame is timed whole (the game's
+// frame and the wait for the GPU with glFinish); the figure is the median.
+//
+//   LP_NUM_THREADS=2 build/release/bench/match_draw_bench [--frames N] [--quality 0,2,3] [--shots DIR]
+//
+// For each quality level it prints the frame on the ground (seed 3, a combatant landed and
+// standing) and a frame mid-fight (six combatants in view firing rifles and a rocket launcher
+// at each other: tracers, impacts, damage numbers, blasts), each also with the map camera
+// switched off, with draw calls, triangles and the ratio to the cube frame measured beside it
+// (wall clock, and the processor time of the whole process). --shots writes a picture of each
+// frame into DIR.
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "combatants/Player.h"
 #include "content/Content.h"
-#include "content/match/Minimap.h"
 #include "match/GameManager.h"
-#include "platform/animation/AnimationSystem.h"
-#include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
-#include "presentation/MCamera.h"
-#include "content/Content.h"
 #include "tests/support/OffscreenEngine.h"
-#include "tests/support/TestEngine.h"
+#include "weapons/Weapon.h"
 
 using namespace eng;
 
 namespace {
 
-void BM_MatchFrameDrawn(benchmark::State& state) {
-    testsupport::OffscreenEngine r(1280, 720, [](Engine& e) {
-        InstallApplication(e, false);
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kStep = 1.0 / 30.0;
+
+struct Figures {
+    double ms = 0.0;
+    // Processor time of the whole process (the game's thread and the renderer's) a frame: on a
+    // machine busy with other work it moves far less than the wall clock does.
+    double cpuMs = 0.0;
+    int drawCalls = 0;
+    int64_t triangles = 0;
+};
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+double Median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The cube frame and a match frame measured side by side: rounds of a few cube frames (at
+// quality 2: full size, and the cubes cast no shadow) and then a few match frames (at
+// `quality`, `before` run ahead of each), the first frame after each switch left out (it may
+// reallocate the picture). Whatever else the machine does meanwhile weighs on both alike.
+struct Pair {
+    Figures match, cubes;
+};
+
+class Timer {
+public:
+    void Start() {
+        t0_ = std::chrono::steady_clock::now();
+        c0_ = ProcessCpuMs();
+    }
+    void Stop() {
+        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_).count());
+        cpu_.push_back(ProcessCpuMs() - c0_);
+    }
+    void Into(Figures& f) {
+        f.ms = Median(ms_);
+        f.cpuMs = Median(cpu_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point t0_;
+    double c0_ = 0.0;
+    std::vector<double> ms_, cpu_;
+};
+
+Pair Measure(testsupport::OffscreenEngine& r, Scene& cubes, int quality, int frames,
+             const std::function<void()>& before) {
+    constexpr int kBlock = 5;
+    Timer cubeTime, matchTime;
+    Renderer& renderer = r.renderer();
+    Pair p;
+    for (int done = 0; done < frames; done += kBlock) {
+        renderer.SetQualityLevel(2, true);
+        for (int i = 0; i <= kBlock; ++i) {
+            if (i > 0) cubeTime.Start();
+            renderer.Render(cubes);
+            renderer.Finish();
+            if (i > 0) cubeTime.Stop();
+        }
+        p.cubes.drawCalls = renderer.stats().drawCalls;
+        p.cubes.triangles = renderer.stats().triangles;
+        renderer.SetQualityLevel(quality, true);
+        for (int i = 0; i <= kBlock; ++i) {
+            if (i > 0) matchTime.Start();
+            if (before) before();
+            r.engine().Frame(kStep);
+            renderer.Finish();
+            if (i > 0) matchTime.Stop();
+        }
+        p.match.drawCalls = renderer.stats().drawCalls;
+        p.match.triangles = renderer.stats().triangles;
+    }
+    cubeTime.Into(p.cubes);
+    matchTime.Into(p.match);
+    return p;
+}
+
+// 50 x 40 cubes under the sun on one mesh and one material (one instanced call), seen at a
+// slant from above with the sky behind them; the sun casts no shadow, so the frame is the same
+// at every quality level that draws at full size.
+void BuildCubes(Scene& s) {
+    GameObject& cam = s.CreateObject("Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPositionAndRotation({0.0f, 30.0f, -45.0f}, Euler(30.0f, 0.0f, 0.0f));
+    cam.AddComponent<Camera>();
+    GameObject& sun = s.CreateObject("Sun");
+    sun.transform().SetRotation(Euler(50.0f, 30.0f, 0.0f));
+    sun.AddComponent<Light>().shadows = false;
+    MeshPtr cube = Primitives::Box();
+    auto mat = std::make_shared<Material>("Cube", Color{0.8f, 0.5f, 0.3f, 1.0f});
+    for (int z = 0; z < 40; ++z)
+        for (int x = 0; x < 50; ++x) {
+            GameObject& go = s.CreateObject("Cube");
+            go.transform().SetPosition({(x - 25) * 2.0f, 0.0f, z * 2.0f});
+            go.AddComponent<MeshRenderer>(cube, mat);
+        }
+}
+
+void Print(const char* what, int quality, const Pair& p) {
+    const Figures& f = p.match;
+    std::printf("%-20s q%d %6.2f ms (cubes %6.2f) %5.2fx | cpu %6.2f ms (cubes %6.2f) %5.2fx | %4d calls %6lld tris\n",
+                what, quality, f.ms, p.cubes.ms, f.ms / p.cubes.ms, f.cpuMs, p.cubes.cpuMs, f.cpuMs / p.cubes.cpuMs,
+                f.drawCalls, static_cast<long long>(f.triangles));
+    std::fflush(stdout);
+}
+
+std::vector<int> ParseLevels(const std::string& list) {
+    std::vector<int> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] >= '0' && list[i] <= '5') out.push_back(list[i] - '0');
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 30;
+    std::vector<int> levels{0, 2, 3};
+    std::string shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--quality") levels = ParseLevels(argv[i + 1]);
+        else if (a == "--shots") shots = argv[i + 1];
+    }
+
+    testsupport::OffscreenEngine r(kWidth, kHeight, [](Engine& e) {
         InstallInput(e);
         InstallUi(e);
         InstallAudio(e, true);
     });
     if (!r.ok()) {
-        state.SkipWithError(r.error().c_str());
-        return;
+        std::fprintf(stderr, "no offscreen OpenGL 3.3: %s\n", r.error().c_str());
+        return 1;
     }
     Engine& e = r.engine();
-    InstallPhysics(e);
-    InstallAnimation(e);
-    InstallNavigation(e, {});
+    std::printf("device: %s, %dx%d, LP_NUM_THREADS=%s\n", r.renderer().deviceName().c_str(), kWidth, kHeight,
+                std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
+    auto shot = [&](const std::string& name) {
+        if (!shots.empty()) r.Capture(1, shots + "/" + name + ".png");
+    };
+
+    // The cubes live in a scene of their own beside the match, drawn between its frames.
+    Scene cubes(e, -1, "BenchCubes");
+    e.SetUpScene(cubes);
+    BuildCubes(cubes);
+    cubes.RunStartAndUpdate();
+
+    content::InstallServicesAfterRenderer(e, {});
     e.prefs().SetInt("Tutorial", 1);
-    e.prefs().SetInt("GameMode", 0);
-    content::Install(e);
-    if (!e.scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
-    r.renderer().SetQualityLevel(3, true);
+    e.random().InitState(3);
+    if (!e.scenes().LoadNow(1)) {
+        std::fprintf(stderr, "the match scene did not load\n");
+        return 1;
+    }
     game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     r.Step();
-    man.TheCam->StartGame();  // straight to the drop: the lobby is not what is measured
-    for (int i = 0; i < 30 * 30 && !(man.TheP && man.TheP->Landed); ++i) r.Step();
-    r.Step(160);  // the pod gone, the map drawn
-    Input& input = e.Service<Input>();
-    input.MoveMouse({900, 300});
-    input.PressKey(KeyCode::D);
-    auto frame = [&] {
-        e.Frame(1.0 / 30.0);
-        r.renderer().Finish();
+    man.GameStarted = true;
+    // Down to the ground on a tiny screen (what is drawn does not change what happens), then
+    // back to the full size.
+    e.screen().width = 64;
+    e.screen().height = 36;
+    r.Step(800);
+    e.screen().width = kWidth;
+    e.screen().height = kHeight;
+    r.Step(5);
+    Camera* map = e.activeScene().Find("MapCamera")->GetComponent<Camera>();
+
+    if (!shots.empty()) {
+        r.renderer().CaptureScreenshot(shots + "/cubes.png");
+        r.renderer().Render(cubes);
+    }
+    for (int q : levels) {
+        r.renderer().SetQualityLevel(q, true);
+        r.Step(5);
+        Print("match on the ground", q, Measure(r, cubes, q, frames, {}));
+        r.renderer().SetQualityLevel(q, true);
+        shot("ground-q" + std::to_string(q));
+        map->SetEnabled(false);
+        r.Step(2);
+        Print("  without the map", q, Measure(r, cubes, q, frames, {}));
+        map->SetEnabled(true);
+        r.renderer().SetQualityLevel(q, true);
+    }
+
+    // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
+    // other, one bot with a rocket launcher; nobody can die, so it goes on.
+    game::Player& human = *man.TheP;
+    const Vector3 at = human.transform().position();
+    std::vector<game::Player*> shooters{&human};
+    for (const Ref<game::Player>& p : man.ThePlayers)
+        if (p.Get() != &human && !p->IsDead && shooters.size() < 6) shooters.push_back(p.Get());
+    for (size_t i = 1; i < shooters.size(); ++i) {
+        const float a = kDeg2Rad * (-60.0f + 30.0f * static_cast<float>(i - 1));
+        shooters[i]->transform().SetPosition(at + Vector3{std::sin(a) * 9.0f, 0.5f, std::cos(a) * 9.0f + 3.0f});
+    }
+    for (size_t i = 0; i < shooters.size(); ++i) {
+        game::Player& p = *shooters[i];
+        const int kind = i == 3 ? 5 : 1;  // a rocket launcher in the middle of the bots, rifles elsewhere
+        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[static_cast<size_t>(kind)], p.transform().position(),
+                                                      Quaternion{1, 0, 0, 0});
+        game::Weapon& w = *gun.GetComponent<game::Weapon>();
+        w.Engage(*p.WeaponHolder);
+        w.MaxBullets = w.Bullets = 1 << 30;
+    }
+    auto aim = [&] {
+        for (size_t i = 0; i < shooters.size(); ++i) {
+            game::Player& p = *shooters[i];
+            p.Health = 1e4f;
+            // The human fires at the middle bot, the bots at the human (the rocket at its feet).
+            const Vector3 target = i == 0 ? shooters[3]->transform().position() : human.transform().position();
+            const Vector3 from = p.transform().position();
+            if (glm::distance(Vector2{target.x, target.z}, Vector2{from.x, from.z}) > 0.1f)
+                p.transform().LookAt({target.x, from.y, target.z});
+            p.Shoot();
+        }
     };
-    for (int i = 0; i < 30; ++i) frame();
-    for (auto _ : state) frame();
-    const RenderStats& s = r.renderer().stats();
-    state.counters["drawCalls"] = s.drawCalls;
-    state.counters["triangles"] = static_cast<double>(s.triangles);
-    state.SetLabel(r.renderer().deviceName());
+    for (int i = 0; i < 60; ++i) {
+        aim();
+        r.Step();
+    }
+    for (int q : levels) {
+        r.renderer().SetQualityLevel(q, true);
+        for (int i = 0; i < 5; ++i) {
+            aim();
+            r.Step();
+        }
+        Print("match mid-fight", q, Measure(r, cubes, q, frames, aim));
+        r.renderer().SetQualityLevel(q, true);
+        aim();
+        shot("fight-q" + std::to_string(q));
+        map->SetEnabled(false);
+        Print("  without the map", q, Measure(r, cubes, q, frames, aim));
+        map->SetEnabled(true);
+    }
+
+    return 0;
 }
-BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-// One painting of the map's marks over the island (done a few times a second, never each frame).
-void BM_MinimapRepaint(benchmark::State& state) {
-    testsupport::TestEngine t(3);
-    t.prefs().SetInt("Tutorial", 1);
-    t.prefs().SetInt("GameMode", 2);
-    content::InstallServices(t.engine());
-    if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->Landed); ++i) t.Step();
-    t.Step(30);
-    content::Minimap& map = *t.scene().Find("InGameUI")->GetComponent<content::Minimap>();
-    for (auto _ : state) map.Repaint();
-}
-BENCHMARK(BM_MinimapRepaint)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-BENCHMARK_MAIN();

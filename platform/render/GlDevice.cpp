@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -142,7 +143,9 @@ GLint GlWrap(Texture::Wrap w) { return w == Texture::Wrap::Repeat ? GL_REPEAT : 
 }  // namespace
 
 struct GlDevice::Impl {
-    Program mesh, depth, sky, rain, effect, flat;
+    // The mesh programs by variant: 1 with shadows, 2 two-sided lit.
+    Program mesh[4];
+    Program depth, sky, rain, effect, flat;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     GLuint white = 0;
@@ -304,7 +307,16 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     name_ = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
     Impl& d = *impl_;
-    d.mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment);
+    for (int v = 0; v < 4; ++v) {
+        const std::string defines = std::string("#define SHADOWS ") + ((v & 1) ? "1" : "0") + "\n#define TWO_SIDED " +
+                                    ((v & 2) ? "1" : "0") + "\n";
+        auto variant = [&](const char* source) {
+            std::string text = source;
+            text.insert(std::strlen(shaders::kMeshVariantSlot), defines);
+            return text;
+        };
+        d.mesh[v].Build(variant(shaders::kMeshVertex).c_str(), variant(shaders::kMeshFragment).c_str());
+    }
     d.depth.Build(shaders::kDepthVertex, shaders::kDepthFragment);
     d.sky.Build(shaders::kFullscreenVertex, shaders::kSkyFragment);
     d.rain.Build(shaders::kFullscreenVertex, shaders::kRainFragment);
@@ -351,9 +363,11 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, fs, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
-    d.mesh.Use();
-    d.mesh.Set("uTexture", 0);
-    d.mesh.Set("uShadowMap", 1);
+    for (Program& p : d.mesh) {
+        p.Use();
+        p.Set("uTexture", 0);
+        p.Set("uShadowMap", 1);
+    }
     d.flat.Use();
     d.flat.Set("uTexture", 0);
     // Our triangles are clockwise from the front: the world is left-handed.
@@ -379,7 +393,8 @@ GlDevice::~GlDevice() {
     GLuint vaos[] = {d.emptyVao, d.effectVao, d.flatVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &d.white);
-    for (Program* p : {&d.mesh, &d.depth, &d.sky, &d.rain, &d.effect, &d.flat}) p->Destroy();
+    for (Program& p : d.mesh) p.Destroy();
+    for (Program* p : {&d.depth, &d.sky, &d.rain, &d.effect, &d.flat}) p->Destroy();
 }
 
 void GlDevice::BeginFrame() {
@@ -452,27 +467,41 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    Program& m = d.mesh;
-    m.Use();
-    m.Set("uViewProjection", view.viewProjection);
-    m.Set("uShadowMatrix", light.shadowMatrix);
-    m.Set("uLightDirection", light.direction);
-    m.Set("uLightColor", light.sun ? light.color : Vector3{0.0f});
-    m.Set("uAmbientSky", Vector3(rs.ambientSky));
-    m.Set("uAmbientGround", Vector3(rs.ambientGround));
-    m.Set("uShadows", light.shadows && d.shadowFbo ? 1 : 0);
-    m.Set("uShadowTexel", d.shadowSize > 0 ? 1.0f / d.shadowSize : 0.0f);
-    m.Set("uCameraPosition", view.position);
-    m.Set("uFogColor", Vector3(rs.fogColor));
-    m.Set("uFogRange", Vector2{rs.fogStart, rs.fogEnd});
+    const bool shadows = light.shadows && d.shadowFbo;
+    // Each variant gets this camera's uniforms when it is first used for it.
+    Program* current = nullptr;
+    bool prepared[4] = {};
+    const Material* bound = nullptr;
+    auto useProgram = [&](int variant) -> Program& {
+        Program& m = d.mesh[variant];
+        if (&m != current) {
+            m.Use();
+            current = &m;
+            bound = nullptr;
+        }
+        if (prepared[variant]) return m;
+        prepared[variant] = true;
+        m.Set("uViewProjection", view.viewProjection);
+        m.Set("uShadowMatrix", light.shadowMatrix);
+        m.Set("uLightDirection", light.direction);
+        m.Set("uLightColor", light.sun ? light.color : Vector3{0.0f});
+        m.Set("uAmbientSky", Vector3(rs.ambientSky));
+        m.Set("uAmbientGround", Vector3(rs.ambientGround));
+        m.Set("uShadowTexel", d.shadowSize > 0 ? 1.0f / d.shadowSize : 0.0f);
+        m.Set("uCameraPosition", view.position);
+        m.Set("uFogColor", Vector3(rs.fogColor));
+        m.Set("uFogRange", Vector2{rs.fogStart, rs.fogEnd});
+        return m;
+    };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, d.shadowMap);
     glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.instances.size() * sizeof(Matrix4)), q.instances.data(),
                  GL_STREAM_DRAW);
 
-    const Material* bound = nullptr;
     auto useMaterial = [&](const Material& mat) {
+        // Unlit things need neither the shadow nor the back face's light.
+        Program& m = useProgram((mat.lit && shadows ? 1 : 0) | (mat.lit && mat.doubleSided ? 2 : 0));
         if (&mat == bound) return;
         bound = &mat;
         m.Set("uColor", mat.color);
@@ -518,8 +547,7 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
         glBindVertexArray(d.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDepthMask(GL_TRUE);
-        m.Use();
-        bound = nullptr;
+        current = nullptr;
     }
 
     // Blended things, back to front; they test depth but leave it alone.
@@ -533,9 +561,8 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
         glBlendFunc(GL_SRC_ALPHA, item.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         if (item.mesh) {
             if (effectBound) {
-                m.Use();
+                current = nullptr;
                 effectBound = false;
-                bound = nullptr;
             }
             useMaterial(*item.material);
             drawMesh(*item.mesh, item.instance, 1);

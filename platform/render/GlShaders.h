@@ -2,6 +2,14 @@
 // Sources of the renderer's GLSL 3.30 programs.
 namespace eng::shaders {
 
+// The mesh programs come in variants: the device puts "#define SHADOWS 0|1" and
+// "#define TWO_SIDED 0|1" after the first line of both stages (kMeshVariantSlot marks where).
+inline constexpr const char* kMeshVariantSlot = "#version 330 core\n";
+
+// Light is worked out per vertex: what the sky's ambient light and what the sun make of the
+// surface's colour, and the fog's share. The island is cut in flat faces and the curved parts
+// finely, so per pixel the picture comes out the same; the pixels are what a weak renderer
+// pays for. A two-sided lit surface gets the light of both its faces.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -10,78 +18,113 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
 uniform vec4 uTexTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vShadow;
+out float vAlpha;
+out float vFog;
+out vec3 vAmbient;  // the colour under the sky's light alone (unlit: the colour)
+out vec3 vSun;      // what the sun adds where nothing shadows it
+#if TWO_SIDED
+out vec3 vAmbientBack;
+out vec3 vSunBack;
+#endif
+#if SHADOWS
+out vec3 vShadow;  // where in the shadow map, the depth already biased
+#endif
+void Light(vec3 albedo, vec3 n, out vec3 ambient, out vec3 sun) {
+    if (uLit) {
+        ambient = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        sun = albedo * uLightColor * max(dot(n, -uLightDirection), 0.0);
+    } else {
+        ambient = albedo;
+        sun = vec3(0.0);
+    }
+}
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     // For a rotation-and-scale matrix the inverse transpose is the matrix over the squared
     // scale: exact without shear, and far cheaper than inverse() per vertex.
     mat3 m = mat3(aModel);
-    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
+    vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+    vec4 albedo = uColor * aColor;
+    vAlpha = albedo.a;
+    Light(albedo.rgb, n, vAmbient, vSun);
+#if TWO_SIDED
+    Light(albedo.rgb, -n, vAmbientBack, vSunBack);
+#endif
+    vFog = clamp((length(world.xyz - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     vUv = aUv * uTexTransform.xy + uTexTransform.zw;
-    vColor = aColor;
-    vShadow = uShadowMatrix * world;
+#if SHADOWS
+    // The light's box is orthographic (w is 1). Surfaces at a slant to the sun need more bias.
+    vShadow = (uShadowMatrix * world).xyz * 0.5 + 0.5;
+    vShadow.z -= uShadowTexel * (1.0 + 2.0 * (1.0 - abs(dot(n, -uLightDirection))));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vShadow;
-uniform vec4 uColor;
+in float vAlpha;
+in float vFog;
+in vec3 vAmbient;
+in vec3 vSun;
+#if TWO_SIDED
+in vec3 vAmbientBack;
+in vec3 vSunBack;
+#endif
+#if SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+#endif
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform bool uUseTexture;
-uniform bool uLit;
 uniform bool uFog;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform bool uShadows;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 oColor;
-float Shadow(vec3 n) {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+#if SHADOWS
+float Shadow() {
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - max(dot(n, -uLightDirection), 0.0);
-    float bias = uShadowTexel * (1.0 + 2.0 * slope);
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    return lit / 9.0;
+    // Four comparisons half a texel either side, each filtered over its 2 x 2 texels by the
+    // sampler: the soft 3 x 3 texel edge nine taps gave, for under half the cost.
+    float h = 0.5 * uShadowTexel;
+    return 0.25 * (texture(uShadowMap, vec3(p.x - h, p.y - h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y - h, p.z)) +
+                   texture(uShadowMap, vec3(p.x - h, p.y + h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y + h, p.z)));
 }
+#endif
 void main() {
-    vec4 albedo = uColor * vColor;
-    if (uUseTexture) albedo *= texture(uTexture, vUv);
-    vec3 rgb = albedo.rgb;
-    if (uLit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float direct = max(dot(n, -uLightDirection), 0.0);
-        if (uShadows && direct > 0.0) direct *= Shadow(n);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        rgb = albedo.rgb * (ambient + uLightColor * direct);
+#if TWO_SIDED
+    vec3 ambient = gl_FrontFacing ? vAmbient : vAmbientBack;
+    vec3 sun = gl_FrontFacing ? vSun : vSunBack;
+#else
+    vec3 ambient = vAmbient;
+    vec3 sun = vSun;
+#endif
+#if SHADOWS
+    if (sun.r + sun.g + sun.b > 0.0) sun *= Shadow();
+#endif
+    vec3 rgb = ambient + sun;
+    float alpha = vAlpha;
+    if (uUseTexture) {
+        vec4 t = texture(uTexture, vUv);
+        rgb *= t.rgb;
+        alpha *= t.a;
     }
     rgb += uEmission;
-    if (uFog) {
-        float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
-    oColor = vec4(rgb, albedo.a);
+    if (uFog) rgb = mix(rgb, uFogColor, vFog);
+    oColor = vec4(rgb, alpha);
 }
 )";
 

@@ -30,14 +30,20 @@ uint64_t SortKey(const MeshRenderer& r) {
 }  // namespace
 
 void RenderQueue::Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances,
-                        std::vector<MeshBatch>& outBatches) {
+                        std::vector<MeshBatch>& outBatches, const Vector3* eye) {
     std::sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (size_t i = 0; i < items.size();) {
         const MeshRenderer& first = *items[i].renderer;
         MeshBatch b{first.mesh.get(), first.sharedMaterial.get(), static_cast<uint32_t>(outInstances.size()), 0};
+        b.reach = 3.4e38f;
         size_t j = i;
-        for (; j < items.size() && items[j].key == items[i].key; ++j)
+        for (; j < items.size() && items[j].key == items[i].key; ++j) {
             outInstances.push_back(items[j].renderer->transform().localToWorldMatrix());
+            if (eye) {
+                const Bounds& w = items[j].renderer->worldBounds();
+                b.reach = std::min(b.reach, glm::length(w.center - *eye) + glm::length(w.extents));
+            }
+        }
         b.count = static_cast<uint32_t>(j - i);
         outBatches.push_back(b);
         i = j;
@@ -73,7 +79,11 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
             sortBuffer_.push_back({SortKey(*r), r});
         }
     }
-    Batch(sortBuffer_, instances, opaque);
+    Batch(sortBuffer_, instances, opaque, &view.position);
+    // Near to far (ties keep the material order). A few dozen batches: an insertion sort, no
+    // buffer from the heap.
+    for (size_t i = 1; i < opaque.size(); ++i)
+        for (size_t j = i; j > 0 && opaque[j - 1].reach > opaque[j].reach; --j) std::swap(opaque[j - 1], opaque[j]);
     for (const MeshBatch& b : opaque) stats.triangles += static_cast<int64_t>(b.mesh->triangleCount()) * b.count;
 
     // Room for the most the effects can make, so that a particle count reaching a new high

@@ -38,6 +38,10 @@ struct MeshBatch {
     const Material* material;
     uint32_t firstInstance;
     uint32_t count;
+    // How far the far side of its nearest instance's bounds is from the camera: opaque batches
+    // are drawn in that order, near to far, so what is behind fails the depth test before it is
+    // shaded (the ground, all around everything, goes last).
+    float reach = 0.0f;
 };
 
 // Vertices of camera-facing effect geometry, three per triangle.
@@ -83,7 +87,9 @@ private:
         uint64_t key;
         const MeshRenderer* renderer;
     };
-    void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<MeshBatch>& outBatches);
+    // Groups items of one key into batches; with an eye, each batch learns its reach from it.
+    void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<MeshBatch>& outBatches,
+               const Vector3* eye = nullptr);
     void AddParticles(const RenderWorld& world, const CameraView& view, RenderStats& stats);
     void AddBands(const RenderWorld& world, const CameraView& view);
     std::vector<Keyed> sortBuffer_;

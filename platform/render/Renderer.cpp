@@ -200,9 +200,12 @@ void Renderer::DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& 
         Camera::FrustumPlanesFrom(lightViewProj, planes);
         // Long shadows of a low sun reach in from a little beyond the shadowed distance.
         queue_->BuildShadowCasters(world, planes, cam.cullingMask, view.position, q.shadowDistance * 1.25f, stats_);
-        lighting.shadows = true;
-        lighting.shadowMatrix = lightViewProj;
-        if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
+        // Nothing in reach to cast (a map high above the ground): no map to clear or to look up.
+        if (!queue_->shadowCasters.empty()) {
+            lighting.shadows = true;
+            lighting.shadowMatrix = lightViewProj;
+            if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
+        }
     }
     if (device_)
         device_->DrawCamera(view, r, cam.clearFlags, cam.backgroundColor, *queue_, lighting,

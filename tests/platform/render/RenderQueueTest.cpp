@@ -95,6 +95,21 @@ TEST_F(HeadlessRender, BlendedThingsGoBackToFrontAfterTheOpaqueOnes) {
     EXPECT_EQ(q.opaque.size(), 1u);
 }
 
+TEST_F(HeadlessRender, OpaqueBatchesGoNearToFarWithTheGroundLast) {
+    auto red = std::make_shared<Material>("Red"), blue = std::make_shared<Material>("Blue");
+    GameObject& ground = t.scene().CreateObject("Ground");
+    ground.transform().SetPosition({0, -2, 40});
+    ground.AddComponent<MeshRenderer>(Primitives::PlaneGrid(200, 200, 4, 4), grey);
+    Add({0, 0, 30}, red);
+    Add({1, 0, 8}, blue);
+    Add({-1, 0, 60}, blue);  // the nearer blue one decides where its batch goes
+    RenderQueue q = Build();
+    ASSERT_EQ(q.opaque.size(), 3u);
+    EXPECT_EQ(q.opaque[0].material, blue.get());
+    EXPECT_EQ(q.opaque[1].material, red.get());
+    EXPECT_EQ(q.opaque[2].material, grey.get());
+}
+
 TEST_F(HeadlessRender, QualityLevelsAndTheirExpensiveChanges) {
     ASSERT_EQ(kQualityLevelCount, 6);
     renderer->SetQualityLevel(0, true);
