@@ -24,9 +24,10 @@ class ModelLibrary;
 
 inline constexpr int kWeaponSlots = 4;
 // What everyone lands with in reserve, by ammo type (light, medium, heavy, shells, rockets, and
-// the two drinks' own counters): about a magazine for the common guns, so the first gun found
-// can be reloaded once and a fight outlasts one magazine; boxes found on the island top it up.
-inline constexpr std::array<int, game::kAmmoTypes> kStartingAmmo{6, 10, 1, 2, 0, 0, 0};
+// the two drinks' own counters): a few rounds, so the first gun found can be topped up once and
+// a bot with a gun counts as stocked enough to stop for a drink; boxes found on the island give
+// the rest. More makes the early brawls decide most matches long before the storm's end.
+inline constexpr std::array<int, game::kAmmoTypes> kStartingAmmo{3, 5, 1, 1, 0, 0, 0};
 // Combatants stand on this layer (the lobby's tap ray and the see-through ray hit them too).
 inline constexpr int kCombatantLayer = 8;
 // A bot looks about and decides this often (seconds), and its agent's heading turns this fast
