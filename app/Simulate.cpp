@@ -75,7 +75,7 @@ public:
                 l.armed = true;
                 ++report.armed;
             }
-            if (!l.fought && p->Priority == 4) {
+            if (!l.fought && p->Priority == game::Player::kFight) {
                 l.fought = true;
                 ++report.fought;
             }
@@ -83,7 +83,7 @@ public:
             if (p->Shield > l.shield + 0.01f || p->Health > l.health + 0.01f) ++report.drinks;
             l.shield = p->Shield;
             l.health = p->Health;
-            if (p->Landed && p->Priority == 5 && man_.TheCircle && man_.TheCircle->MovingCircle) {
+            if (p->Landed && p->Priority == game::Player::kStormCentre && man_.TheCircle && man_.TheCircle->MovingCircle) {
                 const float d = glm::distance(p->transform().position(), man_.TheCircle->MovingCircle->position());
                 if (l.centreFrom < 0.0f) l.centreFrom = d;
                 if (!l.madeForCentre && d < l.centreFrom - kTowardCentre) {

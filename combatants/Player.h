@@ -61,6 +61,8 @@ public:
     Ref<Transform> Destination;
     Vector3 AiMove{0.0f};
     float MoveValue = 1.0f;
+    // What a bot is after (3 is not used).
+    static constexpr int kArm = 0, kShield = 1, kHeal = 2, kFight = 4, kStormCentre = 5;
     int Priority = 0;
     int TotalWeapons = 0;
     int TotalHealthWeapons = 0;

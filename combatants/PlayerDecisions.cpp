@@ -15,8 +15,6 @@ constexpr float kSearchRadius = 1000.0f;
 // A fight is taken up only this close.
 constexpr float kFightRadius = 20.0f;
 
-enum Priorities : int { kArm = 0, kShield = 1, kHeal = 2, kFight = 4, kStormCentre = 5 };
-
 }  // namespace
 
 void Player::PriorityMan() {

@@ -2,17 +2,13 @@
 // frame and whose heading it turns to, a walk or a strafe toward its destination, and the shot
 // once it is lined up with its target.
 #include "combatants/Player.h"
-#include "match/GameManager.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/physics/CharacterController.h"
 #include "weapons/Weapon.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFight = 4;
-constexpr int kStormCentre = 5;
 // Closer than this to its destination a bot has arrived.
 constexpr float kArrived = 0.5f;
 // A fighting bot fires once its body has kept within this many degrees of the agent's
