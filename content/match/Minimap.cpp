@@ -72,6 +72,9 @@ void Minimap::LateUpdate() {
         Picture->sprite = s;
     }
     if (!islandDrawn_) DrawIsland();
+    // Painting the marks is work for the processor, and a headless run has nobody to show them
+    // to (a simulated match spent a quarter of its time here).
+    if (engine().headless()) return;
     const float now = Time().realtimeSinceStartup();
     if (now < nextPaint_) return;
     nextPaint_ = now + RepaintEvery;
