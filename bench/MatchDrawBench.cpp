@@ -7,8 +7,9 @@
 //
 // For each quality level it prints the frame on the ground (seed 3, a combatant landed and
 // standing) and a frame mid-fight (six combatants in view firing rifles and a rocket launcher
-// at each other: tracers, impacts, damage numbers, blasts), each also with the map camera
-// switched off, with draw calls, triangles and the ratio to the cube frame measured beside it
+// at each other: tracers, impacts, damage numbers, blasts), as the game draws them (the map's
+// camera takes one picture for the HUD and never draws a frame), with draw calls, triangles and
+// the ratio to the cube frame measured beside it
 // (wall clock, and the processor time of the whole process). --shots writes a picture of each
 // frame into DIR.
 #include <algorithm>
@@ -217,7 +218,6 @@ int main(int argc, char** argv) {
     e.screen().width = kWidth;
     e.screen().height = kHeight;
     r.Step(5);
-    Camera* map = e.activeScene().Find("MapCamera")->GetComponent<Camera>();
 
     if (!shots.empty()) {
         r.renderer().CaptureScreenshot(shots + "/cubes.png");
@@ -229,11 +229,6 @@ int main(int argc, char** argv) {
         Print("match on the ground", q, Measure(r, cubes, q, frames, {}));
         r.renderer().SetQualityLevel(q, true);
         shot("ground-q" + std::to_string(q));
-        map->SetEnabled(false);
-        r.Step(2);
-        Print("  without the map", q, Measure(r, cubes, q, frames, {}));
-        map->SetEnabled(true);
-        r.renderer().SetQualityLevel(q, true);
     }
 
     // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
@@ -282,9 +277,6 @@ int main(int argc, char** argv) {
         r.renderer().SetQualityLevel(q, true);
         aim();
         shot("fight-q" + std::to_string(q));
-        map->SetEnabled(false);
-        Print("  without the map", q, Measure(r, cubes, q, frames, aim));
-        map->SetEnabled(true);
     }
 
     return 0;

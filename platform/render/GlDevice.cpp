@@ -499,9 +499,10 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.instances.size() * sizeof(Matrix4)), q.instances.data(),
                  GL_STREAM_DRAW);
 
-    auto useMaterial = [&](const Material& mat) {
-        // Unlit things need neither the shadow nor the back face's light.
-        Program& m = useProgram((mat.lit && shadows ? 1 : 0) | (mat.lit && mat.doubleSided ? 2 : 0));
+    auto useMaterial = [&](const Material& mat, bool shadowed) {
+        // Unlit things need neither the shadow nor the back face's light; things no shadow
+        // reaches need no shadow either.
+        Program& m = useProgram((mat.lit && shadows && shadowed ? 1 : 0) | (mat.lit && mat.doubleSided ? 2 : 0));
         if (&mat == bound) return;
         bound = &mat;
         m.Set("uColor", mat.color);
@@ -525,7 +526,7 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const MeshBatch& b : q.opaque) {
-        useMaterial(*b.material);
+        useMaterial(*b.material, b.shadowed);
         drawMesh(*b.mesh, b.firstInstance, b.count);
     }
 
@@ -564,7 +565,7 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
                 current = nullptr;
                 effectBound = false;
             }
-            useMaterial(*item.material);
+            useMaterial(*item.material, true);
             drawMesh(*item.mesh, item.instance, 1);
         } else {
             if (!effectBound) {

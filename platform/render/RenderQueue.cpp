@@ -1,6 +1,7 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
@@ -30,7 +31,7 @@ uint64_t SortKey(const MeshRenderer& r) {
 }  // namespace
 
 void RenderQueue::Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances,
-                        std::vector<MeshBatch>& outBatches, const Vector3* eye) {
+                        std::vector<Bounds>* outBounds, std::vector<MeshBatch>& outBatches, const Vector3* eye) {
     std::sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (size_t i = 0; i < items.size();) {
         const MeshRenderer& first = *items[i].renderer;
@@ -39,8 +40,9 @@ void RenderQueue::Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInst
         size_t j = i;
         for (; j < items.size() && items[j].key == items[i].key; ++j) {
             outInstances.push_back(items[j].renderer->transform().localToWorldMatrix());
+            const Bounds& w = items[j].renderer->worldBounds();
+            if (outBounds) outBounds->push_back(w);
             if (eye) {
-                const Bounds& w = items[j].renderer->worldBounds();
                 b.reach = std::min(b.reach, glm::length(w.center - *eye) + glm::length(w.extents));
             }
         }
@@ -56,6 +58,7 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     blended.clear();
     effectVertices.clear();
     sortBuffer_.clear();
+    instanceBounds_.clear();
 
     for (const MeshRenderer* r : world.meshRenderers) {
         if (!Drawable(*r)) continue;
@@ -73,13 +76,14 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
             item.instance = static_cast<uint32_t>(instances.size());
             item.additive = r->sharedMaterial->mode == Material::Mode::Additive;
             instances.push_back(r->transform().localToWorldMatrix());
+            instanceBounds_.push_back(r->worldBounds());
             blended.push_back(item);
             stats.triangles += static_cast<int64_t>(r->mesh->triangleCount());
         } else {
             sortBuffer_.push_back({SortKey(*r), r});
         }
     }
-    Batch(sortBuffer_, instances, opaque, &view.position);
+    Batch(sortBuffer_, instances, &instanceBounds_, opaque, &view.position);
     // Near to far (ties keep the material order). A few dozen batches: an insertion sort, no
     // buffer from the heap.
     for (size_t i = 1; i < opaque.size(); ++i)
@@ -107,11 +111,44 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     stats.drawCalls += static_cast<int>(opaque.size() + blended.size());
 }
 
+namespace {
+
+// A box as the light's orthographic box sees it: x0, y0, x1, y1 in its clip space.
+Vector4 LightRect(const Matrix4& m, const Bounds& b, float widen = 0.0f) {
+    const Vector4 c = m * Vector4(b.center, 1.0f);
+    float ex = widen, ey = widen;
+    for (int j = 0; j < 3; ++j) {
+        ex += std::abs(m[j][0]) * b.extents[j];
+        ey += std::abs(m[j][1]) * b.extents[j];
+    }
+    return {c.x - ex, c.y - ey, c.x + ex, c.y + ey};
+}
+
+bool Overlaps(const Vector4& r, const std::vector<Vector4>& rects) {
+    for (const Vector4& c : rects)
+        if (r.x < c.z && c.x < r.z && r.y < c.w && c.y < r.w) return true;
+    return false;
+}
+
+// The shadow filter reads up to a texel either side of a pixel's spot; three keep clear of
+// rounding.
+constexpr float kFilterReachTexels = 3.0f;
+
+}  // namespace
+
 void RenderQueue::BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask,
-                                     Vector3 eye, float reach, RenderStats& stats) {
+                                     Vector3 eye, float reach, const Matrix4& lightViewProjection, int mapSize,
+                                     RenderStats& stats) {
     shadowInstances.clear();
     shadowCasters.clear();
     sortBuffer_.clear();
+    const float widen = 2.0f * kFilterReachTexels / static_cast<float>(std::max(mapSize, 1));
+    receiverRects_.clear();
+    for (const MeshBatch& batch : opaque)
+        if (batch.material->lit)
+            for (uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.count; ++i)
+                receiverRects_.push_back(LightRect(lightViewProjection, instanceBounds_[i]));
+    casterRects_.clear();
     for (const MeshRenderer* r : world.meshRenderers) {
         if (!Drawable(*r) || !r->castShadows || r->sharedMaterial->transparent()) continue;
         if (!((cullingMask >> (r->gameObject().layer & 31)) & 1u)) continue;
@@ -119,13 +156,23 @@ void RenderQueue::BuildShadowCasters(const RenderWorld& world, const Plane plane
         const float far = reach + glm::length(b.extents);
         if (glm::dot(b.center - eye, b.center - eye) > far * far) continue;
         if (!TestPlanesAABB(planes, 6, b)) continue;
+        const Vector4 rect = LightRect(lightViewProjection, b, widen);
+        if (!Overlaps(rect, receiverRects_)) continue;
+        casterRects_.push_back(rect);
         // Shadows do not care about the material: batch by mesh alone.
         sortBuffer_.push_back({r->mesh->id(), r});
     }
-    Batch(sortBuffer_, shadowInstances, shadowCasters);
+    Batch(sortBuffer_, shadowInstances, nullptr, shadowCasters);
     for (const MeshBatch& b : shadowCasters) stats.triangles += static_cast<int64_t>(b.mesh->triangleCount()) * b.count;
     stats.drawCalls += static_cast<int>(shadowCasters.size());
     stats.shadowDrawCalls += static_cast<int>(shadowCasters.size());
+
+    for (MeshBatch& batch : opaque) {
+        if (!batch.material->lit) continue;
+        batch.shadowed = false;
+        for (uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.count && !batch.shadowed; ++i)
+            batch.shadowed = Overlaps(LightRect(lightViewProjection, instanceBounds_[i]), casterRects_);
+    }
 }
 
 void RenderQueue::AddParticles(const RenderWorld& world, const CameraView& view, RenderStats& stats) {

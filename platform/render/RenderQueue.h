@@ -42,6 +42,9 @@ struct MeshBatch {
     // are drawn in that order, near to far, so what is behind fails the depth test before it is
     // shaded (the ground, all around everything, goes last).
     float reach = 0.0f;
+    // Whether any caster's shadow can fall on one of its instances: the rest draw without
+    // looking up the shadow map (on a weak GPU that lookup is a large share of each pixel).
+    bool shadowed = true;
 };
 
 // Vertices of camera-facing effect geometry, three per triangle.
@@ -77,10 +80,14 @@ public:
 
     // Fills the lists above for one camera; adds what it would draw to `stats`.
     void Build(const RenderWorld& world, const CameraView& view, RenderStats& stats);
-    // Opaque shadow casters inside the light's box and within `reach` metres of `eye` (a
-    // caster farther away than that throws no shadow anyone sees), batched like the opaque pass.
+    // Opaque shadow casters inside the light's box (`lightViewProjection`, a `mapSize` map)
+    // and within `reach` metres of `eye` (a caster farther away than that throws no shadow
+    // anyone sees), batched like the opaque pass. After Build: a caster whose shadow falls on
+    // nothing this camera draws is left out too, and the opaque batches no caster's shadow
+    // reaches are marked unshadowed. The map holds nothing where they are, so both look
+    // exactly the same.
     void BuildShadowCasters(const RenderWorld& world, const Plane planes[6], uint32_t cullingMask, Vector3 eye,
-                            float reach, RenderStats& stats);
+                            float reach, const Matrix4& lightViewProjection, int mapSize, RenderStats& stats);
 
 private:
     struct Keyed {
@@ -88,10 +95,14 @@ private:
         const MeshRenderer* renderer;
     };
     // Groups items of one key into batches; with an eye, each batch learns its reach from it.
-    void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<MeshBatch>& outBatches,
-               const Vector3* eye = nullptr);
+    void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<Bounds>* outBounds,
+               std::vector<MeshBatch>& outBatches, const Vector3* eye = nullptr);
     void AddParticles(const RenderWorld& world, const CameraView& view, RenderStats& stats);
     void AddBands(const RenderWorld& world, const CameraView& view);
+    // The world bounds of each instance in `instances`.
+    std::vector<Bounds> instanceBounds_;
+    // x0, y0, x1, y1 in the light's clip space, the casters' widened by the filter's reach.
+    std::vector<Vector4> receiverRects_, casterRects_;
     std::vector<Keyed> sortBuffer_;
     std::vector<Vector3> bandPoints_;
     std::vector<float> bandWidths_;

@@ -199,7 +199,8 @@ void Renderer::DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& 
         Plane planes[6];
         Camera::FrustumPlanesFrom(lightViewProj, planes);
         // Long shadows of a low sun reach in from a little beyond the shadowed distance.
-        queue_->BuildShadowCasters(world, planes, cam.cullingMask, view.position, q.shadowDistance * 1.25f, stats_);
+        queue_->BuildShadowCasters(world, planes, cam.cullingMask, view.position, q.shadowDistance * 1.25f,
+                                   lightViewProj, shadowMapSize_, stats_);
         // Nothing in reach to cast (a map high above the ground): no map to clear or to look up.
         if (!queue_->shadowCasters.empty()) {
             lighting.shadows = true;

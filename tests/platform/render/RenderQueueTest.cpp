@@ -1,6 +1,9 @@
 // What the renderer would draw, headless: instancing, culling, ordering, quality, effects.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -108,6 +111,43 @@ TEST_F(HeadlessRender, OpaqueBatchesGoNearToFarWithTheGroundLast) {
     EXPECT_EQ(q.opaque[0].material, blue.get());
     EXPECT_EQ(q.opaque[1].material, red.get());
     EXPECT_EQ(q.opaque[2].material, grey.get());
+}
+
+TEST_F(HeadlessRender, ShadowsAreDrawnAndLookedUpOnlyWhereTheyCanFallInView) {
+    auto under = std::make_shared<Material>("Under"), far = std::make_shared<Material>("Far"),
+         red = std::make_shared<Material>("Red"), hidden = std::make_shared<Material>("Hidden");
+    auto tile = [&](Vector3 at, MaterialPtr mat) {
+        MeshRenderer& r = Add(at, std::move(mat));
+        r.transform().SetLocalScale({8.0f, 0.1f, 8.0f});
+        r.castShadows = false;
+    };
+    tile({0, -2, 10}, under);
+    tile({30, -2, 40}, far);  // in view, 20 m from any caster
+    MeshRenderer& box = Add({0, -1, 10}, red);  // stands on the near tile
+    Add({-50, -1, 5}, hidden);  // out of view, its shadow too
+    // The sun straight overhead, its box 120 m across around the view.
+    const Matrix4 light = glm::orthoLH_NO(-60.0f, 60.0f, -60.0f, 60.0f, -100.0f, 100.0f) *
+                          glm::lookAtLH(Vector3{0.0f}, Vector3{0, -1, 0}, Vector3{0, 0, 1});
+    Plane planes[6];
+    Camera::FrustumPlanesFrom(light, planes);
+    auto shadowedBatches = [&](RenderQueue& q) {
+        RenderStats stats;
+        q.BuildShadowCasters(*t.scene().FindService<RenderWorld>(), planes, ~0u, {0, 0, 0}, 200.0f, light, 1024, stats);
+        std::map<std::string, bool> shadowed;
+        for (const MeshBatch& b : q.opaque) shadowed[b.material->name] = b.shadowed;
+        return shadowed;
+    };
+    RenderQueue q = Build();
+    const std::map<std::string, bool> near = shadowedBatches(q);
+    ASSERT_EQ(q.shadowCasters.size(), 1u);
+    EXPECT_EQ(q.shadowCasters[0].count, 1u);
+    EXPECT_EQ(q.shadowInstances[0][3], Vector4(0, -1, 10, 1)) << "only the box in view casts";
+    EXPECT_EQ(near, (std::map<std::string, bool>{{"Under", true}, {"Red", true}, {"Far", false}}));
+
+    // Moved over the far tile, the box shadows that one and no longer the near one.
+    box.transform().SetPosition({30, -1, 40});
+    q = Build();
+    EXPECT_EQ(shadowedBatches(q), (std::map<std::string, bool>{{"Under", false}, {"Red", true}, {"Far", true}}));
 }
 
 TEST_F(HeadlessRender, QualityLevelsAndTheirExpensiveChanges) {
