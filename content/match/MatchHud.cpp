@@ -8,6 +8,8 @@
 #include "content/match/DamageVignette.h"
 #include "content/match/LobbyTitle.h"
 #include "content/match/Minimap.h"
+#include "content/match/HitMarker.h"
+#include "content/match/WeaponBarLook.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
@@ -93,6 +95,13 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     m.DamageUI = flash.gameObject();
     flash.gameObject().SetActive(false);
 
+    // Over the combatant a shot lands on; clear until then.
+    eng::Image& mark = Panel(ui, "HitMarker", kCentre, {56, 56}, {0, 0}, Color(1, 1, 1, 0));
+    mark.raycastTarget = false;
+    HitMarker& marker = mark.gameObject().AddComponent<HitMarker>();
+    marker.TheMan = t.manager;
+    marker.Mark = mark;
+
     const float x0 = f.margin, step = kCounterW + kCounterGap;
     m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
     m.ElimsNoText = Counter(ui, "Kills", "KILLS", {x0 + step, -f.margin}, art);
@@ -166,8 +175,18 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
     constexpr float kW = kSlotW, kH = kSlotH, kGap = kSlotGap;
     GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + kReloadW, kH}, {0, BarY(f)});
     game::GameManager* manager = t.manager;
+    WeaponBarLook& look = bar.AddComponent<WeaponBarLook>();
+    look.TheMan = t.manager;
+    // Just under the player, where the eyes already are when a gun stops firing.
+    look.Cue = Label(controls, "AmmoCue", "", kCentre, {420, 48}, {0, -150}, 34, kAccent, TextAnchor::MiddleCenter, true);
     for (int i = 0; i < kSlots; ++i) {
         const Vector2 at{i * (kW + kGap), 0};
+        // The held slot's frame, a bright border just outside the slot.
+        eng::Image& held = Panel(bar, "Held" + std::to_string(i), kBottomLeft, {kW + 10, kH + 10}, {at.x - 5, -5}, kAccent,
+                                 art.frame);
+        held.raycastTarget = false;
+        held.gameObject().SetActive(false);
+        look.Frames.emplace_back(held);
         eng::Button& slot = TextButton(bar, "Slot" + std::to_string(i), "", kBottomLeft, {kW, kH}, at, kPanel, art.frame);
         slot.onClick.AddListener([manager, i] { manager->ChangeWeapon(i); });
         m.WeaponBtns.emplace_back(slot);
@@ -181,7 +200,7 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
         m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {110, 30}, {-8, 4}, 24, kInk,
                                       TextAnchor::MiddleRight));
         eng::Image& reload = Panel(slot.gameObject(), "Reload", kCentre, {kH - 10, kH - 10}, {0, 0},
-                                   Color(1.0f, 0.85f, 0.25f, 0.55f), art.lookKnob);
+                                   Color(1.0f, 0.85f, 0.25f, 0.9f), art.lookKnob);
         reload.type = eng::Image::Type::Filled;
         reload.SetFillAmount(0.0f);
         reload.raycastTarget = false;

@@ -13,6 +13,7 @@
 
 #include "combatants/Player.h"
 #include "content/Content.h"
+#include "content/match/HitMarker.h"
 #include "content/match/Minimap.h"
 #include "match/GameManager.h"
 #include "platform/animation/AnimationSystem.h"
@@ -32,9 +33,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
 #include "storm/StormCircle.h"
+#include "weapons/Weapon.h"
 #include "content/Content.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
@@ -309,6 +312,94 @@ TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) 
     m.man->ActivateDamageUI();
     m.t.Step();
     EXPECT_FALSE(flash.activeSelf());
+}
+
+TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptiedSlot) {
+    Match m(1280, 720, false);
+    m.Land();
+    game::Player& me = m.me();
+    Scene& s = m.t.scene();
+    game::Weapon* gun = nullptr;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged && w->AmmoType >= 0) gun = w.Get();
+    ASSERT_NE(gun, nullptr);
+    gun->Engage(me.transform());
+    m.t.Step(2);
+    const Text& count = *m.man->AmmoText[0];
+    const Text& cue = *Hud(s, "InGameUI/ControlsUI/AmmoCue").GetComponent<Text>();
+    EXPECT_TRUE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
+    EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held1").activeInHierarchy()) << "an empty slot is never held";
+    EXPECT_NE(count.text(), "");
+    EXPECT_EQ(cue.text(), "");
+
+    // Magazine and pockets empty: the count turns red and the bar says so.
+    const int type = gun->AmmoType;
+    gun->Bullets = 0;
+    me.Ammo[type] = 0;
+    m.man->RefreshWeaponDetails();
+    m.t.Step();
+    EXPECT_EQ(cue.text(), "NO AMMO");
+    EXPECT_GT(count.color.r, 0.8f);
+    EXPECT_LT(count.color.g, 0.5f);
+    // Rounds in the pocket: the reload runs, its fill grows over the slot, and then all is clear.
+    me.Ammo[type] = 60;
+    m.t.Step(3);
+    EXPECT_EQ(cue.text(), "RELOADING");
+    EXPECT_GT(m.man->ReloadImg[0]->fillAmount(), 0.0f);
+    EXPECT_GE(m.man->ReloadImg[0]->color.a, 0.8f) << "the fill is drawn strongly";
+    for (int i = 0; i < 30 * 5 && gun->Bullets <= 0; ++i) m.t.Step();
+    m.t.Step();
+    EXPECT_GT(gun->Bullets, 0);
+    EXPECT_EQ(cue.text(), "");
+    EXPECT_EQ(count.color.g, 1.0f);
+
+    // Dropped: the slot shows no count of the gun it held, nor the frame.
+    me.RemoveWeapon(0);
+    m.t.Step();
+    EXPECT_EQ(count.text(), "");
+    EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
+}
+
+TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThen) {
+    Match m(1280, 720, false);
+    m.Land();
+    GameObject& markObj = Hud(m.t.scene(), "InGameUI/HitMarker");
+    const Image& mark = *markObj.GetComponent<Image>();
+    const content::HitMarker& marker = *markObj.GetComponent<content::HitMarker>();
+    std::vector<game::Player*> bots;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p && p->IsNpc) bots.push_back(p.Get());
+    ASSERT_GE(bots.size(), 2u);
+    game::Player& target = *bots[0];
+    m.t.Step();
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // Someone else's hit: nothing.
+    target.KilledBy = bots[1];
+    target.Damage(5.0f, false);
+    m.t.Step();
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // The followed combatant's hit: a white mark over the target, gone in half a second.
+    target.KilledBy = &m.me();
+    target.Damage(5.0f, false);
+    m.t.Step();
+    EXPECT_GT(mark.color.a, 0.7f);
+    EXPECT_FALSE(marker.LastWasKill());
+    const Vector3 at = m.eye().WorldToScreenPoint(target.transform().position() + Vector3{0, 1.2f, 0});
+    EXPECT_NEAR(markObj.transform().position().x, at.x, 2.0f);
+    EXPECT_NEAR(markObj.transform().position().y, at.y, 2.0f);
+    m.t.Step(15);
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // The shot that eliminates: the mark in red.
+    target.KilledBy = &m.me();
+    target.Damage(1000.0f, false);
+    m.t.Step();
+    EXPECT_TRUE(target.IsDead);
+    EXPECT_GT(mark.color.a, 0.7f);
+    EXPECT_TRUE(marker.LastWasKill());
+    EXPECT_LT(mark.color.g, 0.5f);
 }
 
 std::array<int, 4> PixelAt(const Texture& t, Vector2 p) {
