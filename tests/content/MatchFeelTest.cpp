@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,20 +129,29 @@ struct Size {
 };
 constexpr Size kSizes[] = {{1280, 720, false}, {2400, 1080, true}, {1080, 2400, true}};
 
+std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
+    return out << r.name << " (" << r.min.x << ", " << r.min.y << ")-(" << r.max.x << ", " << r.max.y << ")";
+}
+
+// Every rectangle on the screen of size z, none over another.
+void ExpectApartAndOnScreen(const std::vector<ScreenRect>& rects, const Size& z) {
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const ScreenRect& a = rects[i];
+        EXPECT_GE(a.min.x, 0.0f) << a;
+        EXPECT_GE(a.min.y, 0.0f) << a;
+        EXPECT_LE(a.max.x, static_cast<float>(z.w)) << a;
+        EXPECT_LE(a.max.y, static_cast<float>(z.h)) << a;
+        for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(a, rects[j])) << a << " and " << rects[j];
+    }
+}
+
 TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
     for (const Size& z : kSizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         Match m(z.w, z.h, z.handheld);
         m.t.Step();
         const std::vector<ScreenRect> rects = InGameRects(m.t.scene(), z.handheld);
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const ScreenRect& a = rects[i];
-            EXPECT_GE(a.min.x, 0.0f) << a.name;
-            EXPECT_GE(a.min.y, 0.0f) << a.name;
-            EXPECT_LE(a.max.x, static_cast<float>(z.w)) << a.name;
-            EXPECT_LE(a.max.y, static_cast<float>(z.h)) << a.name;
-            for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(a, rects[j])) << a.name << " and " << rects[j].name;
-        }
+        ExpectApartAndOnScreen(rects, z);
         // The weapon bar lies along the bottom edge, the map in the top right corner.
         const ScreenRect bar = RectOf(Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar"), "bar");
         EXPECT_LT(bar.min.y, 0.06f * z.h);
@@ -400,6 +410,78 @@ TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThe
     EXPECT_GT(mark.color.a, 0.7f);
     EXPECT_TRUE(marker.LastWasKill());
     EXPECT_LT(mark.color.g, 0.5f);
+}
+
+// Eliminates `who` as a shot from `by` would.
+void Eliminate(game::Player& who, game::Player& by) {
+    who.KilledBy = &by;
+    who.Damage(10000.0f, false);
+}
+
+std::string ValueOf(Scene& s, const char* row) {
+    return Hud(s, std::string("GameOverUI/Summary/") + row + "/Value").GetComponent<Text>()->text();
+}
+
+TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) {
+    Match m(1280, 720, false);
+    m.Land();
+    Scene& s = m.t.scene();
+    game::Player& me = m.me();
+    std::vector<game::Player*> bots;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p && p->IsNpc) bots.push_back(p.Get());
+    ASSERT_GE(bots.size(), 3u);
+    m.t.Step(60);
+    me.Eliminated = 2;
+    const size_t standing = m.man->ThePlayers.size();
+    Eliminate(me, *bots[0]);
+    for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
+    m.t.Step();
+    ASSERT_TRUE(Hud(s, "GameOverUI/Summary").activeInHierarchy());
+    // Solo: every combatant still standing is a team; the player's place is one after them.
+    EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
+    EXPECT_EQ(ValueOf(s, "ELIMINATIONS"), "2");
+    EXPECT_EQ(ValueOf(s, "COINS"), std::to_string(m.man->TotalBonusCoins));
+    const std::string survived = ValueOf(s, "TIME SURVIVED");
+    ASSERT_EQ(survived.size(), 4u) << survived;
+    const int seconds = (survived[0] - '0') * 60 + std::stoi(survived.substr(2));
+    EXPECT_GE(seconds, 2);  // the drop and two seconds on the ground at least
+    EXPECT_LT(seconds, 120);
+    EXPECT_EQ(ValueOf(s, "WINNER"), std::to_string(m.man->ThePlayers.size()) + " STILL IN");
+    // The watched combatant's kills say whose they are.
+    EXPECT_TRUE(Hud(s, "DeadUI/TheirKills/Caption").activeInHierarchy());
+    EXPECT_EQ(Hud(s, "DeadUI/TheirKills/Caption").GetComponent<Text>()->text(), "THEIR KILLS");
+
+    // Everyone but one falls: the winner is named, the storm's texts are gone, the summary stays.
+    game::Player* last = bots.back();
+    for (int round = 0; round < 3; ++round)
+        for (const Ref<game::Player>& p : std::vector<Ref<game::Player>>(m.man->ThePlayers))
+            if (p && p.Get() != last) Eliminate(*p, *last);
+    Hud(s, "InGameUI/StormShow").SetActive(true);
+    for (int i = 0; i < 30 * 3 && !m.man->IsGameOver; ++i) m.t.Step();
+    ASSERT_TRUE(m.man->IsGameOver);
+    m.t.Step(2);
+    EXPECT_EQ(ValueOf(s, "WINNER"), last->name());
+    EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
+    EXPECT_FALSE(Hud(s, "InGameUI/StormShow").activeSelf());
+    EXPECT_FALSE(Hud(s, "InGameUI/StormWarn").activeSelf());
+    EXPECT_FALSE(Hud(s, "InGameUI/StormMove").activeSelf());
+}
+
+TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeaveTheScreen) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        Scene& s = m.t.scene();
+        for (const char* shown : {"GameOverUI", "GameOverUI/Defeat", "DeadUI"}) Hud(s, shown).SetActive(true);
+        m.t.Step();
+        std::vector<ScreenRect> rects;
+        for (const char* name : {"GameOverUI/Summary", "GameOverUI/Defeat", "GameOverUI/Again", "GameOverUI/Menu",
+                                 "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name", "InGameUI/Shield",
+                                 "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
+            rects.push_back(RectOf(Hud(s, name), name));
+        ExpectApartAndOnScreen(rects, z);
+    }
 }
 
 std::array<int, 4> PixelAt(const Texture& t, Vector2 p) {
