@@ -4,6 +4,7 @@
 // offscreen driver) that the drop keeps the ground in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/HitMarker.h"
+#include "content/weapons/WeaponKinds.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
 #include "match/GameManager.h"
 #include "platform/animation/AnimationSystem.h"
@@ -29,6 +32,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
@@ -595,3 +599,28 @@ TEST(MatchDrop, TheGroundStaysInViewAllTheWayDown) {
 }
 
 }  // namespace
+
+TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
+    // Every gun has a rarity colour of its own kind, and no two rarities share one.
+    std::vector<uint32_t> tints;
+    for (const content::WeaponKind& k : content::kWeaponKinds) {
+        const Color c = content::RarityTint(k);
+        EXPECT_EQ(c.a > 0.0f, !k.consumable) << k.name;
+        if (c.a > 0.0f) tints.push_back(PackColor(c));
+    }
+    std::sort(tints.begin(), tints.end());
+    EXPECT_EQ(std::unique(tints.begin(), tints.end()) - tints.begin(), 5) << "common to legendary";
+
+    Match m(1280, 720, false);
+    m.Land();
+    game::Weapon* gun = nullptr;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged) gun = w.Get();
+    ASSERT_NE(gun, nullptr);
+    Transform* beam = gun->transform().Find("NotTaken/Beam");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_TRUE(beam->gameObject().activeInHierarchy());
+    gun->Engage(m.me().transform());
+    m.t.Step();
+    EXPECT_FALSE(beam->gameObject().activeInHierarchy());
+}
