@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/Options.h"
+#include "app/Progress.h"
 #include "app/Simulate.h"
 #include "content/Content.h"
 #include "frontend/Settings.h"
@@ -122,6 +123,15 @@ int main(int argc, char** argv) {
         game::Settings::FirstRun(engine.prefs());
         engine.prefs().SetInt("Quality", *options.quality);
     }
+    // Without a screen nobody can press the menu's button: a match starts at once.
+    // Nor play the tutorial: the match is a real one, and the tutorial is left to play later.
+    const bool headless = !gpu;
+    const bool tutorialLeft = headless && options.scene.empty() && engine.prefs().GetInt("Tutorial") == 0;
+    if (headless && options.scene.empty()) {
+        std::cerr << "Headless: no menu without a screen; starting a match.\n";
+        options.scene = "match";
+        if (tutorialLeft) engine.prefs().SetInt("Tutorial", 1);
+    }
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {
             std::cerr << program << ": no scene named '" << app::Shortened(options.scene) << "'; scenes:";
@@ -137,7 +147,12 @@ int main(int argc, char** argv) {
     loop.exactSteps = options.frames > 0;
     if (options.capture.empty()) {
         loop.frames = options.frames;
-        return eng::RunFrames(engine, loop);
+        // Headless, the terminal hears how the match goes; without --frames the run ends with it.
+        app::MatchProgress progress(std::cerr);
+        if (headless) loop.afterFrame = [&] { return progress.Frame(engine) || options.frames > 0; };
+        const int code = eng::RunFrames(engine, loop);
+        if (tutorialLeft) engine.prefs().SetInt("Tutorial", 0);
+        return code;
     }
     // Everything but the last frame, then the last one with the capture asked for.
     loop.frames = options.frames - 1;

@@ -45,6 +45,8 @@ void GameManager::RefreshWeaponIcons() {
         } else {
             if (drop) drop->SetActive(false);
             if (icon) icon->sprite = NoWeaponSprite;
+            // An emptied slot says nothing, not the count of the gun it last held.
+            if (eng::Text* text = At(AmmoText, i)) text->SetText("");
             if (type) type->gameObject().SetActive(false);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ui/HudKit.h"
 #include "platform/ui/Image.h"
 
 namespace content {
@@ -24,13 +25,7 @@ void DamageVignette::Awake() {
 void DamageVignette::OnEnable() {
     shownAt_ = Time().time();
     if (!Glow) return;
-    if (Glow->sprite.texture != &texture_) {
-        eng::Sprite s;
-        s.texture = &texture_;
-        s.width = texture_.width();
-        s.height = texture_.height();
-        Glow->sprite = s;
-    }
+    ui::ShowTexture(*Glow, texture_);
     Glow->color = Tint;
 }
 

@@ -7,7 +7,10 @@
 #include "content/menu/SettingsPanel.h"
 #include "content/match/DamageVignette.h"
 #include "content/match/LobbyTitle.h"
+#include "content/match/MatchSummary.h"
 #include "content/match/Minimap.h"
+#include "content/match/HitMarker.h"
+#include "content/match/WeaponBarLook.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
@@ -60,6 +63,10 @@ Vector2 StormAt(const Frame& f) {
 }
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
+// The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
+// upright they come under the map.
+float SpectatingY(const Frame& f) { return f.portrait ? -(f.margin + kRowStep + MapSide(f) + 16) : -176.0f; }
+float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
 
 Frame FrameFor(const eng::Screen& screen, bool handheld) {
     const float scale = eng::CanvasScaler{}.ScaleFor(screen.width, screen.height);
@@ -92,6 +99,13 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     flash.gameObject().AddComponent<DamageVignette>().Glow = flash;
     m.DamageUI = flash.gameObject();
     flash.gameObject().SetActive(false);
+
+    // Over the combatant a shot lands on; clear until then.
+    eng::Image& mark = Panel(ui, "HitMarker", kCentre, {56, 56}, {0, 0}, Color(1, 1, 1, 0));
+    mark.raycastTarget = false;
+    HitMarker& marker = mark.gameObject().AddComponent<HitMarker>();
+    marker.TheMan = t.manager;
+    marker.Mark = mark;
 
     const float x0 = f.margin, step = kCounterW + kCounterGap;
     m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
@@ -166,8 +180,18 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
     constexpr float kW = kSlotW, kH = kSlotH, kGap = kSlotGap;
     GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + kReloadW, kH}, {0, BarY(f)});
     game::GameManager* manager = t.manager;
+    WeaponBarLook& look = bar.AddComponent<WeaponBarLook>();
+    look.TheMan = t.manager;
+    // Just under the player, where the eyes already are when a gun stops firing.
+    look.Cue = Label(controls, "AmmoCue", "", kCentre, {420, 48}, {0, -150}, 34, kAccent, TextAnchor::MiddleCenter, true);
     for (int i = 0; i < kSlots; ++i) {
         const Vector2 at{i * (kW + kGap), 0};
+        // The held slot's frame, a bright border just outside the slot.
+        eng::Image& held = Panel(bar, "Held" + std::to_string(i), kBottomLeft, {kW + 10, kH + 10}, {at.x - 5, -5}, kAccent,
+                                 art.frame);
+        held.raycastTarget = false;
+        held.gameObject().SetActive(false);
+        look.Frames.emplace_back(held);
         eng::Button& slot = TextButton(bar, "Slot" + std::to_string(i), "", kBottomLeft, {kW, kH}, at, kPanel, art.frame);
         slot.onClick.AddListener([manager, i] { manager->ChangeWeapon(i); });
         m.WeaponBtns.emplace_back(slot);
@@ -181,7 +205,7 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
         m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {110, 30}, {-8, 4}, 24, kInk,
                                       TextAnchor::MiddleRight));
         eng::Image& reload = Panel(slot.gameObject(), "Reload", kCentre, {kH - 10, kH - 10}, {0, 0},
-                                   Color(1.0f, 0.85f, 0.25f, 0.55f), art.lookKnob);
+                                   Color(1.0f, 0.85f, 0.25f, 0.9f), art.lookKnob);
         reload.type = eng::Image::Type::Filled;
         reload.SetFillAmount(0.0f);
         reload.raycastTarget = false;
@@ -268,39 +292,79 @@ void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, c
     title.Choosing = countdown;
 }
 
+// The player's match in five rows: right of the screen under the map on a wide screen, below
+// the watched combatant (in the middle) on an upright one.
+void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
+    constexpr float kW = 440, kRow = 50, kTitle = 56;
+    const Vector2 size{kW, kTitle + 5 * kRow + 16};
+    eng::Image& box = f.portrait ? Panel(over, "Summary", kTop, size, {0, -(0.5f * f.h + 150)}, kPanel, art.frame)
+                                 : Panel(over, "Summary", kTopRight, size, {-f.margin, -(f.margin + MapSide(f) + 24)},
+                                         kPanel, art.frame);
+    Label(box.gameObject(), "Title", "MATCH SUMMARY", kTop, {kW - 28, kTitle}, {0, -4}, 28, kAccent);
+    MatchSummary& summary = root.AddComponent<MatchSummary>();
+    summary.TheMan = t.manager;
+    summary.StormShow = t.manager->StormShow;
+    summary.StormWarn = t.storm->StormWarnObj;
+    summary.StormMove = t.storm->StormMoveObj;
+    eng::Ref<eng::Text>* values[] = {&summary.Place, &summary.Kills, &summary.Coins, &summary.Survived, &summary.Winner};
+    const char* captions[] = {"PLACE", "ELIMINATIONS", "COINS", "TIME SURVIVED", "WINNER"};
+    for (int i = 0; i < 5; ++i) {
+        const float y = -(kTitle + i * kRow);
+        GameObject& row = Node(box.gameObject(), captions[i], kTop, {kW - 28, kRow}, {0, y});
+        Label(row, "Caption", captions[i], kLeft, {200, kRow}, {0, 0}, 22, Color(1, 1, 1, 0.75f), TextAnchor::MiddleLeft);
+        *values[i] = Label(row, "Value", "", kRight, {220, kRow}, {0, 0}, 28, kInk, TextAnchor::MiddleRight);
+    }
+    // Under the summary, clear of the watched combatant in the middle of the screen.
+    game::GameManager* manager = t.manager;
+    const Vector2 boxAt = box.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition();
+    const float buttonsY = boxAt.y - size.y - 20;
+    const float left = f.portrait ? -0.5f * kW : boxAt.x - kW, right = left + 0.5f * kW + 8;
+    const Vector2 anchor = f.portrait ? kTop : kTopRight;
+    const Vector2 button{0.5f * kW - 8, 96};
+    // Both are placed by their top right corner on a wide screen, by their top centre upright.
+    const float shift = f.portrait ? 0.5f * button.x : button.x;
+    TextButton(over, "Again", "PLAY AGAIN", anchor, button, {left + shift, buttonsY}, kAccent, art.frame)
+        .onClick.AddListener([manager] { manager->RestartGame(); });
+    TextButton(over, "Menu", "MENU", anchor, button, {right + shift, buttonsY}, Color(0.3f, 0.55f, 0.95f, 1), art.frame)
+        .onClick.AddListener([manager] { manager->OpenMenu(); });
+}
+
 void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
     GameObject& alive = Fill(root, "NotDeadUI");
     m.NotDeadUI = alive;
     GameObject& dead = Fill(root, "DeadUI");
     m.DeadUI = dead;
-    Label(dead, "Spectating", "SPECTATING", kTop, {600, 50}, {0, -190}, 30, Color(1, 1, 1, 0.8f));
-    m.SpectateElimsNoText = Counter(dead, "TheirKills", "KILLS", {24, -252}, art);
+    Label(dead, "Spectating", "SPECTATING", kTop, {600, 50}, {0, SpectatingY(f)}, 34, kAccent);
+    // The watched combatant's eliminations, said as theirs, beside their name and bars.
+    // Upright there is no room beside them: above the name and the storm warning instead.
+    const Vector2 theirsAt = f.portrait ? Vector2{0, ColumnTop(f) + 74} : Vector2{0.5f * kBarW + 150, HealthY(f)};
+    eng::Image& theirs = Panel(dead, "TheirKills", kBottom, {260, kCounterH}, theirsAt, kPanel, art.frame);
+    Label(theirs.gameObject(), "Caption", "THEIR KILLS", kLeft, {170, kCounterH}, {14, 0}, 22, Color(1, 1, 1, 0.8f),
+          TextAnchor::MiddleLeft);
+    m.SpectateElimsNoText = Label(theirs.gameObject(), "Value", "0", kRight, {64, kCounterH}, {-14, 0}, 34, kInk,
+                                  TextAnchor::MiddleRight);
     dead.SetActive(false);
 
     GameObject& over = Fill(root, "GameOverUI");
     m.GameOverUI = over;
     // Fail 1 darkens the screen behind the defeat panel (Fail 0).
-    eng::Image& dim = Panel(over, "Dim", kCentre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.45f));
-    dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+    // A band across the top only: the watched combatant, its name and bars stay bright.
+    eng::Image& dim = Panel(over, "Dim", kTop, {2 * std::max(f.w, f.h), 250 - EndPanelY(f)}, {0, 0}, Color(0, 0, 0, 0.35f));
     dim.raycastTarget = false;
     // High enough to leave the spectated combatant in the middle of the screen in view.
-    eng::Image& defeat = Panel(over, "Defeat", kTop, {900, 230}, {0, -230}, kPanel, art.frame);
+    eng::Image& defeat = Panel(over, "Defeat", kTop, {900, 230}, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(defeat.gameObject(), "Caption", "ELIMINATED", kTop, {800, 90}, {0, -20}, 72, kDanger);
     m.FailedText = Label(defeat.gameObject(), "Placed", "", kBottom, {800, 90}, {0, 30}, 56, kInk);
     m.Fail = {defeat.gameObject(), dim.gameObject()};
-    eng::Image& win = Panel(over, "Victory", kTop, {900, 230}, {0, -230}, kPanel, art.frame);
+    eng::Image& win = Panel(over, "Victory", kTop, {900, 230}, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(win.gameObject(), "Caption", "VICTORY", kTop, {800, 120}, {0, -20}, 96, kAccent);
     Label(win.gameObject(), "Sub", "LAST TEAM STANDING", kBottom, {800, 70}, {0, 30}, 40, kInk);
     m.Victory = win.gameObject();
     BuildVictoryEffects(win.gameObject(), m);
-    game::GameManager* manager = t.manager;
-    // Above the followed combatant's name and bars, below the combatant itself.
-    const float buttonsY = ColumnTop(f) + 70;
-    TextButton(over, "Again", "PLAY AGAIN", kBottom, {360, 96}, {-200, buttonsY}, kAccent, art.frame)
-        .onClick.AddListener([manager] { manager->RestartGame(); });
-    TextButton(over, "Menu", "MENU", kBottom, {360, 96}, {200, buttonsY}, Color(0.3f, 0.55f, 0.95f, 1), art.frame)
-        .onClick.AddListener([manager] { manager->OpenMenu(); });
+    BuildSummary(root, over, t, art, f);
+    // The watched combatant's labels over the game-over screen's dimming.
+    dead.transform().SetAsLastSibling();
     for (auto& f : m.Fail) f->SetActive(false);
     win.gameObject().SetActive(false);
     over.SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "combatants/Player.h"
 #include "content/art/Canvas2D.h"
+#include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -64,13 +65,7 @@ void Minimap::LateUpdate() {
     const bool on = MapCam && MapCam->gameObject().activeSelf();
     if (Panel && Panel->activeSelf() != on) Panel->SetActive(on);
     if (!on) return;
-    if (Picture && Picture->sprite.texture != &texture_) {
-        eng::Sprite s;
-        s.texture = &texture_;
-        s.width = kSize;
-        s.height = kSize;
-        Picture->sprite = s;
-    }
+    if (Picture) ui::ShowTexture(*Picture, texture_);
     if (!islandDrawn_) DrawIsland();
     // Painting the marks is work for the processor, and a headless run has nobody to show them
     // to (a simulated match spent a quarter of its time here).

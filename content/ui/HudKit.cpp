@@ -1,6 +1,7 @@
 #include "content/ui/HudKit.h"
 
 #include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
@@ -93,6 +94,15 @@ eng::Joystick& Stick(GameObject& parent, std::string name, Vector2 anchor, Vecto
     j.joystickType = eng::Joystick::Type::Floating;
     j.deadZone = 0.1f;
     return j;
+}
+
+void ShowTexture(eng::Image& image, const eng::Texture& texture) {
+    if (image.sprite.texture == &texture) return;
+    Sprite s;
+    s.texture = &texture;
+    s.width = texture.width();
+    s.height = texture.height();
+    image.sprite = s;
 }
 
 }  // namespace content::ui

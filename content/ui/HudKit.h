@@ -59,5 +59,7 @@ eng::Slider& Bar(GameObject& parent, std::string name, Vector2 anchor, Vector2 s
 // An on-screen stick: a touch zone of `zone` size, a base ring and a knob.
 eng::Joystick& Stick(GameObject& parent, std::string name, Vector2 anchor, Vector2 zone, Vector2 position,
                      float baseSize, const Sprite& base, const Sprite& knob);
+// Shows the whole of a texture the HUD painted itself (once it is the image's, nothing changes).
+void ShowTexture(eng::Image& image, const eng::Texture& texture);
 
 }  // namespace content::ui

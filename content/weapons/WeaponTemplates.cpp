@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponTemplates.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/GameAssets.h"
 #include "content/models/ModelVisuals.h"
@@ -52,6 +53,31 @@ void Model(GameObject& parent, ModelLibrary& lib, const WeaponKind& k) {
     if (k.projectile) Part(parent, lib, ShapeKind::Cylinder, {0.16f, L * 0.9f, 0.16f}, {0, 0.1f, L * 0.2f}, k.body, {90, 0, 0});
 }
 
+// A beam stands straight up over its gun whichever way the gun came to rest.
+class UprightBeam : public Behaviour {
+public:
+    Ref<Transform> Over;
+    void LateUpdate() override {
+        if (Over) transform().SetPositionAndRotation(Over->position() + Vector3{0.0f, 1.5f, 0.0f}, Quaternion{1, 0, 0, 0});
+    }
+};
+
+}  // namespace
+
+// How rare a gun is, in the colour players read it by: common grey, uncommon green, rare blue,
+// epic purple, legendary gold. Drinks have none.
+Color RarityTint(const WeaponKind& k) {
+    const std::string_view name = k.name;
+    if (k.consumable) return {0, 0, 0, 0};
+    if (name == "Rocket launcher") return {1.0f, 0.72f, 0.18f, 1};
+    if (name == "Sniper rifle") return {0.72f, 0.35f, 1.0f, 1};
+    if (name == "Shotgun") return {0.3f, 0.55f, 1.0f, 1};
+    if (name == "Pistol") return {0.85f, 0.85f, 0.85f, 1};
+    return {0.3f, 0.9f, 0.35f, 1};
+}
+
+namespace {
+
 void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const GameAssets& assets) {
     root.layer = kLootLayer;
     game::Weapon& w = root.AddComponent<game::Weapon>();
@@ -81,6 +107,16 @@ void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const
     ring.AddComponent<MeshRenderer>(lib.MeshFor(MakePart(ShapeKind::Cylinder, {1.1f, 0.03f, 1.1f}, {}, {})), glow)
         .castShadows = false;
     ring.transform().SetParent(&lying.transform(), true);
+    // A soft shaft of light over a lying gun, in its rarity's colour, seen from well away; it
+    // goes with the lying look when the gun is taken.
+    if (const Color tint = RarityTint(k); tint.a > 0.0f) {
+        GameObject& beam = Child(root, "Beam", {0, 1.5f, 0});
+        beam.AddComponent<MeshRenderer>(lib.MeshFor(MakePart(ShapeKind::Cylinder, {0.2f, 3.0f, 0.2f}, {}, {})),
+                                        lib.GlowFor({tint.r, tint.g, tint.b, 0.28f}))
+            .castShadows = false;
+        beam.transform().SetParent(&lying.transform(), true);
+        beam.AddComponent<UprightBeam>().Over = root.transform();
+    }
     w.NotTaken = lying;
 
     GameObject& held = Child(root, "Taken");

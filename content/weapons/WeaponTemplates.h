@@ -6,6 +6,7 @@
 // ring over it.
 #include <vector>
 
+#include "content/weapons/WeaponKinds.h"
 #include "platform/core/Template.h"
 
 namespace content {
@@ -18,5 +19,8 @@ inline constexpr int kLootLayer = 9;
 
 // The library and the assets must outlive the templates and what they build.
 std::vector<eng::Template> WeaponTemplates(ModelLibrary& models, const GameAssets& assets);
+
+// The colour of a gun's rarity (its beam's); clear for a drink.
+eng::Color RarityTint(const WeaponKind& k);
 
 }  // namespace content

@@ -44,6 +44,7 @@ int RunFrames(Engine& engine, const LoopOptions& options) {
             if (frame == 0) step = FrameStep(engine);
         }
         engine.Frame(step);
+        if (options.afterFrame && !options.afterFrame()) break;
         if (!options.exactSteps) {
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameStep(engine)));
             std::this_thread::sleep_until(target);

@@ -4,6 +4,7 @@
 // frame) or at exact steps as fast as the machine goes (headless runs, tests, --frames).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace eng {
 
@@ -15,6 +16,8 @@ struct LoopOptions {
     // Exact steps of 1/targetFrameRate, as fast as the machine goes (tests, --frames runs);
     // otherwise steps are measured on the wall clock and the loop sleeps to the frame cap.
     bool exactSteps = false;
+    // Called after every frame; returning false ends the loop there (a headless run's watch).
+    std::function<bool()> afterFrame;
 };
 
 // Returns the engine's exit code.

@@ -93,6 +93,19 @@ TEST(GameProcess, WithoutADisplayRunsHeadlessAndSaysSo) {
     EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
 }
 
+TEST(GameProcess, WithoutADisplayAMatchStartsAndReportsOnStandardErrorOnly) {
+    // A first run: no menu to press without a screen, and no tutorial to play.
+    TempDir dir;
+    const std::string args = "--frames 90 --seed 3 --data-dir " + dir.path.string();
+    Result r = RunWithoutDisplay(args);
+    EXPECT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("starting a match"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Match: lobby, 0:00 game time, 20 alive"), std::string::npos) << r.output;
+    const Result out = RunGame("", "(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                       std::string(STORMDROP_BINARY) + " " + args + " 2>/dev/null)");
+    EXPECT_EQ(out.output, "");
+}
+
 TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
     TempDir dir;
     const fs::path shot = dir.path / "shots" / "showcase.png";

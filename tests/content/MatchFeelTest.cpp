@@ -4,15 +4,20 @@
 // offscreen driver) that the drop keeps the ground in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "combatants/Player.h"
 #include "content/Content.h"
+#include "content/match/HitMarker.h"
+#include "content/weapons/WeaponKinds.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
 #include "match/GameManager.h"
 #include "platform/animation/AnimationSystem.h"
@@ -27,14 +32,17 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
 #include "storm/StormCircle.h"
+#include "weapons/Weapon.h"
 #include "content/Content.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
@@ -125,20 +133,29 @@ struct Size {
 };
 constexpr Size kSizes[] = {{1280, 720, false}, {2400, 1080, true}, {1080, 2400, true}};
 
+std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
+    return out << r.name << " (" << r.min.x << ", " << r.min.y << ")-(" << r.max.x << ", " << r.max.y << ")";
+}
+
+// Every rectangle on the screen of size z, none over another.
+void ExpectApartAndOnScreen(const std::vector<ScreenRect>& rects, const Size& z) {
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const ScreenRect& a = rects[i];
+        EXPECT_GE(a.min.x, 0.0f) << a;
+        EXPECT_GE(a.min.y, 0.0f) << a;
+        EXPECT_LE(a.max.x, static_cast<float>(z.w)) << a;
+        EXPECT_LE(a.max.y, static_cast<float>(z.h)) << a;
+        for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(a, rects[j])) << a << " and " << rects[j];
+    }
+}
+
 TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
     for (const Size& z : kSizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         Match m(z.w, z.h, z.handheld);
         m.t.Step();
         const std::vector<ScreenRect> rects = InGameRects(m.t.scene(), z.handheld);
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const ScreenRect& a = rects[i];
-            EXPECT_GE(a.min.x, 0.0f) << a.name;
-            EXPECT_GE(a.min.y, 0.0f) << a.name;
-            EXPECT_LE(a.max.x, static_cast<float>(z.w)) << a.name;
-            EXPECT_LE(a.max.y, static_cast<float>(z.h)) << a.name;
-            for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(a, rects[j])) << a.name << " and " << rects[j].name;
-        }
+        ExpectApartAndOnScreen(rects, z);
         // The weapon bar lies along the bottom edge, the map in the top right corner.
         const ScreenRect bar = RectOf(Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar"), "bar");
         EXPECT_LT(bar.min.y, 0.06f * z.h);
@@ -311,6 +328,166 @@ TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) 
     EXPECT_FALSE(flash.activeSelf());
 }
 
+TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptiedSlot) {
+    Match m(1280, 720, false);
+    m.Land();
+    game::Player& me = m.me();
+    Scene& s = m.t.scene();
+    game::Weapon* gun = nullptr;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged && w->AmmoType >= 0) gun = w.Get();
+    ASSERT_NE(gun, nullptr);
+    gun->Engage(me.transform());
+    m.t.Step(2);
+    const Text& count = *m.man->AmmoText[0];
+    const Text& cue = *Hud(s, "InGameUI/ControlsUI/AmmoCue").GetComponent<Text>();
+    EXPECT_TRUE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
+    EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held1").activeInHierarchy()) << "an empty slot is never held";
+    EXPECT_NE(count.text(), "");
+    EXPECT_EQ(cue.text(), "");
+
+    // Magazine and pockets empty: the count turns red and the bar says so.
+    const int type = gun->AmmoType;
+    gun->Bullets = 0;
+    me.Ammo[type] = 0;
+    m.man->RefreshWeaponDetails();
+    m.t.Step();
+    EXPECT_EQ(cue.text(), "NO AMMO");
+    EXPECT_GT(count.color.r, 0.8f);
+    EXPECT_LT(count.color.g, 0.5f);
+    // Rounds in the pocket: the reload runs, its fill grows over the slot, and then all is clear.
+    me.Ammo[type] = 60;
+    m.t.Step(3);
+    EXPECT_EQ(cue.text(), "RELOADING");
+    EXPECT_GT(m.man->ReloadImg[0]->fillAmount(), 0.0f);
+    EXPECT_GE(m.man->ReloadImg[0]->color.a, 0.8f) << "the fill is drawn strongly";
+    for (int i = 0; i < 30 * 5 && gun->Bullets <= 0; ++i) m.t.Step();
+    m.t.Step();
+    EXPECT_GT(gun->Bullets, 0);
+    EXPECT_EQ(cue.text(), "");
+    EXPECT_EQ(count.color.g, 1.0f);
+
+    // Dropped: the slot shows no count of the gun it held, nor the frame.
+    me.RemoveWeapon(0);
+    m.t.Step();
+    EXPECT_EQ(count.text(), "");
+    EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
+}
+
+TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThen) {
+    Match m(1280, 720, false);
+    m.Land();
+    GameObject& markObj = Hud(m.t.scene(), "InGameUI/HitMarker");
+    const Image& mark = *markObj.GetComponent<Image>();
+    const content::HitMarker& marker = *markObj.GetComponent<content::HitMarker>();
+    std::vector<game::Player*> bots;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p && p->IsNpc) bots.push_back(p.Get());
+    ASSERT_GE(bots.size(), 2u);
+    game::Player& target = *bots[0];
+    m.t.Step();
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // Someone else's hit: nothing.
+    target.KilledBy = bots[1];
+    target.Damage(5.0f, false);
+    m.t.Step();
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // The followed combatant's hit: a white mark over the target, gone in half a second.
+    target.KilledBy = &m.me();
+    target.Damage(5.0f, false);
+    m.t.Step();
+    EXPECT_GT(mark.color.a, 0.7f);
+    EXPECT_FALSE(marker.LastWasKill());
+    const Vector3 at = m.eye().WorldToScreenPoint(target.transform().position() + Vector3{0, 1.2f, 0});
+    EXPECT_NEAR(markObj.transform().position().x, at.x, 2.0f);
+    EXPECT_NEAR(markObj.transform().position().y, at.y, 2.0f);
+    m.t.Step(15);
+    EXPECT_EQ(mark.color.a, 0.0f);
+
+    // The shot that eliminates: the mark in red.
+    target.KilledBy = &m.me();
+    target.Damage(1000.0f, false);
+    m.t.Step();
+    EXPECT_TRUE(target.IsDead);
+    EXPECT_GT(mark.color.a, 0.7f);
+    EXPECT_TRUE(marker.LastWasKill());
+    EXPECT_LT(mark.color.g, 0.5f);
+}
+
+// Eliminates `who` as a shot from `by` would.
+void Eliminate(game::Player& who, game::Player& by) {
+    who.KilledBy = &by;
+    who.Damage(10000.0f, false);
+}
+
+std::string ValueOf(Scene& s, const char* row) {
+    return Hud(s, std::string("GameOverUI/Summary/") + row + "/Value").GetComponent<Text>()->text();
+}
+
+TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) {
+    Match m(1280, 720, false);
+    m.Land();
+    Scene& s = m.t.scene();
+    game::Player& me = m.me();
+    std::vector<game::Player*> bots;
+    for (const Ref<game::Player>& p : m.man->ThePlayers)
+        if (p && p->IsNpc) bots.push_back(p.Get());
+    ASSERT_GE(bots.size(), 3u);
+    m.t.Step(60);
+    me.Eliminated = 2;
+    const size_t standing = m.man->ThePlayers.size();
+    Eliminate(me, *bots[0]);
+    for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
+    m.t.Step();
+    ASSERT_TRUE(Hud(s, "GameOverUI/Summary").activeInHierarchy());
+    // Solo: every combatant still standing is a team; the player's place is one after them.
+    EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
+    EXPECT_EQ(ValueOf(s, "ELIMINATIONS"), "2");
+    EXPECT_EQ(ValueOf(s, "COINS"), std::to_string(m.man->TotalBonusCoins));
+    const std::string survived = ValueOf(s, "TIME SURVIVED");
+    ASSERT_EQ(survived.size(), 4u) << survived;
+    const int seconds = (survived[0] - '0') * 60 + std::stoi(survived.substr(2));
+    EXPECT_GE(seconds, 2);  // the drop and two seconds on the ground at least
+    EXPECT_LT(seconds, 120);
+    EXPECT_EQ(ValueOf(s, "WINNER"), std::to_string(m.man->ThePlayers.size()) + " STILL IN");
+    // The watched combatant's kills say whose they are.
+    EXPECT_TRUE(Hud(s, "DeadUI/TheirKills/Caption").activeInHierarchy());
+    EXPECT_EQ(Hud(s, "DeadUI/TheirKills/Caption").GetComponent<Text>()->text(), "THEIR KILLS");
+
+    // Everyone but one falls: the winner is named, the storm's texts are gone, the summary stays.
+    game::Player* last = bots.back();
+    for (int round = 0; round < 3; ++round)
+        for (const Ref<game::Player>& p : std::vector<Ref<game::Player>>(m.man->ThePlayers))
+            if (p && p.Get() != last) Eliminate(*p, *last);
+    Hud(s, "InGameUI/StormShow").SetActive(true);
+    for (int i = 0; i < 30 * 3 && !m.man->IsGameOver; ++i) m.t.Step();
+    ASSERT_TRUE(m.man->IsGameOver);
+    m.t.Step(2);
+    EXPECT_EQ(ValueOf(s, "WINNER"), last->name());
+    EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
+    EXPECT_FALSE(Hud(s, "InGameUI/StormShow").activeSelf());
+    EXPECT_FALSE(Hud(s, "InGameUI/StormWarn").activeSelf());
+    EXPECT_FALSE(Hud(s, "InGameUI/StormMove").activeSelf());
+}
+
+TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeaveTheScreen) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        Scene& s = m.t.scene();
+        for (const char* shown : {"GameOverUI", "GameOverUI/Defeat", "DeadUI"}) Hud(s, shown).SetActive(true);
+        m.t.Step();
+        std::vector<ScreenRect> rects;
+        for (const char* name : {"GameOverUI/Summary", "GameOverUI/Defeat", "GameOverUI/Again", "GameOverUI/Menu",
+                                 "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name", "InGameUI/Shield",
+                                 "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
+            rects.push_back(RectOf(Hud(s, name), name));
+        ExpectApartAndOnScreen(rects, z);
+    }
+}
+
 std::array<int, 4> PixelAt(const Texture& t, Vector2 p) {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
@@ -422,3 +599,28 @@ TEST(MatchDrop, TheGroundStaysInViewAllTheWayDown) {
 }
 
 }  // namespace
+
+TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
+    // Every gun has a rarity colour of its own kind, and no two rarities share one.
+    std::vector<uint32_t> tints;
+    for (const content::WeaponKind& k : content::kWeaponKinds) {
+        const Color c = content::RarityTint(k);
+        EXPECT_EQ(c.a > 0.0f, !k.consumable) << k.name;
+        if (c.a > 0.0f) tints.push_back(PackColor(c));
+    }
+    std::sort(tints.begin(), tints.end());
+    EXPECT_EQ(std::unique(tints.begin(), tints.end()) - tints.begin(), 5) << "common to legendary";
+
+    Match m(1280, 720, false);
+    m.Land();
+    game::Weapon* gun = nullptr;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged) gun = w.Get();
+    ASSERT_NE(gun, nullptr);
+    Transform* beam = gun->transform().Find("NotTaken/Beam");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_TRUE(beam->gameObject().activeInHierarchy());
+    gun->Engage(m.me().transform());
+    m.t.Step();
+    EXPECT_FALSE(beam->gameObject().activeInHierarchy());
+}

@@ -1,0 +1,82 @@
+#include "content/match/MatchSummary.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+void Say(eng::Text* text, const std::string& s) {
+    if (text) text->SetText(s);
+}
+
+void Hide(eng::GameObject* go) {
+    if (go && go->activeSelf()) go->SetActive(false);
+}
+
+}  // namespace
+
+void MatchSummary::Track(const game::GameManager& man) {
+    // The player's own combatant, as long as the camera follows it.
+    if (!me_ && man.TheP && !man.TheP->IsNpc) {
+        me_ = man.TheP;
+        team_ = man.TheP->Team;
+    }
+    if (startedAt_ < 0.0f && man.GameStarted) startedAt_ = Time().timeSinceLevelLoad();
+    if (out_ || team_ < 0) return;
+    const game::Player* me = me_.Get();
+    if (me) kills_ = me->Eliminated;
+    const bool meOut = !me || me->IsDead || man.TheP.Get() != me;
+    if (!meOut && startedAt_ >= 0.0f) survived_ = Time().timeSinceLevelLoad() - startedAt_;
+    // The team's place: one more than the teams still standing when its last one fell.
+    // The roster keeps allies next to each other: changes of team along it count the teams.
+    int teams = 0, last = -1;
+    bool standing = false;
+    for (const eng::Ref<game::Player>& p : man.ThePlayers)
+        if (p) {
+            if (teams == 0 || p->Team != last) ++teams;
+            last = p->Team;
+            standing |= p->Team == team_;
+        }
+    if (man.IsGameOver && standing) {
+        place_ = 1;
+        out_ = true;
+    } else if (!standing) {
+        place_ = teams + 1;
+        out_ = true;
+    }
+}
+
+void MatchSummary::LateUpdate() {
+    game::GameManager* man = TheMan.Get();
+    if (!man) return;
+    Track(*man);
+    if (man->IsGameOver) {
+        Hide(StormShow.Get());
+        Hide(StormWarn.Get());
+        Hide(StormMove.Get());
+    }
+    if (!Place || !Place->gameObject().activeInHierarchy()) return;
+    Say(Place.Get(), place_ > 0 ? "#" + std::to_string(place_) : "-");
+    Say(Kills.Get(), std::to_string(kills_));
+    Say(Coins.Get(), std::to_string(man->TotalBonusCoins));
+    const int s = static_cast<int>(std::floor(survived_));
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%d:%02d", s / 60, s % 60);
+    Say(Survived.Get(), clock);
+    if (man->IsGameOver) {
+        const game::Player* winner = man->ThePlayers.empty() ? nullptr : man->ThePlayers.front().Get();
+        Say(Winner.Get(), winner ? winner->name() : std::string("NO ONE"));
+    } else {
+        Say(Winner.Get(), std::to_string(man->ThePlayers.size()) + " STILL IN");
+    }
+}
+
+}  // namespace content
