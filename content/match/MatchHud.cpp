@@ -392,7 +392,8 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     BuildLobby(root, targets, art, f);
     BuildEnd(root, targets, art, f);
     // The settings beside the map in the top right corner, over everything else of the HUD.
-    BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), -f.margin});
+    // Upright, the counters take the whole top row and the map and the button come under it.
+    BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin});
     BuildLoading(scene, targets, art);
 }
 
