@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "presentation/IKControl.h"
@@ -244,26 +245,9 @@ void Menu::PlayGame() {
     PlaySound(2);
     Show(MenuUI, false);
     // One load at a time: a second press while the match builds changes nothing.
-    if (loading_) return;
+    if (loading_ || !engine().scenes().Has(1)) return;
     loading_ = true;
-    StartCoroutine(LoadMatch());
-}
-
-Routine Menu::LoadMatch() {
-    co_await NextFrame{};
-    std::shared_ptr<AsyncOperation> op = engine().scenes().LoadSceneAsync(1);
-    if (!op) {
-        loading_ = false;
-        co_return;
-    }
-    op->allowSceneActivation = false;
-    // The match replaces this scene when it activates, ending the routine with it.
-    while (!op->isDone()) {
-        Show(LoadOj, true);
-        if (LoadSlider) LoadSlider->SetValue(op->progress());
-        if (op->progress() >= 0.9f) op->allowSceneActivation = true;
-        co_await NextFrame{};
-    }
+    StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadOj, LoadSlider));
 }
 
 void Menu::QuitGame() { engine().Quit(); }

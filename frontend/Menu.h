@@ -97,7 +97,6 @@ public:
     int ShownMode() const;
 
 private:
-    Routine LoadMatch();
     void TurnPreviews();
     void ShowBuyButton();
     void MoveCamera();

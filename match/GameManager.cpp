@@ -13,6 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/Connectivity.h"
@@ -234,25 +235,11 @@ void GameManager::AnnounceGameOver() const {
     std::cout << " at frame " << Time().frameCount() << std::endl;
 }
 
-void GameManager::RestartGame() { StartCoroutine(LoadScene()); }
+void GameManager::RestartGame() { StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadOj, LoadSlider)); }
 
 void GameManager::OpenMenu() {
     // Without a menu scene the match simply goes on.
     static_cast<void>(engine().scenes().LoadScene(0));
-}
-
-Routine GameManager::LoadScene() {
-    co_await NextFrame{};
-    std::shared_ptr<AsyncOperation> op = engine().scenes().LoadSceneAsync(1);
-    if (!op) co_return;
-    op->allowSceneActivation = false;
-    // The new scene replaces this one when it activates, ending this routine with it.
-    while (!op->isDone()) {
-        Show(LoadOj, true);
-        if (LoadSlider) LoadSlider->SetValue(op->progress());
-        if (op->progress() >= 0.9f) op->allowSceneActivation = true;
-        co_await NextFrame{};
-    }
 }
 
 void GameManager::ChangeTimeScale(float Which) { Time().timeScale = Clamp(Time().timeScale + Which, 0.0f, 1.0f); }

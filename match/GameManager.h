@@ -192,7 +192,6 @@ private:
     // Restarts a popup's animation and shows it; its text is the popup's first text.
     eng::Text* OpenPopupObject(GameObject* popup);
     void TouchSetup();
-    Routine LoadScene();
     Routine DamageFlash();
     void SetBarText(eng::Slider* bar, float value);
     // One line on standard output when the match ends, so that a script running matches
