@@ -11,6 +11,7 @@ add_library(gameplay STATIC
   match/KillTab.cpp
   match/PlayerStat.cpp
   match/Victory.cpp
+  match/Tutorial.cpp
   combatants/Player.cpp
   combatants/PlayerControl.cpp
   combatants/PlayerDamage.cpp

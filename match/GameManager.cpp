@@ -131,8 +131,11 @@ void GameManager::Optimise() {
 
 void GameManager::TheInput() {
     Player& p = *TheP;
-    // The tutorial's own steps come with the tutorial; its behaviour is on exactly in it.
-    if (Tutorial* tutorial = GetComponent<Tutorial>()) tutorial->SetEnabled(IsTutorial);
+    // The tutorial's behaviour is on exactly in it, and its step follows the match.
+    if (Tutorial* tutorial = GetComponent<Tutorial>()) {
+        tutorial->SetEnabled(IsTutorial);
+        if (IsTutorial) tutorial->ManualUpdate();
+    }
     if (LookEnemyImg) LookEnemyImg->SetInteractable(p.TheAttacker && p.AutoAim);
 
     // Teams left: the roster keeps allies next to each other, so counting changes of team
@@ -240,6 +243,12 @@ void GameManager::RestartGame() { StartCoroutine(eng::LoadBehindBar(engine(), 1,
 void GameManager::OpenMenu() {
     // Without a menu scene the match simply goes on.
     static_cast<void>(engine().scenes().LoadScene(0));
+}
+
+void GameManager::FinishTutorial() {
+    // Stored first, so the next start of the menu goes to the menu and its mode, not here.
+    Prefs().SetInt("Tutorial", 1);
+    OpenMenu();
 }
 
 void GameManager::ChangeTimeScale(float Which) { Time().timeScale = Clamp(Time().timeScale + Which, 0.0f, 1.0f); }

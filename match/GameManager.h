@@ -134,6 +134,8 @@ public:
     void TheInput();
     void RestartGame();
     void OpenMenu();
+    // The tutorial's finish button: the tutorial is done for good, and the menu opens.
+    void FinishTutorial();
     void ChangeTimeScale(float Which);
     void SlowMo();
 

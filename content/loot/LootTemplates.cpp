@@ -208,7 +208,10 @@ LootContent& BuildLoot(GameObject& controller, game::GameManager& manager, const
     loot.chest = Chest(meshes, Paint("ChestWood", {0.55f, 0.33f, 0.17f, 1}),
                        Paint("ChestTrim", {1.0f, 0.78f, 0.25f, 1}, 0.3f), ring, pickUps);
     Scene& scene = controller.scene();
-    for (const IslandPlace& place : chestPlaces) scene.Instantiate(loot.chest, place.position, Euler(0, place.yaw, 0));
+    GameObject& chests = scene.CreateObject("Chests");
+    loot.chests = chests;
+    for (const IslandPlace& place : chestPlaces)
+        scene.Instantiate(loot.chest, place.position, Euler(0, place.yaw, 0), &chests.transform());
     return loot;
 }
 

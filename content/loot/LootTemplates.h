@@ -24,10 +24,12 @@ class LootContent : public eng::Behaviour {
 public:
     std::array<eng::Template, game::kGunAmmoTypes> ammoBoxes;
     eng::Template shieldDrink, healthDrink, chest;
+    // The arena's chests stand under this one object.
+    eng::Ref<eng::GameObject> chests;
 };
 
 // Builds the templates onto `controller`, makes them the manager's Consumables to scatter
-// (with MaxConsumable of them), and puts a chest at each of `chestPlaces`. Call it while
+// (with MaxConsumable of them), and puts a chest at each of `chestPlaces`, under one object. Call it while
 // building the match scene, before the manager wakes.
 LootContent& BuildLoot(eng::GameObject& controller, game::GameManager& manager,
                        const std::vector<IslandPlace>& chestPlaces, const GameAssets& assets);

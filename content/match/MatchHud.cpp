@@ -10,9 +10,11 @@
 #include "content/match/MatchSummary.h"
 #include "content/match/Minimap.h"
 #include "content/match/HitMarker.h"
+#include "content/match/TutorialHud.h"
 #include "content/match/WeaponBarLook.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
+#include "match/Tutorial.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/core/Scene.h"
@@ -53,6 +55,13 @@ float HealthY(const Frame& f) { return BarY(f) + kSlotH + 14; }
 float ShieldY(const Frame& f) { return HealthY(f) + kHealthH + kRowGap; }
 float NameY(const Frame& f) { return ShieldY(f) + kShieldH + kRowGap; }
 float ColumnTop(const Frame& f) { return NameY(f) + kNameH; }
+
+// Each stick's touch zone, in a lower corner beside the weapon bar (above it upright).
+Vector2 StickZone(const Frame& f) {
+    const float barHalf = 0.5f * (4 * (kSlotW + kSlotGap) + kReloadW);
+    return {f.portrait ? 0.5f * f.w - f.margin : 0.5f * f.w - barHalf - 2 * f.margin, f.portrait ? 560.0f : 520.0f};
+}
+float StickZoneY(const Frame& f) { return f.portrait ? ColumnTop(f) + 70 : f.margin; }
 
 // The top left holds the counters in rows; the kill feed comes below them on the left edge.
 constexpr float kCounterW = 200, kCounterH = 64, kCounterGap = 12, kRowStep = kCounterH + 12;
@@ -215,8 +224,10 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
         drop.gameObject().SetActive(false);
         m.RemoveBtns.emplace_back(drop.gameObject());
     }
-    TextButton(bar, "ReloadButton", "R", kBottomLeft, {kReloadW, kH}, {kSlots * (kW + kGap), 0}, kAccent, art.frame)
-        .onClick.AddListener([manager] { manager->ReloadWeapons(); });
+    eng::Button& reload = TextButton(bar, "ReloadButton", "R", kBottomLeft, {kReloadW, kH}, {kSlots * (kW + kGap), 0},
+                                     kAccent, art.frame);
+    reload.onClick.AddListener([manager] { manager->ReloadWeapons(); });
+    if (t.tutorial) t.tutorial->ReloadBtn = reload.gameObject();
 }
 
 void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
@@ -229,10 +240,8 @@ void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& a
     touch.SetActive(f.handheld);
     // The sticks take the lower corners beside the weapon bar (above it when the screen
     // stands upright); each zone is where a thumb lands, the ring appears under it.
-    const float barHalf = 0.5f * (4 * (kSlotW + kSlotGap) + kReloadW);
-    const float zoneW = f.portrait ? 0.5f * f.w - f.margin : 0.5f * f.w - barHalf - 2 * f.margin;
-    const float zoneY = f.portrait ? ColumnTop(f) + 70 : f.margin;
-    const Vector2 zone{zoneW, f.portrait ? 560.0f : 520.0f};
+    const Vector2 zone = StickZone(f);
+    const float zoneY = StickZoneY(f);
     const float base = f.portrait ? 240.0f : 260.0f;
     m.leftJoystick = Stick(touch, "MoveStick", kBottomLeft, zone, {f.margin, zoneY}, base, art.stickBase, art.lookKnob);
     eng::Joystick& right = Stick(touch, "AimStick", kBottomRight, zone, {-f.margin, zoneY}, base, art.stickBase, art.lookKnob);
@@ -370,6 +379,29 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
     over.SetActive(false);
 }
 
+// The tutorial's card takes the top strip between the counters and the settings button
+// (upright, under the map), above the elimination banners; the storm's countdowns, which
+// mean nothing while the storm stands still, make way for it.
+void BuildTutorial(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
+    TutorialPlace place;
+    place.handheld = f.handheld;
+    const float countersRight = f.margin + 3 * kCounterW + 2 * kCounterGap;
+    const float settingsLeft = f.w - (f.margin + MapSide(f) + 16.0f + 96.0f);
+    constexpr float kGap = 16;
+    if (f.portrait) {
+        place.blockTop = {0, -(f.margin + kRowStep + MapSide(f) + kGap)};
+        place.blockWidth = std::min(760.0f, f.w - 2 * f.margin);
+    } else {
+        place.blockTop = {0, -f.margin};
+        place.blockWidth = std::min(760.0f, 2 * std::min(0.5f * f.w - countersRight, settingsLeft - 0.5f * f.w) - 2 * kGap);
+    }
+    place.stickZone = StickZone(f);
+    place.stickZoneAt = {f.margin, StickZoneY(f)};
+    game::Tutorial& tutorial = *t.tutorial;
+    tutorial.SpecialBtns = {t.storm->StormWarnObj, t.storm->StormMoveObj};
+    BuildTutorialHud(root, tutorial, *t.manager, art, place);
+}
+
 void BuildLoading(eng::Scene& scene, const MatchHudTargets& t, const HudArt& art) {
     // Above everything else.
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "LoadingCanvas", 100);
@@ -391,6 +423,7 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     BuildControls(*targets.manager->InGameUI, targets, art, f);
     BuildLobby(root, targets, art, f);
     BuildEnd(root, targets, art, f);
+    if (targets.tutorial) BuildTutorial(root, targets, art, f);
     // The settings beside the map in the top right corner, over everything else of the HUD.
     // Upright, the counters take the whole top row and the map and the button come under it.
     BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin});

@@ -13,6 +13,7 @@ class GameManager;
 class MCamera;
 class PlayersLoading;
 class StormCircle;
+class Tutorial;
 }  // namespace game
 
 namespace content {
@@ -26,6 +27,7 @@ struct MatchHudTargets {
     game::StormCircle* storm = nullptr;
     game::MCamera* camera = nullptr;
     game::PlayersLoading* lobby = nullptr;
+    game::Tutorial* tutorial = nullptr;
 };
 
 // Builds the screens and fills the HUD fields of the targets. The touch controls are shown on

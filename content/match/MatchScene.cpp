@@ -88,6 +88,21 @@ GameObject& WinnerMarker(Scene& scene) {
     return go;
 }
 
+// The guns the tutorial asks the player to take, laid out on the plaza a few steps to either
+// side of where the player lands, so that taking one means walking to it. Hidden until the
+// tutorial shows them; a real match never does.
+GameObject& TutorialGuns(Scene& scene, const std::vector<Template>& weapons, Vector3 landing) {
+    GameObject& holder = scene.CreateObject("TutorialGuns");
+    holder.SetActive(false);
+    // An assault rifle and a submachine gun: steady, forgiving guns for a first fight.
+    static constexpr size_t kGuns[] = {1, 2};
+    const Vector3 offsets[] = {{-3.0f, 0.3f, 0.0f}, {3.0f, 0.3f, 0.0f}};
+    for (size_t i = 0; i < std::size(kGuns); ++i)
+        if (kGuns[i] < weapons.size())
+            scene.Instantiate(weapons[kGuns[i]], landing + offsets[i], Euler(0, 90, 0), &holder.transform());
+    return holder;
+}
+
 }  // namespace
 
 SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
@@ -191,7 +206,12 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.storm = assets.Icon("storm");
     art.coin = assets.Icon("coin");
     art.slot = assets.Icon("slot_empty");
-    BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
+    BuildMatchHud(scene, {&man, &storm, &cam, &lobby, &tutorial}, art,
+                  engine.screen().deviceType == DeviceType::Handheld);
+    tutorial.ChestsObj = loot.chests;
+    // The human drops straight down from where it starts.
+    const Vector3 start = human.transform().position();
+    tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, {start.x, 0.0f, start.z});
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.

@@ -1,7 +1,5 @@
 // The whole way a new player goes: the tutorial first, then the menu, a name, a mode and a
 // character bought with coins, a match that uses them, and the menu again.
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "tests/frontend/MenuFixture.h"
@@ -18,14 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A navigation mesh cache shared by the matches of this file, so each builds it once.
-struct NavCache {
-    fs::path path = fs::temp_directory_path() / ("stormdrop-frontdoor-" + std::to_string(::getpid()));
-    ~NavCache() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using menutest::NavCache;
 
 // The game from its first scene, with the menu's fixture's finger.
 struct Game : menutest::MenuFixture {
@@ -46,7 +37,7 @@ int ShownCharacter(game::Player& p) {
 }
 
 TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
-    NavCache cache;
+    NavCache cache("frontdoor");
     Game g(cache.path);
     content::StartFirstScene(g.t.engine());
     g.t.Step();
@@ -109,7 +100,7 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
 }
 
 TEST(FrontDoor, AZombieMatchDarkensTheWorldAndTheMenuShowsItNormalAgain) {
-    NavCache cache;
+    NavCache cache("frontdoor");
     Game g(cache.path);
     g.t.prefs().SetInt("Tutorial", 1);
     g.t.prefs().SetInt("GameMode", 6);

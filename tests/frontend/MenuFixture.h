@@ -1,6 +1,7 @@
 #pragma once
 // The real menu scene, headless with every service of the game, and a finger for its buttons.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,18 @@
 #include "tests/support/TestEngine.h"
 
 namespace menutest {
+
+// A navigation mesh cache for the matches of one test file, so each builds it once; removed
+// at the end.
+struct NavCache {
+    std::filesystem::path path;
+    explicit NavCache(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / ("stormdrop-" + name + "-" + std::to_string(::getpid()))) {}
+    ~NavCache() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 struct MenuFixture {
     testsupport::TestEngine t;
