@@ -379,21 +379,23 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
     over.SetActive(false);
 }
 
-// The tutorial's card takes the top strip between the counters and the settings button
-// (upright, under the map), above the elimination banners; the storm's countdowns, which
-// mean nothing while the storm stands still, make way for it.
+// The tutorial's card takes the top strip between the counters and the settings button, above
+// the elimination banners (190 down); the storm's countdowns, which mean nothing while the
+// storm stands still, make way for it. Upright the top is full: the card comes under the kill
+// feed's six rows (from 262 down), still above the player in the middle.
 void BuildTutorial(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     TutorialPlace place;
     place.handheld = f.handheld;
     const float countersRight = f.margin + 3 * kCounterW + 2 * kCounterGap;
     const float settingsLeft = f.w - (f.margin + MapSide(f) + 16.0f + 96.0f);
-    constexpr float kGap = 16;
+    constexpr float kGap = 16, kBannersTop = 190, kFeedBottom = 262 + 6 * 54;
     if (f.portrait) {
-        place.blockTop = {0, -(f.margin + kRowStep + MapSide(f) + kGap)};
+        place.blockTop = {0, -(kFeedBottom + kGap)};
         place.blockWidth = std::min(760.0f, f.w - 2 * f.margin);
     } else {
         place.blockTop = {0, -f.margin};
         place.blockWidth = std::min(760.0f, 2 * std::min(0.5f * f.w - countersRight, settingsLeft - 0.5f * f.w) - 2 * kGap);
+        place.blockHeight = std::min(150.0f, kBannersTop - f.margin - 8);
     }
     place.stickZone = StickZone(f);
     place.stickZoneAt = {f.margin, StickZoneY(f)};

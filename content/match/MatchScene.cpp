@@ -89,17 +89,25 @@ GameObject& WinnerMarker(Scene& scene) {
 }
 
 // The guns the tutorial asks the player to take, laid out on the plaza a few steps to either
-// side of where the player lands, so that taking one means walking to it. Hidden until the
-// tutorial shows them; a real match never does.
-GameObject& TutorialGuns(Scene& scene, const std::vector<Template>& weapons, Vector3 landing) {
+// side of where the player lands, so that taking one means walking to it, each with a box of
+// its ammunition a step further on for a player who runs dry. Hidden until the tutorial shows them; a
+// real match never does.
+GameObject& TutorialGuns(Scene& scene, const std::vector<Template>& weapons, const LootContent& loot, Vector3 landing) {
     GameObject& holder = scene.CreateObject("TutorialGuns");
     holder.SetActive(false);
     // An assault rifle and a submachine gun: steady, forgiving guns for a first fight.
-    static constexpr size_t kGuns[] = {1, 2};
-    const Vector3 offsets[] = {{-3.0f, 0.3f, 0.0f}, {3.0f, 0.3f, 0.0f}};
-    for (size_t i = 0; i < std::size(kGuns); ++i)
-        if (kGuns[i] < weapons.size())
-            scene.Instantiate(weapons[kGuns[i]], landing + offsets[i], Euler(0, 90, 0), &holder.transform());
+    struct Gun {
+        size_t kind;
+        int ammo;
+        float side;
+    };
+    static constexpr Gun kGuns[] = {{1, game::kAmmoMedium, -3.0f}, {2, game::kAmmoLight, 3.0f}};
+    for (const Gun& g : kGuns) {
+        if (g.kind >= weapons.size()) continue;
+        scene.Instantiate(weapons[g.kind], landing + Vector3(g.side, 0.3f, 0.0f), Euler(0, 90, 0), &holder.transform());
+        scene.Instantiate(loot.ammoBoxes[g.ammo], landing + Vector3(g.side, 0.3f, 2.5f), Quaternion{1, 0, 0, 0},
+                          &holder.transform());
+    }
     return holder;
 }
 
@@ -211,7 +219,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     tutorial.ChestsObj = loot.chests;
     // The human drops straight down from where it starts.
     const Vector3 start = human.transform().position();
-    tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, {start.x, 0.0f, start.z});
+    tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, loot, {start.x, 0.0f, start.z});
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.

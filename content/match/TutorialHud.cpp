@@ -35,7 +35,7 @@ constexpr Step kSteps[] = {
     {"TakeDownTheBots", "2/2", "TAKE DOWN BOTH BOTS",
      {"Aim with the mouse", "Hold the left mouse button to fire"},
      {"Drag the right stick to aim", "Push it to the edge to fire"},
-     1, "AIM - PUSH TO FIRE"},
+     1, "DRAG TO AIM AND FIRE"},
 };
 
 constexpr Color kStepChip{1.0f, 0.78f, 0.18f, 1};
@@ -51,20 +51,20 @@ GameObject& BuildBlock(GameObject& layer, const Step& step, const HudArt& art, c
     eng::Image& chip = Panel(c, "Step", kTopLeft, {84, 48}, {16, -14}, kStepChip, art.frame);
     chip.raycastTarget = false;
     Label(chip.gameObject(), "Number", step.number, kCentre, {84, 48}, {0, 0}, 28, kDark);
-    Label(c, "Title", step.title, kTopLeft, {w - 130, 48}, {114, -14}, 36, kAccent, TextAnchor::MiddleLeft);
+    Label(c, "Title", step.title, kTopLeft, {w - 130, 48}, {114, -12}, 36, kAccent, TextAnchor::MiddleLeft);
     const char* const* lines = at.handheld ? step.touch : step.desktop;
     for (int i = 0; i < 2; ++i)
-        Label(c, "Line" + std::to_string(i), lines[i], kTopLeft, {w - 40, 34}, {24, -72 - 36.0f * i}, 26, kInk,
+        Label(c, "Line" + std::to_string(i), lines[i], kTopLeft, {w - 40, 30}, {24, -64 - 32.0f * i}, 26, kInk,
               TextAnchor::MiddleLeft, false);
 
-    // On a phone the step also points at its stick, in the middle of the stick's zone where
-    // the thumb goes, high enough to stay clear of the thumb itself.
+    // On a phone the step also points at its stick: under the stick's ring, at the bottom of
+    // its zone, where the feed and the coin popup above never come.
     if (at.handheld) {
         const bool right = step.stick > 0;
         const float x = at.stickZoneAt.x + 0.5f * at.stickZone.x;
         const Vector2 anchor = right ? kBottomRight : kBottomLeft;
         const Vector2 size{380, 64};
-        const Vector2 pos{right ? -(x - 0.5f * size.x) : x - 0.5f * size.x, at.stickZoneAt.y + at.stickZone.y - 40};
+        const Vector2 pos{right ? -(x - 0.5f * size.x) : x - 0.5f * size.x, at.stickZoneAt.y};
         eng::Image& callout = Panel(block, "Callout", anchor, size, pos, Color(1.0f, 0.78f, 0.18f, 0.92f), art.frame);
         callout.raycastTarget = false;
         Label(callout.gameObject(), "Text", step.callout, kCentre, size, {0, 0}, 28, kDark);
@@ -84,7 +84,7 @@ GameObject& BuildFinish(GameObject& layer, game::GameManager& manager, const Hud
             size = rect->sizeDelta;
             pos = rect->anchoredPosition();
         }
-    eng::Image& panel = Panel(layer, "FinishedTut", anchor, size, pos, Color(0.06f, 0.08f, 0.14f, 0.94f), art.frame);
+    eng::Image& panel = Panel(layer, "FinishedTut", anchor, size, pos, Color(0.06f, 0.08f, 0.14f, 1.0f), art.frame);
     GameObject& p = panel.gameObject();
     Label(p, "Title", "TUTORIAL COMPLETE", kTop, {size.x - 40, 64}, {0, -14}, 54, kAccent);
     Label(p, "Sub", "Every match from now on is the real thing", kTop, {size.x - 40, 36}, {0, -80}, 26, kInk,

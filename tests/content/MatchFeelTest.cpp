@@ -56,8 +56,8 @@ game::GameManager* Manager(Scene& s) {
     return c ? c->GetComponent<game::GameManager>() : nullptr;
 }
 
-void Prepare(PrefStore& prefs, int mode) {
-    prefs.SetInt("Tutorial", 1);
+void Prepare(PrefStore& prefs, int mode, bool tutorial = false) {
+    prefs.SetInt("Tutorial", tutorial ? 0 : 1);
     prefs.SetInt("GameMode", mode);
     prefs.SetString("Name", "Me");
 }
@@ -67,11 +67,11 @@ struct Match {
     testsupport::TestEngine t{5};
     game::GameManager* man = nullptr;
 
-    Match(int width, int height, bool handheld, int mode = 0) {
+    Match(int width, int height, bool handheld, int mode = 0, bool tutorial = false) {
         t.engine().screen().width = width;
         t.engine().screen().height = height;
         t.engine().screen().deviceType = handheld ? DeviceType::Handheld : DeviceType::Desktop;
-        Prepare(t.prefs(), mode);
+        Prepare(t.prefs(), mode, tutorial);
         content::InstallServices(t.engine());
         if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
         man = Manager(t.scene());
@@ -485,6 +485,54 @@ TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeav
                                  "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
             rects.push_back(RectOf(Hud(s, name), name));
         ExpectApartAndOnScreen(rects, z);
+    }
+}
+
+// A piece of the screen that shows over the HUD: on the screen, and over none of `hud`.
+void ExpectClearOf(const ScreenRect& piece, const std::vector<ScreenRect>& hud, const Size& z) {
+    std::vector<ScreenRect> alone{piece};
+    ExpectApartAndOnScreen(alone, z);
+    for (const ScreenRect& r : hud) EXPECT_FALSE(Overlap(piece, r)) << piece << " and " << r;
+}
+
+// The tutorial's card sits in the top strip the storm's countdowns leave to it, each step's
+// stick callout over its stick, and the finish panel over the victory panel: none of them
+// over a piece of the HUD that shows at the same time.
+TEST(TutorialLayout, TheBlocksAndTheFinishPanelKeepClearOfTheHudAtTheThreeSizes) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld, 0, true);
+        m.Land();
+        Scene& s = m.t.scene();
+        ASSERT_TRUE(m.man->IsTutorial);
+        std::vector<ScreenRect> hud;
+        for (const ScreenRect& r : InGameRects(s, z.handheld))
+            if (r.name != "StormWarn") hud.push_back(r);
+        EXPECT_FALSE(Hud(s, "InGameUI/StormWarn").activeSelf());
+        for (const char* name : {"SettingsButton", "InGameUI/Banners", "InGameUI/KillFeed", "InGameUI/CoinPopup"})
+            hud.push_back(RectOf(Hud(s, name), name));
+        const char* blocks[] = {"TakeAGun", "TakeDownTheBots"};
+        for (const char* block : blocks) {
+            SCOPED_TRACE(block);
+            const std::string path = std::string("TutorialUI/") + block;
+            ExpectClearOf(RectOf(Hud(s, path + "/Card"), "Card"), hud, z);
+            if (z.handheld) ExpectClearOf(RectOf(Hud(s, path + "/Callout"), "Callout"), hud, z);
+        }
+        EXPECT_TRUE(Hud(s, "TutorialUI/TakeAGun").activeSelf());
+
+        std::vector<ScreenRect> end;
+        for (const char* name : {"GameOverUI/Summary", "GameOverUI/Again", "GameOverUI/Menu", "InGameUI/Name",
+                                 "InGameUI/Shield", "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive",
+                                 "SettingsButton"})
+            end.push_back(RectOf(Hud(s, name), name));
+        const ScreenRect finish = RectOf(Hud(s, "TutorialUI/FinishedTut"), "finish");
+        ExpectClearOf(finish, end, z);
+        // It covers the victory panel behind it entirely.
+        const ScreenRect victory = RectOf(Hud(s, "GameOverUI/Victory"), "victory");
+        EXPECT_LE(finish.min.x, victory.min.x);
+        EXPECT_LE(finish.min.y, victory.min.y);
+        EXPECT_GE(finish.max.x, victory.max.x);
+        EXPECT_GE(finish.max.y, victory.max.y);
     }
 }
 
