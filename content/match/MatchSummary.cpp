@@ -73,7 +73,10 @@ void MatchSummary::LateUpdate() {
     Say(Survived.Get(), clock);
     if (man->IsGameOver) {
         const game::Player* winner = man->ThePlayers.empty() ? nullptr : man->ThePlayers.front().Get();
-        Say(Winner.Get(), winner ? winner->name() : std::string("NO ONE"));
+        // A player who never typed a name (the tutorial on a fresh save) still reads who won.
+        std::string who = winner ? winner->name() : std::string("NO ONE");
+        if (who.empty()) who = winner->IsNpc ? "A BOT" : "YOU";
+        Say(Winner.Get(), who);
     } else {
         Say(Winner.Get(), std::to_string(man->ThePlayers.size()) + " STILL IN");
     }
