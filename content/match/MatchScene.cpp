@@ -12,6 +12,7 @@
 #include "content/island/IslandLook.h"
 #include "content/island/IslandNavigation.h"
 #include "content/loot/LootTemplates.h"
+#include "content/match/AdScreens.h"
 #include "content/match/Combatants.h"
 #include "content/match/FeedStage.h"
 #include "content/match/FiringRange.h"
@@ -193,6 +194,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.slot = assets.Icon("slot_empty");
     BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
     GiveWorldLook(scene, island.groundMaterial);
+    BuildAdScreens(scene, controller, man);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.
     for (const char* name :
