@@ -36,7 +36,7 @@ void Card(GameObject& row, const HouseCard& card, float x, const Color& accent, 
         shot.sprite = card.picture;
     }
     Label(box.gameObject(), "Title", card.title, kBottom, {290, 50}, {0, 66}, 34, kInk);
-    Label(box.gameObject(), "Caption", card.caption, kBottom, {290, 56}, {0, 14}, 22, accent, eng::TextAnchor::MiddleCenter,
+    Label(box.gameObject(), "Caption", card.caption, kBottom, {290, 56}, {0, 14}, 24, accent, eng::TextAnchor::MiddleCenter,
           false);
 }
 
@@ -46,7 +46,8 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::HouseAdNetwork& network) {
     const GameAssets& assets = InstallGameAssets(engine);
     const eng::HouseAdShowing& show = *network.showing();
     const HouseCreative& c = creatives.ForShow(show.serial);
-    const Sprite frame = assets.Icon("frame");
+    // Plain shapes: the game's framed sprites do not stretch to a poster's sizes.
+    const Sprite frame{};
 
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "HouseAd", kAdSortingOrder);
     GameObject& root = canvas.gameObject();

@@ -34,7 +34,7 @@ public:
 
 GameObject& BuildAdLoad(eng::Scene& scene, const GameAssets& assets) {
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "AdLoadCanvas", kAdLoadSortingOrder);
-    eng::Image& card = Panel(canvas.gameObject(), "AdLoad", kCentre, {640, 200}, {0, 0}, Color(0.04f, 0.05f, 0.1f, 0.9f));
+    eng::Image& card = Panel(canvas.gameObject(), "AdLoad", kCentre, {640, 200}, {0, -110}, Color(0.04f, 0.05f, 0.1f, 0.9f));
     card.raycastTarget = false;
     Panel(card.gameObject(), "Band", kTop, {640, 8}, {0, 0}, kAccent).raycastTarget = false;
     eng::Image& ring = Panel(card.gameObject(), "Ring", kLeft, {112, 112}, {44, 0}, kAccent, assets.Icon("knob_look"));
@@ -51,28 +51,20 @@ GameObject& BuildAdLoad(eng::Scene& scene, const GameAssets& assets) {
     return card.gameObject();
 }
 
-// The offer sits under PLAY AGAIN and MENU, as wide as the two together.
+// The offer sits under the defeat or victory banner, over the middle of the screen: the
+// corner under PLAY AGAIN and MENU is where the watched combatant's own counters go.
 GameObject* BuildOffer(game::GameManager& manager, game::GAds& ads, const GameAssets& assets) {
     GameObject* over = manager.GameOverUI.Get();
-    if (!over) return nullptr;
-    eng::Transform* again = over->transform().Find("Again");
-    eng::Transform* menu = over->transform().Find("Menu");
-    if (!again || !menu) return nullptr;
-    const eng::RectTransform& a = *again->gameObject().GetComponent<eng::RectTransform>();
-    const eng::RectTransform& m = *menu->gameObject().GetComponent<eng::RectTransform>();
-    const Vector2 button = a.sizeDelta, pivot = a.pivot;
-    const float width = m.anchoredPosition().x - a.anchoredPosition().x + button.x;
-    const float left = a.anchoredPosition().x - pivot.x * button.x;
-    const Vector2 at{left + pivot.x * width, a.anchoredPosition().y - button.y - 16};
-    eng::Button& offer =
-        TextButton(*over, "DoubleCoins", "", a.anchorMin, {width, 112}, at, Color(0.2f, 0.72f, 0.36f, 1));
-    offer.gameObject().GetComponent<eng::RectTransform>()->pivot = pivot;
-    offer.gameObject().GetComponent<eng::RectTransform>()->SetAnchor(a.anchorMin, {width, 112}, at);
+    if (!over || manager.Fail.empty() || !manager.Fail[0]) return nullptr;
+    const eng::RectTransform& banner = *manager.Fail[0]->GetComponent<eng::RectTransform>();
+    const float width = 620, height = 104;
+    const Vector2 at{0, banner.anchoredPosition().y - banner.sizeDelta.y - 18};
+    eng::Button& offer = TextButton(*over, "DoubleCoins", "", kTop, {width, height}, at, Color(0.2f, 0.72f, 0.36f, 1));
     ButtonLabel(offer).gameObject().SetActive(false);
     Panel(offer.gameObject(), "Coin", kLeft, {72, 72}, {22, 0}, kInk, assets.Icon("coin")).raycastTarget = false;
-    Label(offer.gameObject(), "Title", "DOUBLE YOUR COINS", kLeft, {width - 120, 56}, {108, 16}, 40, kInk,
+    Label(offer.gameObject(), "Title", "DOUBLE YOUR COINS", kLeft, {width - 120, 50}, {110, 16}, 38, kInk,
           eng::TextAnchor::MiddleLeft);
-    Label(offer.gameObject(), "Hint", "Watch a short video", kLeft, {width - 120, 36}, {108, -28}, 26,
+    Label(offer.gameObject(), "Hint", "Watch a short video", kLeft, {width - 120, 34}, {110, -26}, 26,
           Color(1, 1, 1, 0.85f), eng::TextAnchor::MiddleLeft, false);
     game::GAds* target = &ads;
     offer.onClick.AddListener([target] { target->DoubleCoins(); });
