@@ -34,7 +34,7 @@ public:
 
 GameObject& BuildAdLoad(eng::Scene& scene, const GameAssets& assets) {
     eng::Canvas& canvas = eng::CreateScreenCanvas(scene, "AdLoadCanvas", kAdLoadSortingOrder);
-    eng::Image& card = Panel(canvas.gameObject(), "AdLoad", kCentre, {640, 200}, {0, -110}, Color(0.04f, 0.05f, 0.1f, 0.9f));
+    eng::Image& card = Panel(canvas.gameObject(), "AdLoad", kBottomLeft, {640, 200}, {40, 40}, Color(0.04f, 0.05f, 0.1f, 0.9f));
     card.raycastTarget = false;
     Panel(card.gameObject(), "Band", kTop, {640, 8}, {0, 0}, kAccent).raycastTarget = false;
     eng::Image& ring = Panel(card.gameObject(), "Ring", kLeft, {112, 112}, {44, 0}, kAccent, assets.Icon("knob_look"));
