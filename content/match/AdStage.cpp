@@ -36,7 +36,14 @@ Routine AdStage::Play() {
     Advertising* ads = engine().FindService<Advertising>();
     if (ads && ads->house()) ads->house()->Close();
     co_await Seconds{1.0f};
-    if (game::GAds* gads = man->GetComponent<game::GAds>()) gads->DoubleCoins();
+    game::GAds* gads = man->GetComponent<game::GAds>();
+    if (!gads) co_return;
+    gads->DoubleCoins();
+    // The video runs out and is closed; then the next interstitial, as a restart would ask.
+    co_await RealSeconds{(ads && ads->house() ? ads->house()->timings().rewardedLength : 0.0) + 2.0};
+    if (ads && ads->house()) ads->house()->Close();
+    co_await Seconds{1.0f};
+    gads->ShowInterstitial();
 }
 
 }  // namespace content

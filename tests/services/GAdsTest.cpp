@@ -3,6 +3,7 @@
 // is nothing to show.
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "content/ads/HouseAdView.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -191,6 +192,64 @@ TEST(GAds, FallbacksWhenTheNetworksHaveNothing) {
         a.m.man->RestartGame();
         EXPECT_EQ(a.ShownPlacement(), "video");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The button of that name under `root`, pressed as a pointer would.
+void Press(eng::GameObject& root, std::string_view name) {
+    eng::Transform* t = root.transform().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    eng::Button* b = t->gameObject().GetComponent<eng::Button>();
+    ASSERT_NE(b, nullptr) << name;
+    b->onClick.Invoke();
+}
+
+TEST(GAds, TheRealMatchShowsAPosterAfterTheHumanFallsAndItsOfferPlaysAVideo) {
+    testsupport::TestEngine t(5);
+    t.prefs().SetInt("Tutorial", 1);
+    content::InstallServices(t.engine());
+    ASSERT_TRUE(content::StartScene(t.engine(), "range"));
+    GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<GameManager>();
+    GAds* ads = man->GetComponent<GAds>();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->AdLoad && ads->OpenRewardedAd);
+    eng::HouseAdNetwork& house = *t.engine().Service<eng::Advertising>().house();
+    t.Step();
+    man->GameStarted = true;
+    t.StepSeconds(5.0);
+    Player* me = man->TheP.Get();
+    ASSERT_FALSE(me->IsNpc);
+    for (const Ref<Player>& p : man->ThePlayers)
+        if (p && p->IsNpc) {
+            me->KilledBy = p.Get();
+            break;
+        }
+    me->Damage(1000.0f, false);
+    t.StepSeconds(1.9);
+    EXPECT_FALSE(house.showing());
+    EXPECT_TRUE(ads->OpenRewardedAd->activeInHierarchy()) << "the game-over screen offers the video";
+    t.StepSeconds(0.2);
+    ASSERT_TRUE(house.showing());
+    EXPECT_FALSE(house.showing()->rewarded);
+    eng::GameObject* poster = t.scene().Find("HouseAd");
+    ASSERT_NE(poster, nullptr);
+    Press(*poster, "Close");
+    t.Step();
+    EXPECT_FALSE(house.showing());
+
+    ads->OpenRewardedAd->GetComponent<eng::Button>()->onClick.Invoke();
+    ASSERT_TRUE(house.showing());
+    EXPECT_TRUE(house.showing()->rewarded);
+    t.StepSeconds(house.timings().rewardedLength + 0.1);
+    poster = t.scene().Find("HouseAd");
+    ASSERT_NE(poster, nullptr);
+    Press(*poster, "Close");
+    t.Step(2);
+    EXPECT_FALSE(ads->OpenRewardedAd->activeSelf()) << "paid (nothing, as nothing was collected) and gone";
+    EXPECT_EQ(t.scene().Find("HouseAd"), nullptr);
 }
 
 }  // namespace
