@@ -10,6 +10,7 @@
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiObjects.h"
 
 namespace content {
@@ -22,8 +23,8 @@ namespace {
 constexpr int kAdSortingOrder = 1000;
 constexpr Color kCardInk{0.05f, 0.06f, 0.12f, 1};
 
-void Card(GameObject& row, const HouseCard& card, float x, const Color& accent, const Sprite& frame) {
-    eng::Image& box = Panel(row, card.title, kCentre, {310, 400}, {x, 0}, Color(0.05f, 0.07f, 0.15f, 0.82f), frame);
+void Card(GameObject& row, const HouseCard& card, Vector2 at, const Color& accent, const Sprite& frame) {
+    eng::Image& box = Panel(row, card.title, kCentre, {310, 400}, at, Color(0.05f, 0.07f, 0.15f, 0.82f), frame);
     box.raycastTarget = false;
     // A band of the poster's colour along the top of each card.
     Panel(box.gameObject(), "Band", kTop, {310, 10}, {0, 0}, accent).raycastTarget = false;
@@ -64,18 +65,34 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::HouseAdNetwork& network) {
     storm.raycastTarget = false;
     Label(root, "BrandName", "STORMDROP", kTopLeft, {360, 46}, {174, -32}, 34, kInk, eng::TextAnchor::MiddleLeft);
 
-    Label(root, "Headline", c.headline, kTop, {1700, 120}, {0, -120}, 96, kInk);
-    Label(root, "Tagline", c.tagline, kTop, {1500, 52}, {0, -236}, 36, Color(1, 1, 1, 0.88f), eng::TextAnchor::MiddleCenter,
-          false);
+    // An upright screen stacks the headline over two rows of two cards.
+    const eng::Screen& screen0 = engine.screen();
+    const float scale = root.GetComponent<eng::CanvasScaler>()->ScaleFor(screen0.width, screen0.height);
+    const Vector2 area{static_cast<float>(screen0.width) / scale, static_cast<float>(screen0.height) / scale};
+    const bool upright = area.y > area.x;
+    if (upright) {
+        Label(root, "Headline", c.headline, kTop, {area.x - 80, 240}, {0, -150}, 88, kInk);
+        Label(root, "Tagline", c.tagline, kTop, {area.x - 120, 100}, {0, -340}, 36, Color(1, 1, 1, 0.88f),
+              eng::TextAnchor::MiddleCenter, false);
+    } else {
+        Label(root, "Headline", c.headline, kTop, {1700, 120}, {0, -120}, 96, kInk);
+        Label(root, "Tagline", c.tagline, kTop, {1500, 52}, {0, -236}, 36, Color(1, 1, 1, 0.88f),
+              eng::TextAnchor::MiddleCenter, false);
+    }
 
-    GameObject& row = Node(root, "Cards", kCentre, {1400, 400}, {0, -20});
+    GameObject& row = Node(root, "Cards", kCentre, {1400, 400}, {0, upright ? 0.0f : -20.0f});
+    const size_t perRow = upright ? 2 : c.cards.size();
     const float step = 340.0f;
-    const float first = -0.5f * step * static_cast<float>(c.cards.size() - 1);
-    for (size_t i = 0; i < c.cards.size(); ++i) Card(row, c.cards[i], first + step * static_cast<float>(i), c.accent, frame);
+    for (size_t i = 0; i < c.cards.size(); ++i) {
+        const size_t column = i % perRow, line = i / perRow;
+        const float x = step * (static_cast<float>(column) - 0.5f * static_cast<float>(perRow - 1));
+        const float y = upright ? (line == 0 ? 215.0f : -215.0f) : 0.0f;
+        Card(row, c.cards[i], {x, y}, c.accent, frame);
+    }
 
     HouseAdScreen& screen = root.AddComponent<HouseAdScreen>();
     screen.network = &network;
-    eng::Button& action = TextButton(root, "Action", c.action, kBottom, {600, 112}, {0, show.rewarded ? 96.0f : 70.0f},
+    eng::Button& action = TextButton(root, "Action", c.action, kBottom, {600, 112}, {0, (show.rewarded ? 96.0f : 70.0f) + (upright ? 110.0f : 0.0f)},
                                      c.accent, frame);
     ButtonLabel(action).color = kCardInk;
     ButtonLabel(action).fontSize = 46;
