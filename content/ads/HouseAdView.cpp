@@ -56,7 +56,7 @@ eng::GameObject* BuildView(eng::Scene& scene, eng::HouseAdNetwork& network) {
     // through an ad.
     eng::Image& back = Panel(root, "Backdrop", kCentre, {0, 0}, {0, 0}, kInk);
     back.gameObject().GetComponent<eng::RectTransform>()->Stretch();
-    ShowTexture(back, *c.backdrop);
+    ShowTexture(back, c.Backdrop());
 
     // The corner marks every ad carries: that it is one, and whose.
     Panel(root, "AdBadge", kTopLeft, {64, 38}, {36, -36}, Color(1, 0.85f, 0.2f, 1), frame).raycastTarget = false;

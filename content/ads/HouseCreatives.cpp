@@ -96,10 +96,12 @@ HouseCreatives::HouseCreatives(eng::Engine& engine) {
         modes.cards.push_back({assets.Icon(s.icon), true, std::string(kGameModeNames[s.mode]),
                                std::string(kModeInfo[s.mode].line)});
 
-    for (HouseCreative* c : {&heroes, &pods, &modes}) {
-        c->backdrop = PaintHouseBackdrop(c->accent, 480, 270);
-        creatives_.push_back(std::move(*c));
-    }
+    for (HouseCreative* c : {&heroes, &pods, &modes}) creatives_.push_back(std::move(*c));
+}
+
+const eng::Texture& HouseCreative::Backdrop() const {
+    if (!backdrop_) backdrop_ = PaintHouseBackdrop(accent, 480, 270);
+    return *backdrop_;
 }
 
 const HouseCreative& HouseCreatives::ForShow(int serial) const {

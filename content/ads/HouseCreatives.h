@@ -4,7 +4,7 @@
 // itself (the shop's pictures of the models, the mode names and their lines) and a call to
 // action. The house-ad network shows them in turn.
 //
-// An engine service: painted once, the first time an ad is shown, and kept for every scene.
+// An engine service: made the first time an ad is shown, and kept for every scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +33,12 @@ struct HouseCreative {
     std::string action;
     eng::Color accent{1};
     std::vector<HouseCard> cards;
-    std::unique_ptr<eng::Texture> backdrop;
+    // Painted the first time the poster is shown (tens of milliseconds each; the frame it
+    // costs is the one the poster covers the screen in).
+    const eng::Texture& Backdrop() const;
+
+private:
+    mutable std::unique_ptr<eng::Texture> backdrop_;
 };
 
 class HouseCreatives : public eng::EngineService {
