@@ -95,6 +95,11 @@ const std::vector<OptionRow>& Table() {
              o.jobs = static_cast<int>(k);
              return true;
          }},
+        {"--ads", "fill|none|slow", "what the house ads give: every ad (default), none at all, or slowly (the video network takes over)",
+         [](Options& o, const std::string& v) {
+             o.ads = v;
+             return v == "fill" || v == "none" || v == "slow";
+         }},
         {"--capture", "FILE", "write the last frame of a --frames run to a PNG file",
          [](Options& o, const std::string& v) {
              o.capture = v;

@@ -34,6 +34,8 @@ struct Options {
     // Whole headless matches to play one after another (0: play normally), on this many
     // worker threads (0: one per core).
     uint64_t simulate = 0;
+    // What the house-ad network has to give: "fill", "none" or "slow".
+    std::string ads = "fill";
     int jobs = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "app/Simulate.h"
 #include "content/Content.h"
 #include "frontend/Settings.h"
+#include "platform/ads/AdFill.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     services.captureFolder = data;
     services.qualityLevel = options.quality;
     services.game.autopilot = options.autopilot;
+    services.game.adFill = eng::ParseAdFill(options.ads).value_or(eng::AdFill::Fill);
     // Without a data folder the navigation mesh is built at every load and not kept.
     if (!data.empty()) services.navigationCache = data / "navmesh";
     try {

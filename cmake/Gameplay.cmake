@@ -37,7 +37,8 @@ add_library(gameplay STATIC
   weapons/Explosion.cpp
   weapons/Impact.cpp
   weapons/ImpactText.cpp
-  weapons/Obj.cpp)
+  weapons/Obj.cpp
+  services/GAds.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
-  platform_input platform_animation platform_navigation services)
+  platform_input platform_animation platform_navigation platform_ads services)

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
+#include "services/GAds.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
 
@@ -100,6 +101,9 @@ void Player::Eliminate() {
     }
     man.UpdateDetails();
     ReportElimination();
+    // The human is out: a break for an ad once the elimination has sunk in.
+    if (!IsNpc)
+        if (GAds* ads = man.GetComponent<GAds>()) ads->ShowInterDelayed(2);
 
     if (ShootTarget)
         if (Player* target = ShootTarget->gameObject().GetComponent<Player>())

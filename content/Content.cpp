@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ads/HouseAdView.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
@@ -7,6 +8,7 @@
 #include "content/menu/MenuScene.h"
 #include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
+#include "platform/ads/Advertising.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
@@ -35,6 +37,9 @@ void InstallServicesAfterRenderer(eng::Engine& engine, const std::filesystem::pa
     eng::InstallPhysics(engine);
     eng::InstallAnimation(engine);
     eng::InstallNavigation(engine, navigationCache);
+    // The ads are the game's own, drawn by the engine: no network is ever asked.
+    eng::InstallAdvertising(engine, game.adFill);
+    InstallHouseAdView(engine);
     Install(engine, game);
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ads/AdFill.h"
+
 namespace eng {
 class Engine;
 class PrefStore;
@@ -17,6 +19,8 @@ struct GameSettings {
     bool autopilot = false;
     // Matches say on standard output when they are over.
     bool sayGameOver = true;
+    // What the house-ad network has to give: every fallback of the ads can be played.
+    eng::AdFill adFill = eng::AdFill::Fill;
 };
 
 // What differs between the game's runs, the tests and the benchmarks when the services go in.

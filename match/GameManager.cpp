@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/Connectivity.h"
+#include "services/GAds.h"
 #include "storm/StormCircle.h"
 
 namespace game {
@@ -238,7 +239,10 @@ void GameManager::AnnounceGameOver() const {
     std::cout << " at frame " << Time().frameCount() << std::endl;
 }
 
-void GameManager::RestartGame() { StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadOj, LoadSlider)); }
+void GameManager::RestartGame() {
+    StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadOj, LoadSlider));
+    if (GAds* ads = GetComponent<GAds>()) ads->ShowInterstitial();
+}
 
 void GameManager::OpenMenu() {
     // Without a menu scene the match simply goes on.

@@ -38,6 +38,7 @@ constexpr Sideways kSideways[] = {
     {"combatants", "loot", "a combatant takes loot and carries its boxes"},
     {"combatants", "storm", "a combatant takes the storm's damage and keeps out of it"},
     {"combatants", "presentation", "a combatant drives its model, its pod and its aiming rig"},
+    {"combatants", "services", "the human's elimination asks the ads controller for an interstitial"},
     {"weapons", "combatants", "a shot credits its shooter and hurts whom it hits"},
     {"weapons", "match", "a weapon registers with the manager and refreshes the weapon bar"},
     {"weapons", "presentation", "a shot of the followed combatant shakes the camera"},
@@ -52,6 +53,7 @@ constexpr Sideways kSideways[] = {
     {"frontend", "match", "the menu opens the match and its settings panel sits in the match HUD"},
     {"frontend", "presentation", "the shop's previews are the game's models"},
     {"frontend", "services", "the menu shows the connectivity check"},
+    {"services", "match", "the ads controller pays a rewarded video's coins through the manager"},
 };
 
 bool IsGameplay(std::string_view folder) {
@@ -132,7 +134,7 @@ TEST(Layers, TheRulesRefuseWhatGoesUpOrSideways) {
         {"weapons/Weapon.cpp", "app/Options.h", false},
         {"combatants/Player.cpp", "weapons/Weapon.h", true},
         {"storm/StormCircle.cpp", "weapons/Weapon.h", false},
-        {"services/Connectivity.cpp", "match/GameManager.h", false},
+        {"services/Connectivity.cpp", "weapons/Weapon.h", false},
         {"content/Content.cpp", "match/GameManager.h", true},
         {"content/Content.cpp", "app/Options.h", false},
         {"app/main.cpp", "content/Content.h", true},

@@ -12,6 +12,8 @@
 #include "content/island/IslandLook.h"
 #include "content/island/IslandNavigation.h"
 #include "content/loot/LootTemplates.h"
+#include "content/match/AdScreens.h"
+#include "content/match/AdStage.h"
 #include "content/match/Combatants.h"
 #include "content/match/FeedStage.h"
 #include "content/match/FiringRange.h"
@@ -193,6 +195,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
         range.chest = &loot.chest;
         range.ammo = &loot.ammoBoxes[1];
         if (settings.feedStage) controller.AddComponent<FeedStage>().TheMan = man;
+        if (settings.adStage) controller.AddComponent<AdStage>().TheMan = man;
     }
 
     game::MCamera& cam = BuildCameraRig(scene, man);
@@ -221,6 +224,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     const Vector3 start = human.transform().position();
     tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, loot, {start.x, 0.0f, start.z});
     GiveWorldLook(scene, island.groundMaterial);
+    BuildAdScreens(scene, controller, man);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.
     for (const char* name :
@@ -237,6 +241,7 @@ void RegisterMatchScene(Engine& engine, const GameSettings& game) {
     engine.scenes().Register(1, "match", SceneBuilder([settings](Scene& s) { return BuildMatch(s, settings); }));
     engine.scenes().Register(-1, "range", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true}); }));
     engine.scenes().Register(-1, "range-feed", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true, true}); }));
+    engine.scenes().Register(-1, "range-ads", SceneBuilder([](Scene& s) { return BuildMatch(s, {6, true, false, true}); }));
 }
 
 }  // namespace content

@@ -17,6 +17,8 @@ struct MatchSettings {
     bool range = false;
     // The range staged for the kill feed (content/match/FeedStage.h).
     bool feedStage = false;
+    // The range staged for the ads (content/match/AdStage.h).
+    bool adStage = false;
     // The human plays itself with the bots' brain (watching, soak tests, balance runs).
     bool autopilot = false;
     // The match manager says on standard output when the match is over.

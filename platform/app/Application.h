@@ -26,6 +26,10 @@ public:
 
     bool launches() const { return launch_; }
 
+    // There is no editor to run inside; a test sets this to play the game as if in one.
+    bool editor = false;
+    bool IsEditor() const { return editor; }
+
     // True when the address passed the rule and, when launching, the system took it; then
     // it is recorded. False (with one line on the log) otherwise.
     bool OpenURL(std::string_view url);

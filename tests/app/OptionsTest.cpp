@@ -88,4 +88,14 @@ TEST(Options, MatchOptions) {
         app::Options x;
         EXPECT_FALSE(app::ParseOptions({"--mode", bad}, x, err)) << bad;
     }
+    EXPECT_EQ(o.ads, "fill");
+    for (const char* fill : {"fill", "none", "slow"}) {
+        app::Options x;
+        EXPECT_TRUE(app::ParseOptions({"--ads", fill}, x, err)) << fill;
+        EXPECT_EQ(x.ads, fill);
+    }
+    for (const char* bad : {"", "FILL", "some"}) {
+        app::Options x;
+        EXPECT_FALSE(app::ParseOptions({"--ads", bad}, x, err)) << bad;
+    }
 }
