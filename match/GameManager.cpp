@@ -252,6 +252,7 @@ void GameManager::OpenMenu() {
 void GameManager::FinishTutorial() {
     // Stored first, so the next start of the menu goes to the menu and its mode, not here.
     Prefs().SetInt("Tutorial", 1);
+    if (GAds* ads = GetComponent<GAds>()) ads->ShowInterstitial();
     OpenMenu();
 }
 

@@ -1,11 +1,13 @@
 // A new player's first run, headless, from a fresh store: the tutorial straight away, a gun
-// taken by walking onto it, both bots down, the finish panel's button, and the menu, which
-// from then on leads into real matches of the stored mode.
+// taken by walking onto it, both bots down, the finish panel's button with its interstitial,
+// and the menu, which from then on leads into real matches of the stored mode.
 #include "tests/frontend/MenuFixture.h"
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -77,9 +79,17 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     ASSERT_TRUE(g.tutorial().FinishedTut->activeInHierarchy());
     EXPECT_EQ(g.prefs().GetInt("Tutorial"), 0) << "finished only by the button";
 
+    eng::HouseAdNetwork& ads = *g.t.engine().Service<eng::Advertising>().house();
+    ASSERT_FALSE(ads.showing());
     g.Click(g.Named(*g.tutorial().FinishedTut, "Continue"));
     ASSERT_TRUE(g.StepUntilScene(0));
     EXPECT_EQ(g.prefs().GetInt("Tutorial"), 1);
+    // The finish tried an interstitial; it stays over the menu until the player closes it.
+    ASSERT_TRUE(ads.showing());
+    EXPECT_FALSE(ads.showing()->rewarded);
+    ads.Close();
+    g.t.Step();
+    EXPECT_FALSE(ads.showing());
 
     // The menu now stays: a name first, then PLAY starts a real match of the stored mode.
     g.t.StepSeconds(1.0);
