@@ -17,6 +17,8 @@
 #include "content/match/FiringRange.h"
 #include "content/weapons/BarrelTemplate.h"
 #include "content/match/MatchHud.h"
+#include "content/match/RatePrompt.h"
+#include "frontend/Rate.h"
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
 #include "content/menu/SettingsPanel.h"
@@ -36,6 +38,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RainDrop.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/MCamera.h"
 #include "presentation/PlayersLoading.h"
 #include "services/Connectivity.h"
@@ -192,6 +195,11 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.coin = assets.Icon("coin");
     art.slot = assets.Icon("slot_empty");
     BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
+    if (GameObject* hud = scene.Find("HUD")) {
+        // Match screenshots without the interface switch the HUD's canvas off.
+        man.InterfaceLayer = hud->GetComponent<Canvas>();
+        BuildRatePrompt(*hud, controller.AddComponent<game::Rate>(), assets.Icon("button"));
+    }
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.

@@ -64,9 +64,17 @@ public:
     // lowered to the largest that fits (with a message). A file that cannot be written is
     // reported on stderr and nothing else happens.
     void CaptureScreenshot(const std::string& path, int superSize = 0);
+    // The folder relative capture names go into (the persistent data folder); may be empty.
+    const std::filesystem::path& captureFolder() const { return captureFolder_; }
     static constexpr int kMaxSuperSize = 8;
     static constexpr int kMaxCaptureSide = 16384;
     bool capturePending() const { return !captures_.empty(); }
+    struct CaptureRequest {
+        std::filesystem::path path;
+        int superSize;
+    };
+    // The captures asked for and not yet taken, in order (paths as they will be written).
+    const std::vector<CaptureRequest>& pendingCaptures() const { return captures_; }
     // The pixels of the last capture, top row first (empty until one was taken).
     const Texture& lastCapture() const { return lastCapture_; }
     const std::filesystem::path& lastCapturePath() const { return lastCapturePath_; }
@@ -88,10 +96,6 @@ public:
     void Render(Scene& scene) override;
 
 private:
-    struct CaptureRequest {
-        std::filesystem::path path;
-        int superSize;
-    };
     void DrawFrame(Scene& scene, const FrameTarget& target);
     void DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& rect, const FrameTarget& target,
                     bool withWorldLists);
