@@ -18,6 +18,7 @@
 #include "content/weapons/BarrelTemplate.h"
 #include "content/match/MatchHud.h"
 #include "content/match/RatePrompt.h"
+#include "content/match/ShotButton.h"
 #include "frontend/Rate.h"
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
@@ -200,6 +201,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
         man.InterfaceLayer = hud->GetComponent<Canvas>();
         BuildRatePrompt(*hud, controller.AddComponent<game::Rate>(), assets.Icon("button"));
     }
+    BuildShotButton(man);
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.

@@ -110,6 +110,7 @@ TEST(ScreenshotFiles, TheInterfaceIsInTheFileOrNotAsTheKeySaysAtTwiceTheSize) {
     EXPECT_TRUE(s.canvas->enabled());
     s.Press(eng::KeyCode::Escape);  // with it
     s.r->Step();
+    s.r->renderer().FinishWrites();  // the files are written beside the frames
 
     const Picture without = Load(s.File(0)), with = Load(s.File(1));
     ASSERT_EQ(without.width, 640);
@@ -126,6 +127,7 @@ TEST(ScreenshotFiles, AFileThatCannotBeWrittenSaysSoInOneLineAndTheNumberGoesOn)
     ::testing::internal::CaptureStderr();
     s.Press(eng::KeyCode::Escape);
     s.r->Step();
+    s.r->renderer().FinishWrites();
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("Screenshot0Stunt.png"), std::string::npos) << said;
