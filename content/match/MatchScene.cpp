@@ -196,12 +196,13 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.coin = assets.Icon("coin");
     art.slot = assets.Icon("slot_empty");
     BuildMatchHud(scene, {&man, &storm, &cam, &lobby}, art, engine.screen().deviceType == DeviceType::Handheld);
-    if (GameObject* hud = scene.Find("HUD")) {
-        // Match screenshots without the interface switch the HUD's canvas off.
-        man.InterfaceLayer = hud->GetComponent<Canvas>();
-        BuildRatePrompt(*hud, controller.AddComponent<game::Rate>(), assets.Icon("button"));
+    // The HUD's canvas holds the in-game screens (the scene is still dormant: no lookups by name).
+    if (Transform* hud = man.InGameUI ? man.InGameUI->transform().parent() : nullptr) {
+        // Match screenshots without the interface switch it off.
+        man.InterfaceLayer = hud->gameObject().GetComponent<Canvas>();
+        BuildRatePrompt(hud->gameObject(), controller.AddComponent<game::Rate>(), assets.Icon("button"));
+        BuildShotButton(man, hud->gameObject());
     }
-    BuildShotButton(man);
     GiveWorldLook(scene, island.groundMaterial);
     man.NoWeaponSprite = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.

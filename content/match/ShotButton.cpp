@@ -3,7 +3,6 @@
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -12,11 +11,10 @@ namespace content {
 
 using namespace ui;
 
-void BuildShotButton(game::GameManager& manager) {
-    GameObject* hud = manager.scene().Find("HUD");
+void BuildShotButton(game::GameManager& manager, GameObject& hud) {
     GameObject* inGame = manager.InGameUI.Get();
-    if (!hud || !inGame) return;
-    eng::Transform* settings = hud->transform().Find("SettingsButton");
+    if (!inGame) return;
+    eng::Transform* settings = hud.transform().Find("SettingsButton");
     const eng::RectTransform* at = settings ? settings->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     if (!at) return;
     // Right under the settings button, in the same column.

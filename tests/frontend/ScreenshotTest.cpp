@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/Screenshot.h"
+#include "frontend/Rate.h"
 #include "frontend/Screenshot1.h"
 #include "platform/ui/Canvas.h"
 #include "tests/frontend/MenuFixture.h"
@@ -184,6 +185,38 @@ TEST(Screenshots, EscapeInTheMenuTakesItWithTheInterfaceAtTwiceTheSize) {
     EXPECT_EQ(renderer.pendingCaptures()[0].superSize, 2);
     EXPECT_EQ(renderer.pendingCaptures()[0].path.filename(), "Screenshot1Stunt.png");
     EXPECT_TRUE(canvas->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The real match scene wires the HUD's canvas as the layer that goes, the prompt and the
+// screenshot button (the scene is built dormant, so nothing of it may be looked up by name).
+TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
+    testsupport::TestEngine t;
+    t.prefs().SetInt("Tutorial", 1);
+    content::InstallServices(t.engine());
+    ASSERT_TRUE(t.engine().scenes().LoadNow(1));
+    t.Step();
+    auto* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    eng::GameObject* hud = t.scene().Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(man->InterfaceLayer.Get(), hud->GetComponent<eng::Canvas>());
+    game::Rate* rate = man->GetComponent<game::Rate>();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_FALSE(Showing(rate->RateObj));
+    rate->OpenRate();
+    EXPECT_TRUE(Showing(rate->RateObj));
+
+    t.prefs().SetInt("ScreenshotPicCanvas", 1);
+    man->SaveScreenshot();
+    EXPECT_FALSE(man->InterfaceLayer->enabled());
+    eng::Transform* button = hud->transform().Find("InGameUI/ShotButton");
+    ASSERT_NE(button, nullptr);
+    t.prefs().SetInt("ScreenshotPic", 1);
+    button->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
+    EXPECT_EQ(t.prefs().GetInt("Screenshot"), 2);
 }
 
 }  // namespace
