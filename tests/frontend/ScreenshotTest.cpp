@@ -10,6 +10,7 @@
 #include "frontend/Screenshot.h"
 #include "frontend/Rate.h"
 #include "frontend/Screenshot1.h"
+#include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "tests/frontend/MenuFixture.h"
 #include "tests/match/MatchFixture.h"
@@ -208,6 +209,12 @@ TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
     EXPECT_FALSE(Showing(rate->RateObj));
     rate->OpenRate();
     EXPECT_TRUE(Showing(rate->RateObj));
+    // Its yes button rates and closes the dimming with it.
+    rate->RateObj->transform().Find("Yes")->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
+    EXPECT_EQ(t.prefs().GetInt("Rate"), 1);
+    EXPECT_FALSE(Showing(rate->RateObj));
+    EXPECT_FALSE(Showing(rate->RealTimeObj));
+    EXPECT_EQ(t.engine().Service<eng::Application>().lastOpenedUrl(), "https://stormdrop.example/store");
 
     t.prefs().SetInt("ScreenshotPicCanvas", 1);
     man->SaveScreenshot();
