@@ -6,6 +6,10 @@ add_library(gameplay STATIC
   match/GameManagerRoster.cpp
   match/GameManagerHud.cpp
   match/GameManagerFeed.cpp
+  match/GameManagerShots.cpp
+  frontend/ScreenshotCapture.cpp
+  frontend/Rate.cpp
+  frontend/RateModel.cpp
   match/DesktopKeys.cpp
   match/BarText.cpp
   match/KillTab.cpp
@@ -41,4 +45,4 @@ add_library(gameplay STATIC
   services/GAds.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
-  platform_input platform_animation platform_navigation platform_ads services)
+  platform_input platform_animation platform_navigation platform_ads platform_app services)

@@ -98,6 +98,7 @@ void Player::Eliminate() {
     if (Player* by = KilledBy.Get(); by && KillerName != name()) {
         ++by->Eliminated;
         if (by == man.TheP && !by->IsNpc) DropCoin();
+        if (Prefs().GetInt("ScreenshotPic") == 1 && by == man.TheP) man.SaveScreenshot();
     }
     man.UpdateDetails();
     ReportElimination();

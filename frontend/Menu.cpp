@@ -118,6 +118,7 @@ void Menu::Start() {
 
     OpenMain();
     GameMode(Prefs().GetInt("GameMode"));
+    if (Prefs().GetInt("FreeRate") == 1) Show(RateObj, false);
 
     if (Prefs().GetInt("Tutorial") == 0) {
         Show(BlackScreen, true);
@@ -260,7 +261,7 @@ void Menu::Update() {
     }
     if (TheChecker) TheChecker->ManualUpdate();
     TurnPreviews();
-    // Escape (the back button on a phone) is where the menu's screenshot routine will start.
+    if (Input().GetKeyDown(KeyCode::Escape)) StartCoroutine(TakeScreenshot());
 
     const float dt = Time().deltaTime();
     Temp = Lerp(Temp, static_cast<float>(Prefs().GetInt("TotalMoney")), Clamp(dt * 10.0f, 0.0f, 1.0f));

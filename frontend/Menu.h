@@ -71,6 +71,9 @@ public:
     // 0 the click, 1 the purchase, 2 the start and the refusal.
     std::vector<Ref<eng::AudioSource>> TheSound;
     Ref<GameObject> BlackScreen;
+    // The rate-the-game button and the character it gives for free, once.
+    int RateCharacter = 0;
+    Ref<GameObject> RateObj;
 
     void Start() override;
     void Update() override;
@@ -90,6 +93,12 @@ public:
     void InputName();
     void PlayGame();
     void QuitGame();
+    // Opens the store page and gives the player RateCharacter, owned and in use, for nothing;
+    // the button is gone for good afterwards.
+    void RateGame(const std::string& Url);
+    // Escape (a phone's back button): a picture of the menu with its interface, at twice the
+    // screen's size.
+    Routine TakeScreenshot();
 
     // The balance the label shows while it eases toward the stored one.
     float shownBalance() const { return Temp; }

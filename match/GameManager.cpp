@@ -96,6 +96,8 @@ void GameManager::Update() {
         Points_ = 0;
         BonusCoins_ = 0;
     }
+    // The right mouse button takes a picture on a desktop, whatever the screenshot switch says.
+    if (!IsAndroid && Input().GetMouseButtonDown(1)) SaveScreenshot();
 
     if (GameStarted) {
         Optimise();
@@ -209,6 +211,7 @@ void GameManager::TheInput() {
         Show(GameOverUI, true);
         if (ThePlayerTeam == p.Team) {
             Show(Victory, true);
+            StartCoroutine(OpenRate());
             showFail(false);
             if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.Eliminated));
         } else {

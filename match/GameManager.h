@@ -13,6 +13,7 @@
 
 namespace eng {
 class Button;
+class Canvas;
 class Image;
 class Joystick;
 class Light;
@@ -123,6 +124,8 @@ public:
     Ref<eng::Text> PlayerTeamNo;
     Ref<eng::Text> EnemTeamNo;
     Ref<eng::AudioSource> CoinSound;
+    // The interface layer that match screenshots without the interface switch off (the HUD).
+    Ref<eng::Canvas> InterfaceLayer;
 
     // Setup runs when the controller object is created.
     void Awake() override;
@@ -176,6 +179,18 @@ public:
     void OpenPopupPoints(int HowMuch, const std::string& Desc);
     void OpenPopup();
     void AddCoin(int HowMuch);
+
+    // Screenshots of the match, numbered with every other screenshot: with the interface at
+    // twice the size on a phone (the screen's on a desktop), or without it ("ScreenshotPicCanvas")
+    // at twice the size, the interface then hidden for two real seconds.
+    void SaveScreenshot();
+    // The HUD's screenshot button: only while the player has switched screenshots on.
+    void CaptureScreenshot();
+    Routine TakeScreenshot();
+    Routine TakeScreenshotNoCanvas();
+    // Started on every frame of a won match's victory screen: five game seconds later the
+    // rating prompt on this object gets its one chance (never in the tutorial).
+    Routine OpenRate();
 
     // Registries of loot in play. Remove takes the first equal entry; an absent one changes nothing.
     void AddWeaponCollection(Weapon& w);

@@ -33,6 +33,7 @@ constexpr Sideways kSideways[] = {
     {"match", "storm", "the manager runs the storm and colours the light by it"},
     {"match", "presentation", "the manager points the camera rig and the aiming rigs"},
     {"match", "services", "the manager waits for the connectivity check"},
+    {"match", "frontend", "the manager takes the match's screenshots and opens its rating prompt"},
     {"combatants", "match", "a combatant reports to the manager and reads its HUD"},
     {"combatants", "weapons", "a combatant's slots hold weapons and fire them"},
     {"combatants", "loot", "a combatant takes loot and carries its boxes"},

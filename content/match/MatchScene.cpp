@@ -19,6 +19,9 @@
 #include "content/match/FiringRange.h"
 #include "content/weapons/BarrelTemplate.h"
 #include "content/match/MatchHud.h"
+#include "content/match/RatePrompt.h"
+#include "content/match/ShotButton.h"
+#include "frontend/Rate.h"
 #include "content/match/MatchRig.h"
 #include "content/match/MatchTables.h"
 #include "content/menu/SettingsPanel.h"
@@ -38,6 +41,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RainDrop.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/MCamera.h"
 #include "presentation/PlayersLoading.h"
 #include "services/Connectivity.h"
@@ -223,6 +227,13 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     // The human drops straight down from where it starts.
     const Vector3 start = human.transform().position();
     tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, loot, {start.x, 0.0f, start.z});
+    // The HUD's canvas holds the in-game screens (the scene is still dormant: no lookups by name).
+    if (Transform* hud = man.InGameUI ? man.InGameUI->transform().parent() : nullptr) {
+        // Match screenshots without the interface switch it off.
+        man.InterfaceLayer = hud->gameObject().GetComponent<Canvas>();
+        BuildRatePrompt(hud->gameObject(), controller.AddComponent<game::Rate>(), assets.Icon("button"));
+        BuildShotButton(man, hud->gameObject());
+    }
     GiveWorldLook(scene, island.groundMaterial);
     BuildAdScreens(scene, controller, man);
     man.NoWeaponSprite = assets.Icon("slot_empty");

@@ -127,7 +127,15 @@ void BuildMain(GameObject& ui, game::Menu& menu, const Art& art, bool handheld) 
     eng::Button& play = BigButton(main, "Play", "PLAY", kBottomRight, {616, 200}, {-48, 64}, kAccent, art);
     play.onClick.AddListener([m] { m->PlayGame(); });
     ButtonLabel(play).color = Color(0.1f, 0.08f, 0.02f, 1);
-    
+
+    // Rating the game once gives a character for free.
+    eng::Button& rate = BigButton(main, "Rate", "RATE THE GAME: FREE PILOT", kTopRight, {616, 90}, {-48, -300},
+                                  kHealthGreen, art);
+    ButtonLabel(rate).fontSize = 30;
+    ButtonLabel(rate).color = Color(0.04f, 0.12f, 0.04f, 1);
+    rate.onClick.AddListener([m] { m->RateGame(std::string(kStorePage)); });
+    menu.RateObj = rate.gameObject();
+    menu.RateCharacter = kRateCharacter;
 
     if (!handheld)
         BigButton(main, "Quit", "QUIT", kBottomLeft, {200, 80}, {24, 24}, Color(0.35f, 0.38f, 0.48f, 1), art)

@@ -641,21 +641,38 @@ void GlDevice::DrawScreenLists(const std::vector<const DrawList2D*>& lists, cons
     glDisable(GL_BLEND);
 }
 
-void GlDevice::ReadCapture(const FrameTarget& target, Texture& out) {
-    Impl& d = *impl_;
-    out.Resize(target.width, target.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.capture.fbo);
+namespace {
+
+// Reads a framebuffer's colour into a picture, top row first and opaque.
+void ReadPixels(GLuint fbo, int width, int height, Texture& out) {
+    out.Resize(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    if (fbo == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<uint8_t> rows(static_cast<size_t>(target.width) * target.height * 4);
-    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     // GL reads bottom row first; pictures keep the top row first.
-    const size_t stride = static_cast<size_t>(target.width) * 4;
-    for (int y = 0; y < target.height; ++y)
-        std::memcpy(out.data() + stride * y, rows.data() + stride * (target.height - 1 - y), stride);
-    for (size_t i = 3; i < rows.size(); i += 4) out.data()[i] = 255;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> row(stride);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = out.data() + stride * y;
+        uint8_t* b = out.data() + stride * (height - 1 - y);
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    const size_t bytes = stride * height;
+    for (size_t i = 3; i < bytes; i += 4) out.data()[i] = 255;
     out.Touch();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+}  // namespace
+
+void GlDevice::ReadCapture(const FrameTarget& target, Texture& out) {
+    ReadPixels(impl_->capture.fbo, target.width, target.height, out);
+}
+
+void GlDevice::ReadFrame(const FrameTarget& target, Texture& out) { ReadPixels(0, target.width, target.height, out); }
 
 void GlDevice::Finish() { glFinish(); }
 

@@ -62,6 +62,8 @@ public:
     void DrawScreenLists(const std::vector<const DrawList2D*>& lists, const FrameTarget& target);
     // The capture target's pixels, top row first.
     void ReadCapture(const FrameTarget& target, Texture& out);
+    // The window's frame just drawn (before it is shown), top row first.
+    void ReadFrame(const FrameTarget& target, Texture& out);
     void Finish();
 
 private:

@@ -14,6 +14,8 @@ struct RenderStats {
     int shadowDrawCalls = 0;
     int particles = 0;
     int screenLists = 0;
+    // Pictures read back from the GPU for screen captures.
+    int captureReadBacks = 0;
 };
 
 }  // namespace eng

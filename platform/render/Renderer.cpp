@@ -10,10 +10,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CaptureWriter.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/GlDevice.h"
 #include "platform/render/Light.h"
-#include "platform/render/PngWriter.h"
 #include "platform/render/RainDrop.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderWorld.h"
@@ -102,6 +102,7 @@ void Renderer::Render(Scene& scene) {
     if (!device_ && !headlessQueues_) {
         if (!captures_.empty()) std::cerr << "Capture: no picture to write headless\n";
         captures_.clear();
+        lastCapturePath_.clear();
         return;
     }
     if (device_) device_->BeginFrame();
@@ -114,35 +115,72 @@ void Renderer::Render(Scene& scene) {
     if (captures_.empty()) return;
     // Statistics describe the frame the player saw, not the captures drawn after it.
     const RenderStats seen = stats_;
-    for (const CaptureRequest& c : captures_) TakeCapture(scene, c);
+    const int readBacks = TakeCaptures(scene, target);
     captures_.clear();
     stats_ = seen;
+    stats_.captureReadBacks = readBacks;
 }
 
-void Renderer::TakeCapture(Scene& scene, const CaptureRequest& request) {
-    // Only this capture's own success may be reported as the last one written.
+int Renderer::TakeCaptures(Scene& scene, const FrameTarget& frame) {
+    // Only this frame's own captures may be reported as the last one written.
     lastCapturePath_.clear();
     if (!device_) {
-        std::cerr << "Capture: no picture to write headless (" << request.path.string() << ")\n";
-        return;
+        for (const CaptureRequest& c : captures_)
+            std::cerr << "Capture: no picture to write headless (" << c.path.string() << ")\n";
+        return 0;
     }
     const Screen& s = engine_.screen();
     const int w = std::max(s.width, 1), h = std::max(s.height, 1);
     const int fits = std::max(1, std::min(kMaxSuperSize, kMaxCaptureSide / std::max(w, h)));
-    const int k = std::min(request.superSize, fits);
-    if (k < request.superSize)
-        std::cerr << "Capture: super-size " << request.superSize << " is too large for " << w << "x" << h << "; using " << k
-                  << "\n";
-    FrameTarget target;
-    target.width = w * k;
-    target.height = h * k;
-    target.uiScale = static_cast<float>(k);
-    target.capture = true;
-    DrawFrame(scene, target);
-    device_->ReadCapture(target, lastCapture_);
-    std::string error;
-    if (WritePng(lastCapture_, request.path, error)) lastCapturePath_ = request.path;
-    else std::cerr << "Capture: " << error << "\n";
+    for (CaptureRequest& c : captures_)
+        if (c.superSize > fits) {
+            std::cerr << "Capture: super-size " << c.superSize << " is too large for " << w << "x" << h << "; using "
+                      << fits << "\n";
+            c.superSize = fits;
+        }
+    if (!writer_) writer_ = std::make_unique<CaptureWriter>();
+    int readBacks = 0;
+    for (size_t i = 0; i < captures_.size(); ++i) {
+        const int k = captures_[i].superSize;
+        bool taken = false;
+        for (size_t j = 0; j < i; ++j) taken |= captures_[j].superSize == k;
+        if (taken) continue;
+        // A new picture each time: the writer may still be reading the last one.
+        auto picture = std::make_shared<Texture>();
+        if (k == 1) {
+            device_->ReadFrame(frame, *picture);
+        } else {
+            FrameTarget target;
+            target.width = w * k;
+            target.height = h * k;
+            target.uiScale = static_cast<float>(k);
+            target.capture = true;
+            DrawFrame(scene, target);
+            device_->ReadCapture(target, *picture);
+        }
+        ++readBacks;
+        for (size_t j = i; j < captures_.size(); ++j)
+            if (captures_[j].superSize == k) writer_->Write(picture, captures_[j].path);
+        if (k == captures_.back().superSize) lastCapture_ = std::move(picture);
+    }
+    return readBacks;
+}
+
+const Texture& Renderer::lastCapture() const {
+    static const Texture kNone;
+    return lastCapture_ ? *lastCapture_ : kNone;
+}
+
+void Renderer::FinishWrites() {
+    if (writer_) writer_->Flush();
+}
+
+const std::filesystem::path& Renderer::lastCapturePath() {
+    if (writer_) {
+        writer_->Flush();
+        lastCapturePath_ = writer_->lastWritten();
+    }
+    return lastCapturePath_;
 }
 
 void Renderer::DrawFrame(Scene& scene, const FrameTarget& target) {

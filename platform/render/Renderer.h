@@ -23,6 +23,7 @@
 namespace eng {
 
 class Camera;
+class CaptureWriter;
 class Engine;
 class GlDevice;
 class RenderQueue;
@@ -56,20 +57,34 @@ public:
     float appliedResolutionScale() const { return resolutionScale_; }
     int appliedShadowMapSize() const { return shadowMapSize_; }
 
-    // Writes the next finished frame to a PNG file. superSize 0 or 1 is the screen's size;
-    // k > 1 draws the frame again k times as wide and high. A relative path goes into the
+    // Writes the next finished frame to a PNG file. superSize 0 or 1 is the frame itself, read
+    // back as it was drawn; k > 1 draws the frame again k times as wide and high. Requests of
+    // one frame with the same factor share one read-back. A relative path goes into the
     // capture folder. The interface is in it exactly when its canvases submitted lists that
     // frame. Requests made before this frame's Render are taken in it; later ones next frame.
     // A factor above kMaxSuperSize, or one that would pass kMaxCaptureSide pixels a side, is
-    // lowered to the largest that fits (with a message). A file that cannot be written is
-    // reported on stderr and nothing else happens.
+    // lowered to the largest that fits (with a message). The file is compressed and written
+    // on a thread of its own (the frame does not wait for it); one that cannot be written is
+    // reported on stderr in one line and nothing else happens.
     void CaptureScreenshot(const std::string& path, int superSize = 0);
+    // The folder relative capture names go into (the persistent data folder); may be empty.
+    const std::filesystem::path& captureFolder() const { return captureFolder_; }
     static constexpr int kMaxSuperSize = 8;
     static constexpr int kMaxCaptureSide = 16384;
     bool capturePending() const { return !captures_.empty(); }
+    struct CaptureRequest {
+        std::filesystem::path path;
+        int superSize;
+    };
+    // The captures asked for and not yet taken, in order (paths as they will be written).
+    const std::vector<CaptureRequest>& pendingCaptures() const { return captures_; }
     // The pixels of the last capture, top row first (empty until one was taken).
-    const Texture& lastCapture() const { return lastCapture_; }
-    const std::filesystem::path& lastCapturePath() const { return lastCapturePath_; }
+    const Texture& lastCapture() const;
+    // Waits for the files asked for so far, then: the last capture's file if it was written,
+    // else empty.
+    const std::filesystem::path& lastCapturePath();
+    // Waits until every capture asked for so far is in its file (or has failed).
+    void FinishWrites();
 
     // Draws `scene` as `camera` sees it into `out` (resized to width x height, top row first,
     // opaque): the camera's sky or clear colour, its meshes, blended things and shadows, filling
@@ -88,14 +103,11 @@ public:
     void Render(Scene& scene) override;
 
 private:
-    struct CaptureRequest {
-        std::filesystem::path path;
-        int superSize;
-    };
     void DrawFrame(Scene& scene, const FrameTarget& target);
     void DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& rect, const FrameTarget& target,
                     bool withWorldLists);
-    void TakeCapture(Scene& scene, const CaptureRequest& request);
+    // Takes this frame's captures after `frame` was drawn; returns the read-backs made.
+    int TakeCaptures(Scene& scene, const FrameTarget& frame);
 
     Engine& engine_;
     bool headlessQueues_ = true;
@@ -106,7 +118,9 @@ private:
     float resolutionScale_ = 1.0f;
     int shadowMapSize_ = 1024;
     std::vector<CaptureRequest> captures_;
-    Texture lastCapture_;
+    std::shared_ptr<Texture> lastCapture_;
+    // Started with the first capture: most renderers never take one.
+    std::unique_ptr<CaptureWriter> writer_;
     std::filesystem::path lastCapturePath_;
     RenderStats stats_;
     std::string deviceName_ = "headless";

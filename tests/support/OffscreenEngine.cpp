@@ -12,7 +12,8 @@
 
 namespace testsupport {
 
-OffscreenEngine::OffscreenEngine(int width, int height, const std::function<void(eng::Engine&)>& beforeRenderer) {
+OffscreenEngine::OffscreenEngine(int width, int height, const std::function<void(eng::Engine&)>& beforeRenderer,
+                                 const std::filesystem::path& captureFolder) {
     eng::EngineConfig config;
     config.seed = 1;
     config.headless = false;
@@ -29,7 +30,7 @@ OffscreenEngine::OffscreenEngine(int width, int height, const std::function<void
     if (beforeRenderer) beforeRenderer(*engine_);
     eng::RendererOptions ro;
     ro.gpu = true;
-    ro.captureFolder = std::filesystem::temp_directory_path();
+    ro.captureFolder = captureFolder.empty() ? std::filesystem::temp_directory_path() : captureFolder;
     renderer_ = &eng::InstallRenderer(*engine_, ro);
     scratch_ = (std::filesystem::temp_directory_path() / ("stormdrop-capture-" + std::to_string(getpid()) + ".png")).string();
 }

@@ -3,6 +3,7 @@
 // tests that look at pixels. Stepped exactly, seeded, with an in-memory store.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,10 @@ namespace testsupport {
 class OffscreenEngine {
 public:
     // `beforeRenderer` adds the services that must come before the renderer (2D list makers).
+    // Relative capture names go into `captureFolder` (the system's temporary folder unless told).
     explicit OffscreenEngine(int width = 1280, int height = 720,
-                             const std::function<void(eng::Engine&)>& beforeRenderer = {});
+                             const std::function<void(eng::Engine&)>& beforeRenderer = {},
+                             const std::filesystem::path& captureFolder = {});
     ~OffscreenEngine();
 
     // False (with the reason in error()) when no GL 3.3 context could be had.

@@ -2,6 +2,9 @@
 // textures follow their version.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/Scene.h"
@@ -274,3 +277,27 @@ TEST(Capture, OversizedFactorsAreLoweredToWhatFits) {
     EXPECT_EQ(r.renderer().lastCapture().width(), 160);
     EXPECT_NE(r.renderer().lastCapturePath().string(), "/proc/no-such-dir/shot.png");
 }
+
+namespace {
+
+TEST(Capture, PicturesOfOneFrameShareAReadBackPerSizeAndAreWrittenBesideTheFrames) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("stormdrop-shared-capture-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    OffscreenEngine r(160, 90, {}, dir);
+    ASSERT_TRUE(r.ok()) << r.error();
+    for (const char* name : {"a.png", "b.png", "c.png"}) r.renderer().CaptureScreenshot(name, 1);
+    r.renderer().CaptureScreenshot("big.png", 2);
+    r.Step();
+    EXPECT_EQ(r.renderer().stats().captureReadBacks, 2);
+    EXPECT_EQ(r.renderer().lastCapture().width(), 320);  // the last one asked for
+    r.renderer().FinishWrites();
+    for (const char* name : {"a.png", "b.png", "c.png", "big.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / name)) << name;
+    EXPECT_EQ(r.renderer().lastCapturePath(), dir / "big.png");
+    r.Step();
+    EXPECT_EQ(r.renderer().stats().captureReadBacks, 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "content/match/ShotButton.h"
+
+#include "content/GameAssets.h"
+#include "content/ui/HudKit.h"
+#include "match/GameManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+
+using namespace ui;
+
+void BuildShotButton(game::GameManager& manager, GameObject& hud) {
+    GameObject* inGame = manager.InGameUI.Get();
+    if (!inGame) return;
+    eng::Transform* settings = hud.transform().Find("SettingsButton");
+    const eng::RectTransform* at = settings ? settings->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!at) return;
+    // Right under the settings button, in the same column.
+    const Vector2 size = at->sizeDelta;
+    const Vector2 place = at->anchoredPosition() - Vector2{0, size.y + 12};
+    const GameAssets& assets = InstallGameAssets(manager.engine());
+    eng::Button& shot = TextButton(*inGame, "ShotButton", "", kTopRight, size, place, Color(0.26f, 0.5f, 0.95f, 1),
+                                   assets.Icon("slot_empty"));
+    // A camera: its body, the lens and the shutter button on top.
+    GameObject& b = shot.gameObject();
+    Panel(b, "Body", kCentre, {56, 38}, {0, -4}, kInk).raycastTarget = false;
+    Panel(b, "Shutter", kCentre, {16, 8}, {-14, 18}, kInk).raycastTarget = false;
+    Panel(b, "Lens", kCentre, {20, 20}, {0, -4}, Color(0.15f, 0.22f, 0.4f, 1)).raycastTarget = false;
+    game::GameManager* m = &manager;
+    shot.onClick.AddListener([m] { m->CaptureScreenshot(); });
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The match HUD's screenshot button: a small camera under the settings button, shown with the
+// in-game HUD. It takes a picture while the player has switched screenshots on.
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+// `hud`: the HUD canvas's object, which holds the settings button.
+void BuildShotButton(game::GameManager& manager, eng::GameObject& hud);
+
+}  // namespace content

@@ -1,0 +1,22 @@
+// The menu's rate-the-game button and its screenshot key.
+#include "frontend/ItemBtn.h"
+#include "frontend/Menu.h"
+#include "frontend/ScreenshotCapture.h"
+#include "platform/app/Application.h"
+#include "platform/ui/Canvas.h"
+
+namespace game {
+
+void Menu::RateGame(const std::string& Url) {
+    PlaySound(0);
+    Prefs().SetInt("FreeRate", 1);
+    Show(RateObj, false);
+    // The reward does not wait for a rating: pressing is enough.
+    Prefs().SetInt(ItemBtn::OwnershipKey(true, RateCharacter), 1);
+    Prefs().SetInt("CharacterSelected", RateCharacter);
+    if (eng::Application* app = engine().FindService<eng::Application>()) app->OpenURL(Url);
+}
+
+Routine Menu::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, IsAndroid, 2, 2.0}); }
+
+}  // namespace game
