@@ -16,7 +16,7 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kFacet = 7.0f;           // the size of a ground facet, metres
 constexpr float kTownFacet = 2.5f;       // and within GroundColours::fineRadius
-constexpr float kPatch = 8.0f;           // the side of a patch the ground is drawn in, metres
+constexpr float kPatch = 4.0f;           // the side of a patch the ground is drawn in, metres
 constexpr float kShoreDrop = 2.5f;       // drawn height of the shore face (the water hides the rest)
 constexpr Vector3 kUp{0, 1, 0};
 
