@@ -16,6 +16,7 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kFacet = 7.0f;           // the size of a ground facet, metres
 constexpr float kTownFacet = 2.5f;       // and within GroundColours::fineRadius
+constexpr float kPatch = 4.0f;           // the side of a patch the ground is drawn in, metres
 constexpr float kShoreDrop = 2.5f;       // drawn height of the shore face (the water hides the rest)
 constexpr Vector3 kUp{0, 1, 0};
 
@@ -117,6 +118,8 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
     Stitch(beachEdge, middle, sand);
     Stitch(middle, rim, sand);
     out.top = top.Build();
+    // In patches: a view of the ground near a player draws and shadows only what is around.
+    out.top->SplitIntoPatches(kPatch);
 
     // The solid top: the same flat ground to the same shore line, in a few large triangles.
     // Everyone standing on it sweeps against the triangles under them every step, so the fine
@@ -164,6 +167,7 @@ GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& 
         sea.Quad(shelfNear[i], shelfNear[j], shelfFar[j], shelfFar[i], kUp, Tinted(eng::Lerp(shallow, deep, 0.6f), 83, i, 0.05f));
     }
     out.shore = sea.Build();
+    out.shore->SplitIntoPatches(kPatch);
 
     // The sea: a coarse disc of rings, each facet a slightly different blue.
     FacetedMesh water;

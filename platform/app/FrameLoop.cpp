@@ -1,6 +1,7 @@
 #include "platform/app/FrameLoop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,20 @@ namespace eng {
 namespace {
 std::atomic<bool> gInterrupted{false};
 extern "C" void OnSignal(int) { gInterrupted = true; }
+
+// The software renderer of a weak device frees megabytes a frame that the allocator would keep
+// (the heap cannot shrink past what is still in use above it). Once a second, when more than
+// a few megabytes lie free, they go back to the system: about a millisecond, and the resident
+// memory of a drawn match stays 20 MB or so lower.
+void ReturnFreeMemory(std::chrono::steady_clock::time_point now) {
+    static std::chrono::steady_clock::time_point next{};
+    if (now < next) return;
+    next = now + std::chrono::seconds(1);
+#if defined(__GLIBC__)
+    constexpr size_t kKeep = 4u << 20;
+    if (mallinfo2().fordblks > kKeep) malloc_trim(kKeep);
+#endif
+}
 }  // namespace
 
 double FrameStep(const Engine& engine) {
@@ -44,6 +59,7 @@ int RunFrames(Engine& engine, const LoopOptions& options) {
             if (frame == 0) step = FrameStep(engine);
         }
         engine.Frame(step);
+        ReturnFreeMemory(Clock::now());
         if (options.afterFrame && !options.afterFrame()) break;
         if (!options.exactSteps) {
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameStep(engine)));

@@ -516,18 +516,21 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
         if (mat.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
     };
-    auto drawMesh = [&](const Mesh& mesh, uint32_t first, uint32_t count) {
+    auto drawMesh = [&](const Mesh& mesh, uint32_t first, uint32_t count, uint32_t firstIndex = 0,
+                        uint32_t indexCount = 0) {
         GpuMesh& g = d.Upload(mesh);
         glBindVertexArray(g.vao);
         d.PointInstances(d.instanceVbo, first);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount ? static_cast<GLsizei>(indexCount) : g.indexCount,
+                                GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<size_t>(firstIndex) * sizeof(uint32_t)),
+                                static_cast<GLsizei>(count));
     };
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const MeshBatch& b : q.opaque) {
         useMaterial(*b.material, b.shadowed);
-        drawMesh(*b.mesh, b.firstInstance, b.count);
+        drawMesh(*b.mesh, b.firstInstance, b.count, b.firstIndex, b.indexCount);
     }
 
     if (clear == Camera::ClearFlags::Skybox) {

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace eng {
@@ -17,6 +19,7 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
 
 void Mesh::Touch() {
     ++version_;
+    patches_.clear();
     if (vertices_.empty()) {
         bounds_ = {};
         return;
@@ -59,6 +62,49 @@ void Mesh::Append(const Mesh& other, const Matrix4& m, Color tint) {
     }
     for (uint32_t i : other.indices_) indices_.push_back(base + i);
     Touch();
+}
+
+void Mesh::SplitIntoPatches(float size) {
+    patches_.clear();
+    if (indices_.empty() || !(size > 0.0f)) return;
+    const Vector3 lo = bounds_.center - bounds_.extents;
+    const int columns = std::max(1, static_cast<int>(std::ceil(2.0f * bounds_.extents.x / size)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(2.0f * bounds_.extents.z / size)));
+    struct Placed {
+        uint32_t patch, triangle;
+    };
+    std::vector<Placed> order;
+    order.reserve(indices_.size() / 3);
+    for (uint32_t t = 0; t * 3 < indices_.size(); ++t) {
+        const Vector3 mid = (vertices_[indices_[t * 3]].position + vertices_[indices_[t * 3 + 1]].position +
+                             vertices_[indices_[t * 3 + 2]].position) / 3.0f;
+        const int x = std::clamp(static_cast<int>((mid.x - lo.x) / size), 0, columns - 1);
+        const int z = std::clamp(static_cast<int>((mid.z - lo.z) / size), 0, rows - 1);
+        order.push_back({static_cast<uint32_t>(z * columns + (z % 2 ? columns - 1 - x : x)), t});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.patch < b.patch; });
+    std::vector<uint32_t> sorted;
+    sorted.reserve(indices_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || order[i].patch != order[i - 1].patch)
+            patches_.push_back({static_cast<uint32_t>(sorted.size()), 0, {}});
+        Vector3 pLo{3.4e38f}, pHi{-3.4e38f};
+        if (patches_.back().indexCount > 0) {
+            pLo = patches_.back().bounds.center - patches_.back().bounds.extents;
+            pHi = patches_.back().bounds.center + patches_.back().bounds.extents;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = indices_[order[i].triangle * 3 + k];
+            sorted.push_back(v);
+            pLo = glm::min(pLo, vertices_[v].position);
+            pHi = glm::max(pHi, vertices_[v].position);
+        }
+        patches_.back().indexCount += 3;
+        patches_.back().bounds = Bounds::FromMinMax(pLo, pHi);
+    }
+    indices_ = std::move(sorted);
+    if (patches_.size() < 2) patches_.clear();
+    ++version_;
 }
 
 }  // namespace eng

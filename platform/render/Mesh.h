@@ -23,6 +23,13 @@ struct MeshVertex {
     Color color{1.0f};
 };
 
+// A stretch of a mesh's index list with the box its triangles fill, in the mesh's space.
+struct MeshPatch {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 class Mesh {
 public:
     Mesh() : id_(NextId<Mesh>()) {}
@@ -48,12 +55,22 @@ public:
     // Appends another mesh's triangles moved by `m` (combining parts into one mesh).
     void Append(const Mesh& other, const Matrix4& m, Color tint = Color{1.0f});
 
+    // Orders the triangles into square patches `size` metres across in x and z (each goes to
+    // the patch its middle is in), row by row with every other row reversed, so neighbouring
+    // patches mostly follow each other in the index list. A large mesh seen in part (the
+    // ground) is then drawn patch by patch: what the camera does not see is left out, shadows
+    // are looked up only on the patches a shadow can reach, and a run of neighbours is still
+    // one draw call. Set, Append and Touch drop the patches.
+    void SplitIntoPatches(float size);
+    const std::vector<MeshPatch>& patches() const { return patches_; }
+
 private:
     uint64_t id_;
     uint32_t version_ = 1;
     std::vector<MeshVertex> vertices_;
     std::vector<uint32_t> indices_;
     Bounds bounds_;
+    std::vector<MeshPatch> patches_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

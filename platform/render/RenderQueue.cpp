@@ -58,6 +58,7 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     blended.clear();
     effectVertices.clear();
     sortBuffer_.clear();
+    patched_.clear();
     instanceBounds_.clear();
 
     for (const MeshRenderer* r : world.meshRenderers) {
@@ -79,16 +80,20 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
             instanceBounds_.push_back(r->worldBounds());
             blended.push_back(item);
             stats.triangles += static_cast<int64_t>(r->mesh->triangleCount());
-        } else {
+        } else if (r->mesh->patches().empty()) {
             sortBuffer_.push_back({SortKey(*r), r});
+        } else {
+            patched_.push_back(r);
         }
     }
     Batch(sortBuffer_, instances, &instanceBounds_, opaque, &view.position);
+    for (const MeshRenderer* r : patched_) AddPatches(*r, view);
     // Near to far (ties keep the material order). A few dozen batches: an insertion sort, no
     // buffer from the heap.
     for (size_t i = 1; i < opaque.size(); ++i)
         for (size_t j = i; j > 0 && opaque[j - 1].reach > opaque[j].reach; --j) std::swap(opaque[j - 1], opaque[j]);
-    for (const MeshBatch& b : opaque) stats.triangles += static_cast<int64_t>(b.mesh->triangleCount()) * b.count;
+    for (const MeshBatch& b : opaque)
+        stats.triangles += static_cast<int64_t>(b.indexCount ? b.indexCount / 3 : b.mesh->triangleCount()) * b.count;
 
     // Room for the most the effects can make, so that a particle count reaching a new high
     // does not grow the buffer in the middle of play.
@@ -108,7 +113,41 @@ void RenderQueue::Build(const RenderWorld& world, const CameraView& view, Render
     std::sort(blended.begin(), blended.end(), [](const BlendItem& a, const BlendItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
-    stats.drawCalls += static_cast<int>(opaque.size() + blended.size());
+    stats.drawCalls += static_cast<int>(blended.size());
+}
+
+void RenderQueue::AddPatches(const MeshRenderer& r, const CameraView& view) {
+    const Matrix4 m = r.transform().localToWorldMatrix();
+    const Bounds& whole = r.worldBounds();
+    const float reach = glm::length(whole.center - view.position) + glm::length(whole.extents);
+    for (const MeshPatch& p : r.mesh->patches()) {
+        const Bounds b = TransformBounds(p.bounds, m);
+        if (!TestPlanesAABB(view.planes, 6, b)) continue;
+        MeshBatch batch{r.mesh.get(), r.sharedMaterial.get(), static_cast<uint32_t>(instances.size()), 1, reach};
+        batch.firstIndex = p.firstIndex;
+        batch.indexCount = p.indexCount;
+        instances.push_back(m);
+        instanceBounds_.push_back(b);
+        opaque.push_back(batch);
+    }
+}
+
+void RenderQueue::JoinPatches(RenderStats& stats) {
+    size_t n = 0;
+    for (const MeshBatch& b : opaque) {
+        if (n > 0) {
+            MeshBatch& run = opaque[n - 1];
+            if (run.indexCount > 0 && b.indexCount > 0 && run.mesh == b.mesh && run.material == b.material &&
+                run.shadowed == b.shadowed && run.firstIndex + run.indexCount == b.firstIndex &&
+                instances[run.firstInstance] == instances[b.firstInstance]) {
+                run.indexCount += b.indexCount;
+                continue;
+            }
+        }
+        opaque[n++] = b;
+    }
+    opaque.resize(n);
+    stats.drawCalls += static_cast<int>(n);
 }
 
 namespace {

@@ -45,6 +45,10 @@ struct MeshBatch {
     // Whether any caster's shadow can fall on one of its instances: the rest draw without
     // looking up the shadow map (on a weak GPU that lookup is a large share of each pixel).
     bool shadowed = true;
+    // A stretch of the mesh's index list (one of its patches, or a run of them); a count of 0
+    // draws the whole mesh.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
 };
 
 // Vertices of camera-facing effect geometry, three per triangle.
@@ -78,8 +82,13 @@ public:
     std::vector<Matrix4> shadowInstances;
     std::vector<MeshBatch> shadowCasters;
 
-    // Fills the lists above for one camera; adds what it would draw to `stats`.
+    // Fills the lists above for one camera; adds what it would draw to `stats`, all but the
+    // opaque draw calls: JoinPatches counts those once the shadows are decided.
     void Build(const RenderWorld& world, const CameraView& view, RenderStats& stats);
+    // Joins each run of neighbouring patches of one mesh that look up shadows alike into one
+    // batch (Build gives every patch in view a batch of its own, so that the shadows can be
+    // decided patch by patch) and adds the opaque draw calls to `stats`.
+    void JoinPatches(RenderStats& stats);
     // Opaque shadow casters inside the light's box (`lightViewProjection`, a `mapSize` map)
     // and within `reach` metres of `eye` (a caster farther away than that throws no shadow
     // anyone sees), batched like the opaque pass. After Build: a caster whose shadow falls on
@@ -97,6 +106,8 @@ private:
     // Groups items of one key into batches; with an eye, each batch learns its reach from it.
     void Batch(std::vector<Keyed>& items, std::vector<Matrix4>& outInstances, std::vector<Bounds>* outBounds,
                std::vector<MeshBatch>& outBatches, const Vector3* eye = nullptr);
+    // A batch for each of the renderer's patches in view, all with the reach of the whole.
+    void AddPatches(const MeshRenderer& r, const CameraView& view);
     void AddParticles(const RenderWorld& world, const CameraView& view, RenderStats& stats);
     void AddBands(const RenderWorld& world, const CameraView& view);
     // The world bounds of each instance in `instances`.
@@ -104,6 +115,7 @@ private:
     // x0, y0, x1, y1 in the light's clip space, the casters' widened by the filter's reach.
     std::vector<Vector4> receiverRects_, casterRects_;
     std::vector<Keyed> sortBuffer_;
+    std::vector<const MeshRenderer*> patched_;
     std::vector<Vector3> bandPoints_;
     std::vector<float> bandWidths_;
     std::vector<Color> bandColors_;

@@ -246,6 +246,7 @@ void Renderer::DrawCamera(RenderWorld& world, const Camera& cam, const Vector4& 
             if (device_) device_->DrawShadows(*queue_, lightViewProj, shadowMapSize_);
         }
     }
+    queue_->JoinPatches(stats_);
     if (device_)
         device_->DrawCamera(view, r, cam.clearFlags, cam.backgroundColor, *queue_, lighting,
                             twoD ? twoD->world : kNoWorldLists);

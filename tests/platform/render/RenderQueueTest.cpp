@@ -150,6 +150,67 @@ TEST_F(HeadlessRender, ShadowsAreDrawnAndLookedUpOnlyWhereTheyCanFallInView) {
     EXPECT_EQ(shadowedBatches(q), (std::map<std::string, bool>{{"Under", false}, {"Red", true}, {"Far", true}}));
 }
 
+TEST_F(HeadlessRender, AGroundInPatchesDrawsWhatIsInViewAndShadowsOnlyWhereCastersStand) {
+    // 80 m square of ground in 8 m patches (10 x 10), its near edge under the camera.
+    MeshPtr grid = Primitives::PlaneGrid(80, 80, 40, 40);
+    grid->SplitIntoPatches(8.0f);
+    ASSERT_EQ(grid->patches().size(), 100u);
+    size_t covered = 0;
+    for (const MeshPatch& p : grid->patches()) {
+        EXPECT_EQ(p.firstIndex, covered) << "patches follow each other without gaps";
+        covered += p.indexCount;
+        EXPECT_LE(p.bounds.extents.x, 4.0f + 1e-3f);
+        EXPECT_LE(p.bounds.extents.z, 4.0f + 1e-3f);
+    }
+    EXPECT_EQ(covered, grid->indices().size());
+    GameObject& ground = t.scene().CreateObject("Ground");
+    ground.transform().SetPosition({0, -2, 40});
+    MeshRenderer& gr = ground.AddComponent<MeshRenderer>(grid, grey);
+    gr.castShadows = false;
+    Add({0, -1.5f, 20}, std::make_shared<Material>("Red"));
+
+    RenderQueue q = Build();
+    int groundBatches = 0;
+    for (const MeshBatch& b : q.opaque) groundBatches += b.mesh == grid.get();
+    EXPECT_GT(groundBatches, 10) << "a batch a patch in view";
+    EXPECT_LT(groundBatches, 100) << "the patches behind the camera's sides are left out";
+    // The sun straight overhead: the box's shadow falls on the patch it stands on.
+    const Matrix4 light = glm::orthoLH_NO(-60.0f, 60.0f, -60.0f, 60.0f, -100.0f, 100.0f) *
+                          glm::lookAtLH(Vector3{0.0f}, Vector3{0, -1, 0}, Vector3{0, 0, 1});
+    Plane planes[6];
+    Camera::FrustumPlanesFrom(light, planes);
+    RenderStats stats;
+    q.BuildShadowCasters(*t.scene().FindService<RenderWorld>(), planes, ~0u, {0, 0, 0}, 200.0f, light, 1024, stats);
+    uint32_t shadowedTriangles = 0, drawnTriangles = 0;
+    for (const MeshBatch& b : q.opaque)
+        if (b.mesh == grid.get()) {
+            drawnTriangles += b.indexCount / 3;
+            if (b.shadowed) shadowedTriangles += b.indexCount / 3;
+        }
+    EXPECT_GT(shadowedTriangles, 0u);
+    EXPECT_LE(shadowedTriangles, 4u * 32u) << "at most the four patches around the box's corner";
+
+    // Joined, runs of neighbours are one call each, and they cover the same triangles.
+    RenderStats joined;
+    q.JoinPatches(joined);
+    int runs = 0;
+    uint32_t joinedTriangles = 0, joinedShadowed = 0;
+    for (const MeshBatch& b : q.opaque)
+        if (b.mesh == grid.get()) {
+            ++runs;
+            joinedTriangles += b.indexCount / 3;
+            if (b.shadowed) joinedShadowed += b.indexCount / 3;
+        }
+    EXPECT_EQ(joinedTriangles, drawnTriangles);
+    EXPECT_EQ(joinedShadowed, shadowedTriangles);
+    EXPECT_LE(runs, 10 + 4) << "a run per row, and the shadowed patches cut a few";
+    EXPECT_EQ(joined.drawCalls, static_cast<int>(q.opaque.size()));
+
+    // New geometry drops the patches: the mesh is drawn whole again.
+    grid->Set(std::vector<MeshVertex>(grid->vertices()), std::vector<uint32_t>(grid->indices()));
+    EXPECT_TRUE(grid->patches().empty());
+}
+
 TEST_F(HeadlessRender, QualityLevelsAndTheirExpensiveChanges) {
     ASSERT_EQ(kQualityLevelCount, 6);
     renderer->SetQualityLevel(0, true);
