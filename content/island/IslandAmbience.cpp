@@ -1,0 +1,134 @@
+#include "content/island/IslandAmbience.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/island/Building.h"
+#include "content/island/IslandBuilder.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Texture.h"
+#include "presentation/AxisRotator.h"
+#include "presentation/Platform.h"
+#include "presentation/TextureMove.h"
+
+namespace content {
+
+using namespace eng;
+
+namespace {
+
+// The trims' colours, warm to cool; each group starts on a different one.
+const std::vector<Color>& TrimColours() {
+    static const std::vector<Color> colours{{1.0f, 0.45f, 0.15f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.25f, 0.9f, 0.8f, 1},
+                                            {0.35f, 0.55f, 1.0f, 1}, {0.95f, 0.35f, 0.75f, 1}};
+    return colours;
+}
+constexpr float kTrimDrift = 0.5f;  // colour change a second: a few seconds from one to the next
+
+// Ripples for the sea: soft light bands on near white, so the water's own colour shows
+// through and the bands read as a swell rather than a pattern. It tiles both ways.
+std::shared_ptr<Texture> RippleTexture() {
+    constexpr int kSize = 64;
+    auto t = std::make_shared<Texture>(kSize, kSize);
+    t->wrap = Texture::Wrap::Repeat;
+    t->mipmaps = true;
+    constexpr float kTau = 6.2831853f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+            const float a = std::sin(kTau * (v * 3.0f + 0.35f * std::sin(kTau * u)));
+            const float b = std::sin(kTau * (u * 2.0f + v + 0.25f * std::sin(kTau * 2.0f * v)));
+            const float crest = std::pow(0.5f + 0.25f * (a + b), 3.0f);
+            const uint8_t level = static_cast<uint8_t>(255.0f * (0.78f + 0.22f * crest));
+            t->SetPixel(x, y, level, level, level, 255);
+        }
+    return t;
+}
+constexpr float kRippleTile = 14.0f;  // metres of sea per repeat of the ripples
+
+void GiveTheSeaRipples(IslandWorld& world) {
+    GameObject* water = world.water.Get();
+    if (!water || !world.waterMaterial) return;
+    world.waterMaterial->mainTexture = RippleTexture();
+    world.waterMaterial->mainTextureScale = Vector2{1.0f / kRippleTile};
+    game::TextureMove& move = water->AddComponent<game::TextureMove>();
+    // Onshore, about a third of a metre a second.
+    move.DIr = {0.8f, 0.6f};
+    move.Speed = 0.025f;
+}
+
+// A glowing strip over every doorway of the town.
+void AddDoorTrims(Scene& scene, Transform& parent, const IslandLayout& layout) {
+    GameObject& trims = scene.CreateObject("DoorTrims", &parent);
+    const MeshPtr strip = Primitives::Box();
+    std::vector<MaterialPtr> groups;
+    for (int g = 0; g < kTrimGroups; ++g) {
+        auto m = std::make_shared<Material>("DoorTrim" + std::to_string(g), Color{0.12f, 0.12f, 0.14f, 1});
+        m->emissionColor = TrimColours()[static_cast<size_t>(g * 2) % TrimColours().size()];
+        groups.push_back(std::move(m));
+    }
+    int index = 0;
+    for (const IslandDoor& door : layout.doors) {
+        const int g = index++ % kTrimGroups;
+        const Vector3 out{std::sin(door.yaw * kDeg2Rad), 0.0f, std::cos(door.yaw * kDeg2Rad)};
+        GameObject& go = scene.CreateObject("Trim", &trims.transform());
+        go.layer = kIslandLayer;
+        go.transform().SetLocalPosition(door.position + out * (0.5f * Building::kWallThickness + 0.04f) +
+                                        Vector3{0.0f, door.height + 0.22f, 0.0f});
+        go.transform().SetLocalRotation(Euler(0.0f, door.yaw, 0.0f));
+        go.transform().SetLocalScale({door.width + 0.5f, 0.14f, 0.08f});
+        MeshRenderer& r = go.AddComponent<MeshRenderer>(strip, groups[static_cast<size_t>(g)]);
+        r.castShadows = false;
+        // The material is shared by its group, so one Platform per group moves them all.
+        if (index <= kTrimGroups) {
+            game::Platform& glow = go.AddComponent<game::Platform>();
+            glow.TheColors = TrimColours();
+            glow.Speed = kTrimDrift;
+            glow.Which = (g * 2 + 1) % static_cast<int>(TrimColours().size());
+        }
+    }
+}
+
+// A turning vent on the big roofs: a hub with three blades.
+void AddRoofFans(Scene& scene, Transform& parent, const IslandLayout& layout) {
+    GameObject& fans = scene.CreateObject("RoofFans", &parent);
+    const MeshPtr hub = Primitives::Cylinder(0.5f, 1.0f, 12), blade = Primitives::Box();
+    auto metal = std::make_shared<Material>("FanMetal", Color{0.72f, 0.74f, 0.78f, 1});
+    for (const IslandProp& p : layout.props) {
+        if (p.kind != PropKind::Roof || p.size.x * p.size.z < 60.0f) continue;
+        GameObject& base = scene.CreateObject("Fan", &fans.transform());
+        base.transform().SetLocalPosition({p.position.x, p.top(), p.position.z});
+        GameObject& stand = scene.CreateObject("Stand", &base.transform());
+        stand.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+        stand.transform().SetLocalScale({0.5f, 0.6f, 0.5f});
+        stand.AddComponent<MeshRenderer>(hub, metal);
+        GameObject& rotor = scene.CreateObject("Rotor", &base.transform());
+        rotor.transform().SetLocalPosition({0.0f, 0.65f, 0.0f});
+        game::AxisRotator& spin = rotor.AddComponent<game::AxisRotator>();
+        spin.Axis = {0.0f, 120.0f, 0.0f};
+        for (int i = 0; i < 3; ++i) {
+            GameObject& b = scene.CreateObject("Blade", &rotor.transform());
+            const Quaternion turn = Euler(0.0f, 120.0f * static_cast<float>(i), 0.0f);
+            b.transform().SetLocalRotation(turn * Euler(0.0f, 0.0f, 15.0f));
+            b.transform().SetLocalPosition(turn * Vector3{0.0f, 0.0f, 0.45f});
+            b.transform().SetLocalScale({0.25f, 0.04f, 0.8f});
+            b.AddComponent<MeshRenderer>(blade, metal).castShadows = false;
+        }
+    }
+}
+
+}  // namespace
+
+void AddIslandAmbience(Scene& scene, IslandWorld& world, const IslandLayout& layout) {
+    GameObject* root = world.root.Get();
+    if (!root) return;
+    GiveTheSeaRipples(world);
+    AddDoorTrims(scene, root->transform(), layout);
+    AddRoofFans(scene, root->transform(), layout);
+}
+
+}  // namespace content

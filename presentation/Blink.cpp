@@ -1,0 +1,32 @@
+#include "presentation/Blink.h"
+
+namespace game {
+
+void Blink::Start() {
+    Speed = kBlinkSpeed;
+    if (scene().FindWithTag("GameController") && !SpecialCase) {
+        SetEnabled(false);
+        gameObject().SetActive(false);
+    }
+    for (size_t i = 0; i < Eye.size(); ++i)
+        if (Transform* eye = Eye[i].Get()) EyeOpen[i] = eye->localEulerAngles();
+}
+
+void Blink::Update() {
+    const float step = Speed * Time().deltaTime();
+    for (size_t i = 0; i < Eye.size(); ++i)
+        if (Transform* eye = Eye[i].Get()) eye->SetLocalEulerAngles(MoveTowards(eye->localEulerAngles(), TargetEye[i], step));
+    const float now = Time().time();
+    if (BlinkTimestamp >= now) return;
+    if (Swap == 1) {
+        TargetEye = EyeOpen;
+        Swap = 0;
+        BlinkTimestamp = now + Random().Range(kOpenMin, kOpenMax);
+    } else {
+        TargetEye = EyeClosed;
+        Swap = 1;
+        BlinkTimestamp = now + kClosedTime;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "presentation/Spawner.h"
+
+#include "match/GameManager.h"
+
+namespace game {
+
+void Spawner::Start() {
+    const GameObject* controller = scene().FindWithTag("GameController");
+    const GameManager* man = controller ? controller->GetComponent<GameManager>() : nullptr;
+    const bool tutorial = man && man->IsTutorial;
+    if (!tutorial && !TheObj.empty()) {
+        const eng::Template& pick = TheObj[static_cast<size_t>(Random().Range(0, static_cast<int>(TheObj.size())))];
+        scene().Instantiate(pick, transform().position(), transform().rotation());
+    }
+    scene().Destroy(gameObject());
+}
+
+}  // namespace game
