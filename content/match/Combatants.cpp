@@ -24,6 +24,7 @@
 #include "presentation/LandPod.h"
 #include "presentation/Model.h"
 #include "presentation/Models.h"
+#include "presentation/TheCloth.h"
 
 namespace content {
 
@@ -97,7 +98,10 @@ game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
         GiveBlink(m);
         std::vector<Cloth*> cloths;
         m.GetComponentsInChildren(cloths, true);
-        for (Cloth* c : cloths) rig.TheClothes.emplace_back(c);
+        for (Cloth* c : cloths) {
+            rig.TheClothes.emplace_back(c);
+            c->gameObject().AddComponent<game::TheCloth>();
+        }
         anim.AddEventListener("FootStep", model, [&model] { model.FootStep(); });
         anim.AddEventListener("Thud", rig, [&rig] { rig.Thud(); });
         models.CharModels.emplace_back(m);
