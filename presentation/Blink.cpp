@@ -1,9 +1,12 @@
 #include "presentation/Blink.h"
 
+#include "presentation/CosmeticRandom.h"
+
 namespace game {
 
 void Blink::Start() {
     Speed = kBlinkSpeed;
+    dice_ = CosmeticRandom(*this);
     if (scene().FindWithTag("GameController") && !SpecialCase) {
         SetEnabled(false);
         gameObject().SetActive(false);
@@ -21,7 +24,7 @@ void Blink::Update() {
     if (Swap == 1) {
         TargetEye = EyeOpen;
         Swap = 0;
-        BlinkTimestamp = now + Random().Range(kOpenMin, kOpenMax);
+        BlinkTimestamp = now + dice_.Range(kOpenMin, kOpenMax);
     } else {
         TargetEye = EyeClosed;
         Swap = 1;

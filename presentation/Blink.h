@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/core/Behaviours.h"
+#include "platform/core/Random.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
 private:
     float BlinkTimestamp = 0.0f;
     int Swap = 0;
+    eng::Random dice_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "presentation/Platform.h"
 
 #include "platform/render/MeshRenderer.h"
+#include "presentation/CosmeticRandom.h"
 
 namespace game {
 
@@ -14,7 +15,10 @@ bool SameColor(Color a, Color b) {
 }
 }  // namespace
 
-void Platform::Start() { TheRend = GetComponent<eng::MeshRenderer>(); }
+void Platform::Start() {
+    TheRend = GetComponent<eng::MeshRenderer>();
+    dice_ = CosmeticRandom(*this);
+}
 
 void Platform::Update() {
     eng::MeshRenderer* rend = TheRend.Get();
@@ -23,7 +27,7 @@ void Platform::Update() {
     if (Which < 0 || static_cast<size_t>(Which) >= TheColors.size()) Which = 0;
     const Color target = TheColors[static_cast<size_t>(Which)];
     mat->SetColor(kEmission, MoveTowards(mat->GetColor(kEmission), target, Speed * Time().deltaTime()));
-    if (SameColor(mat->GetColor(kEmission), target)) Which = Random().Range(0, static_cast<int>(TheColors.size()));
+    if (SameColor(mat->GetColor(kEmission), target)) Which = dice_.Range(0, static_cast<int>(TheColors.size()));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviours.h"
+#include "platform/core/Random.h"
 
 namespace eng {
 class MeshRenderer;
@@ -26,6 +27,7 @@ public:
 
 private:
     Ref<eng::MeshRenderer> TheRend;
+    eng::Random dice_;
 };
 
 }  // namespace game

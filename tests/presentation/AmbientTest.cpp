@@ -319,3 +319,17 @@ TEST(Spawner, PutsOneOfItsThingsDownOnceAndGoesExceptInTheTutorial) {
         }
     }
 }
+
+TEST(Ambience, BlinksAndGlowsLeaveTheMatchsRandomNumbersAlone) {
+    // The same seed must play the same match whether or not anything blinks or glows.
+    Eyes e(false);
+    Glow g({{1, 0, 0, 1}, {0, 1, 0, 1}});
+    TestEngine plain;
+    plain.Load();
+    e.t.Step(300);
+    g.t.Step(300);
+    plain.Step(300);
+    const uint32_t expected = plain.engine().random().NextU32();
+    EXPECT_EQ(e.t.engine().random().NextU32(), expected);
+    EXPECT_EQ(g.t.engine().random().NextU32(), expected);
+}
