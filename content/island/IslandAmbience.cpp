@@ -78,9 +78,9 @@ void AddDoorTrims(Scene& scene, Transform& parent, const IslandLayout& layout) {
         GameObject& go = scene.CreateObject("Trim", &trims.transform());
         go.layer = kIslandLayer;
         go.transform().SetLocalPosition(door.position + out * (0.5f * Building::kWallThickness + 0.04f) +
-                                        Vector3{0.0f, door.height + 0.22f, 0.0f});
+                                        Vector3{0.0f, door.height + 0.3f, 0.0f});
         go.transform().SetLocalRotation(Euler(0.0f, door.yaw, 0.0f));
-        go.transform().SetLocalScale({door.width + 0.5f, 0.14f, 0.08f});
+        go.transform().SetLocalScale({door.width + 0.8f, 0.26f, 0.08f});
         MeshRenderer& r = go.AddComponent<MeshRenderer>(strip, groups[static_cast<size_t>(g)]);
         r.castShadows = false;
         // The material is shared by its group, so one Platform per group moves them all.

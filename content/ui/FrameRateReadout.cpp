@@ -8,7 +8,7 @@ namespace content {
 
 eng::GameObject& AddFrameRateReadouts(eng::GameObject& canvasRoot) {
     using namespace ui;
-    eng::Text& label = Label(canvasRoot, "FrameRate", "", kTop, {240, 40}, {0, -6}, 26, kAccent);
+    eng::Text& label = Label(canvasRoot, "FrameRate", "", kTop, {240, 24}, {0, -2}, 20, kAccent);
     label.raycastTarget = false;
     eng::GameObject& go = label.gameObject();
     go.AddComponent<game::FPSCounter>();
