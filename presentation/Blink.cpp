@@ -17,8 +17,16 @@ void Blink::Start() {
 
 void Blink::Update() {
     const float step = Speed * Time().deltaTime();
-    for (size_t i = 0; i < Eye.size(); ++i)
-        if (Transform* eye = Eye[i].Get()) eye->SetLocalEulerAngles(MoveTowards(eye->localEulerAngles(), TargetEye[i], step));
+    for (size_t i = 0; i < Eye.size(); ++i) {
+        Transform* eye = Eye[i].Get();
+        if (!eye) continue;
+        const bool ours = eye->localRotation() == pose_[i];
+        const Vector3 angles = ours ? written_[i] : eye->localEulerAngles();
+        if (ours && angles == TargetEye[i]) continue;
+        written_[i] = MoveTowards(angles, TargetEye[i], step);
+        eye->SetLocalEulerAngles(written_[i]);
+        pose_[i] = eye->localRotation();
+    }
     const float now = Time().time();
     if (BlinkTimestamp >= now) return;
     if (Swap == 1) {

@@ -32,6 +32,11 @@ private:
     float BlinkTimestamp = 0.0f;
     int Swap = 0;
     eng::Random dice_;
+    // The angles last written to each eye and the rotation they made: while an eye still holds
+    // that rotation its angles are known without reading them back, and an eye at rest on its
+    // target is left alone (most frames, for every model on screen).
+    std::array<Vector3, 2> written_{};
+    std::array<Quaternion, 2> pose_{Quaternion{0, 0, 0, 0}, Quaternion{0, 0, 0, 0}};
 };
 
 }  // namespace game
