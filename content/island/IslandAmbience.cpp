@@ -11,8 +11,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Texture.h"
+#include "platform/core/Template.h"
 #include "presentation/AxisRotator.h"
 #include "presentation/Platform.h"
+#include "presentation/Spawner.h"
 #include "presentation/TextureMove.h"
 
 namespace content {
@@ -121,6 +123,39 @@ void AddRoofFans(Scene& scene, Transform& parent, const IslandLayout& layout) {
     }
 }
 
+// A flag pole for the plaza, in one of the island's colours, with a vane turning on top.
+Template FlagPole(const char* name, Color flag) {
+    return Template{name, [flag](GameObject& root) {
+        Scene& scene = root.scene();
+        const MeshPtr box = Primitives::Box();
+        auto white = std::make_shared<Material>("Pole", Color{0.92f, 0.92f, 0.9f, 1});
+        auto cloth = std::make_shared<Material>("Flag", flag);
+        cloth->doubleSided = true;
+        auto part = [&](Transform& parent, const char* partName, Vector3 at, Vector3 size, MaterialPtr m, MeshPtr mesh) {
+            GameObject& go = scene.CreateObject(partName, &parent);
+            go.transform().SetLocalPosition(at);
+            go.transform().SetLocalScale(size);
+            go.AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
+            return &go;
+        };
+        part(root.transform(), "Pole", {0, 3.5f, 0}, {0.14f, 7.0f, 0.14f}, white, Primitives::Cylinder(0.5f, 1.0f, 10));
+        part(root.transform(), "Flag", {0.85f, 6.2f, 0}, {1.6f, 1.0f, 0.04f}, cloth, box);
+        GameObject& vane = scene.CreateObject("Vane", &root.transform());
+        vane.transform().SetLocalPosition({0, 7.15f, 0});
+        vane.AddComponent<game::AxisRotator>().Axis = {0.0f, 40.0f, 0.0f};
+        part(vane.transform(), "Arrow", {0, 0, 0.1f}, {0.08f, 0.08f, 1.1f}, white, box);
+        part(vane.transform(), "Tail", {0, 0, -0.4f}, {0.04f, 0.35f, 0.3f}, cloth, box);
+    }};
+}
+
+// Each match the plaza flies one of three flags; the tutorial's plaza stays bare.
+void AddPlazaSpawner(Scene& scene, Transform& parent) {
+    GameObject& go = scene.CreateObject("PlazaSpawner", &parent);
+    game::Spawner& spawner = go.AddComponent<game::Spawner>();
+    spawner.TheObj = {FlagPole("FlagPole", {0.95f, 0.3f, 0.25f, 1}), FlagPole("FlagPole", {0.2f, 0.55f, 0.95f, 1}),
+                      FlagPole("FlagPole", {1.0f, 0.8f, 0.2f, 1})};
+}
+
 }  // namespace
 
 void AddIslandAmbience(Scene& scene, IslandWorld& world, const IslandLayout& layout) {
@@ -129,6 +164,7 @@ void AddIslandAmbience(Scene& scene, IslandWorld& world, const IslandLayout& lay
     GiveTheSeaRipples(world);
     AddDoorTrims(scene, root->transform(), layout);
     AddRoofFans(scene, root->transform(), layout);
+    AddPlazaSpawner(scene, root->transform());
 }
 
 }  // namespace content

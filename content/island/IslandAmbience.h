@@ -1,7 +1,8 @@
 #pragma once
 // What keeps the island from standing still: glowing strips over the town's doorways that
-// drift through a few colours, a slow swell of ripples across the sea, and fans turning on
-// the big roofs. None of it is solid or takes part in play.
+// drift through a few colours, a slow swell of ripples across the sea, fans turning on the
+// big roofs, and a flag pole that the plaza's spawner puts up outside the tutorial. None of it
+// is solid or takes part in play.
 namespace eng {
 class Scene;
 }

@@ -1,7 +1,7 @@
 // The cosmetic behaviours where the game puts them: the readouts in developer mode only, the
 // shop preview's eyes blinking, the name dialog brought to the front, and in the match the
 // human's eyes blinking while the bots' do not, the bots' capes still, the door trims glowing
-// through their colours and the sea's ripples moving.
+// through their colours, the sea's ripples moving and the plaza's one flag pole.
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
@@ -57,6 +57,17 @@ TEST(Ambience, TheMenusFrameRateShowsOnlyInDeveloperModeAndThePreviewBlinks) {
     }
 }
 
+TEST(Ambience, EditBringsTheNameDialogOverEverythingOnTheMenusCanvas) {
+    menutest::MenuFixture f([](PrefStore& p) { p.SetString("Name", "Ada"); });
+    Transform& canvas = f.scene().Find("MenuCanvas")->transform();
+    GameObject& dialog = *f.menu().NameInputObj;
+    ASSERT_FALSE(dialog.activeSelf());
+    ASSERT_LT(dialog.transform().GetSiblingIndex(), canvas.childCount() - 1);
+    f.Click(canvas.Find("MenuUI/NamePlate/Edit")->gameObject());
+    EXPECT_TRUE(dialog.activeSelf());
+    EXPECT_EQ(dialog.transform().GetSiblingIndex(), canvas.childCount() - 1);
+}
+
 TEST(Ambience, TheMatchBlinksOnlyTheHumanStillsTheBotsCapesAndMovesTrimsAndSea) {
     testsupport::TestEngine t;
     t.prefs().SetInt("Tutorial", 1);
@@ -92,4 +103,10 @@ TEST(Ambience, TheMatchBlinksOnlyTheHumanStillsTheBotsCapesAndMovesTrimsAndSea) 
     t.Step(30);
     EXPECT_NE(trims[0]->GetComponent<MeshRenderer>()->material()->emissionColor, glowBefore);
     EXPECT_NE(sea->mainTextureOffset, seaBefore);
+
+    // Past the tutorial the plaza's spawner has put up one flag pole and gone.
+    int poles = 0;
+    for (GameObject* root : t.scene().rootObjects()) poles += root->name == "FlagPole";
+    EXPECT_EQ(poles, 1);
+    EXPECT_EQ(t.scene().Find("PlazaSpawner"), nullptr);
 }

@@ -6,7 +6,13 @@
 #include <string>
 
 #include "frontend/TabController.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorFrame.h"
 #include "platform/animation/Cloth.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "presentation/AxisRotator.h"
@@ -14,6 +20,7 @@
 #include "presentation/FPSCounter.h"
 #include "presentation/FpsDisplay.h"
 #include "presentation/Platform.h"
+#include "presentation/PlaySoundScript.h"
 #include "presentation/Spawner.h"
 #include "presentation/TextureMove.h"
 #include "presentation/TheCloth.h"
@@ -332,4 +339,49 @@ TEST(Ambience, BlinksAndGlowsLeaveTheMatchsRandomNumbersAlone) {
     const uint32_t expected = plain.engine().random().NextU32();
     EXPECT_EQ(e.t.engine().random().NextU32(), expected);
     EXPECT_EQ(g.t.engine().random().NextU32(), expected);
+}
+
+namespace {
+
+// Enters "Land" once the "Down" flag is set, as a landing would.
+class LandingController : public eng::AnimatorController {
+public:
+    std::span<const eng::BoneSpec> Bones() const override { return {}; }
+    std::span<const eng::ParameterSpec> Parameters() const override {
+        static const eng::ParameterSpec p[] = {{"Down", eng::ParameterType::Bool, 0.0f}};
+        return p;
+    }
+    void Reset() override { landed = false; }
+    void Evaluate(eng::AnimatorFrame& f) override {
+        if (f.Bool(0) && !landed) f.EnterState("Land");
+        landed = f.Bool(0);
+    }
+    bool landed = false;
+};
+
+}  // namespace
+
+TEST(PlaySoundScript, EnteringItsStatePlaysItsClipOnTheAnimatedObjectsSource) {
+    TestEngine t;
+    eng::InstallAnimation(t.engine());
+    eng::InstallAudio(t.engine(), true);
+    const auto thud = eng::AudioClip::Create("thud", std::vector<int16_t>(2000, 100), 1, 22050);
+    eng::Animator* anim = nullptr;
+    eng::AudioSource* source = nullptr;
+    t.Load([&](Scene& s) {
+        GameObject& body = s.CreateObject("Body");
+        anim = &body.AddComponent<eng::Animator>(std::make_unique<LandingController>());
+        source = &body.AddComponent<eng::AudioSource>();
+        source->playOnAwake = false;
+        PlaySoundScript& sound = body.AddComponent<PlaySoundScript>();
+        sound.soundClip = thud;
+        anim->AddStateEnterListener("Land", sound, [&sound] { sound.OnStateEnter(); });
+    });
+    t.Step(5);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->clip, nullptr);
+    anim->SetBool("Down", true);
+    t.Step();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip, thud);
 }
