@@ -1,5 +1,6 @@
 #pragma once
-// Cosmetic choices (when a blink comes, which colour a glow drifts to) draw from a generator of
+// Cosmetic choices (when a blink comes, which colour a glow drifts to, which flag a spawner
+// puts up) draw from a generator of
 // their own, seeded from the behaviour's place among the scene's objects, never from the
 // engine's: the match's own sequence of numbers, and so the match a seed plays, stays the same
 // whether or not anything blinks or glows.
