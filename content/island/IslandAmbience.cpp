@@ -6,6 +6,7 @@
 
 #include "content/island/Building.h"
 #include "content/island/IslandBuilder.h"
+#include "content/island/IslandPalette.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
@@ -63,6 +64,39 @@ void GiveTheSeaRipples(IslandWorld& world) {
     move.Speed = 0.025f;
 }
 
+// The island's own box and trunk meshes and palette materials: pieces made of them join the
+// instanced batches the props already draw in, so a fan or a flag pole costs no draw call.
+struct SharedPieces {
+    MeshPtr box, trunk;
+    std::vector<MaterialPtr> palette;
+};
+
+SharedPieces FindSharedPieces(const IslandWorld& world) {
+    SharedPieces p{nullptr, nullptr, world.palette};
+    if (GameObject* root = world.root.Get())
+        if (Transform* props = root->transform().Find("Props"))
+            for (int i = 0; i < props->childCount() && (!p.box || !p.trunk); ++i) {
+                GameObject& go = props->GetChild(i).gameObject();
+                MeshRenderer* r = go.GetComponent<MeshRenderer>();
+                if (!r) continue;
+                if (!p.box && go.name == "Roof") p.box = r->mesh;
+                if (!p.trunk && go.name == "TreeTrunk") p.trunk = r->mesh;
+            }
+    if (!p.box) p.box = Primitives::Box();
+    if (!p.trunk) p.trunk = Primitives::Cylinder(0.5f, 1.0f, 8);
+    return p;
+}
+
+GameObject& Piece(Transform& parent, const char* name, Vector3 at, Vector3 size, const MeshPtr& mesh,
+                  const MaterialPtr& material, Quaternion turn = Quaternion{1, 0, 0, 0}) {
+    GameObject& go = parent.gameObject().scene().CreateObject(name, &parent);
+    go.transform().SetLocalPosition(at);
+    go.transform().SetLocalRotation(turn);
+    go.transform().SetLocalScale(size);
+    go.AddComponent<MeshRenderer>(mesh, material);
+    return go;
+}
+
 // A glowing strip over every doorway of the town.
 void AddDoorTrims(Scene& scene, Transform& parent, const IslandLayout& layout) {
     GameObject& trims = scene.CreateObject("DoorTrims", &parent);
@@ -95,65 +129,48 @@ void AddDoorTrims(Scene& scene, Transform& parent, const IslandLayout& layout) {
     }
 }
 
-// A turning vent on the big roofs: a hub with three blades.
-void AddRoofFans(Scene& scene, Transform& parent, const IslandLayout& layout) {
+// A turning vent on the big roofs: a stand with three blades, in the crates' metal.
+void AddRoofFans(Scene& scene, Transform& parent, const IslandLayout& layout, const SharedPieces& look) {
     GameObject& fans = scene.CreateObject("RoofFans", &parent);
-    const MeshPtr hub = Primitives::Cylinder(0.5f, 1.0f, 12), blade = Primitives::Box();
-    auto metal = std::make_shared<Material>("FanMetal", Color{0.72f, 0.74f, 0.78f, 1});
+    const MaterialPtr& metal = look.palette.at(kColourMetalCrate);
     for (const IslandProp& p : layout.props) {
         if (p.kind != PropKind::Roof || p.size.x * p.size.z < 60.0f) continue;
         GameObject& base = scene.CreateObject("Fan", &fans.transform());
         base.transform().SetLocalPosition({p.position.x, p.top(), p.position.z});
-        GameObject& stand = scene.CreateObject("Stand", &base.transform());
-        stand.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
-        stand.transform().SetLocalScale({0.5f, 0.6f, 0.5f});
-        stand.AddComponent<MeshRenderer>(hub, metal);
+        Piece(base.transform(), "Stand", {0.0f, 0.3f, 0.0f}, {0.35f, 0.6f, 0.35f}, look.box, metal);
         GameObject& rotor = scene.CreateObject("Rotor", &base.transform());
         rotor.transform().SetLocalPosition({0.0f, 0.65f, 0.0f});
-        game::AxisRotator& spin = rotor.AddComponent<game::AxisRotator>();
-        spin.Axis = {0.0f, 120.0f, 0.0f};
+        rotor.AddComponent<game::AxisRotator>().Axis = {0.0f, 120.0f, 0.0f};
         for (int i = 0; i < 3; ++i) {
-            GameObject& b = scene.CreateObject("Blade", &rotor.transform());
             const Quaternion turn = Euler(0.0f, 120.0f * static_cast<float>(i), 0.0f);
-            b.transform().SetLocalRotation(turn * Euler(0.0f, 0.0f, 15.0f));
-            b.transform().SetLocalPosition(turn * Vector3{0.0f, 0.0f, 0.45f});
-            b.transform().SetLocalScale({0.25f, 0.04f, 0.8f});
-            b.AddComponent<MeshRenderer>(blade, metal).castShadows = false;
+            Piece(rotor.transform(), "Blade", turn * Vector3{0.0f, 0.0f, 0.45f}, {0.25f, 0.04f, 0.8f}, look.box, metal,
+                  turn * Euler(0.0f, 0.0f, 15.0f));
         }
     }
 }
 
-// A flag pole for the plaza, in one of the island's colours, with a vane turning on top.
-Template FlagPole(const char* name, Color flag) {
-    return Template{name, [flag](GameObject& root) {
-        Scene& scene = root.scene();
-        const MeshPtr box = Primitives::Box();
-        auto white = std::make_shared<Material>("Pole", Color{0.92f, 0.92f, 0.9f, 1});
-        auto cloth = std::make_shared<Material>("Flag", flag);
-        cloth->doubleSided = true;
-        auto part = [&](Transform& parent, const char* partName, Vector3 at, Vector3 size, MaterialPtr m, MeshPtr mesh) {
-            GameObject& go = scene.CreateObject(partName, &parent);
-            go.transform().SetLocalPosition(at);
-            go.transform().SetLocalScale(size);
-            go.AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
-            return &go;
-        };
-        part(root.transform(), "Pole", {0, 3.5f, 0}, {0.14f, 7.0f, 0.14f}, white, Primitives::Cylinder(0.5f, 1.0f, 10));
-        part(root.transform(), "Flag", {0.85f, 6.2f, 0}, {1.6f, 1.0f, 0.04f}, cloth, box);
-        GameObject& vane = scene.CreateObject("Vane", &root.transform());
+// A wooden flag pole for the plaza with a flag in one of the roofs' colours and a vane turning
+// on top.
+Template FlagPole(const SharedPieces& look, int colour) {
+    return Template{"FlagPole", [look, colour](GameObject& root) {
+        const MaterialPtr& wood = look.palette.at(kColourTrunk);
+        const MaterialPtr& flag = look.palette.at(static_cast<size_t>(colour));
+        Transform& t = root.transform();
+        Piece(t, "Pole", {0, 3.5f, 0}, {0.16f, 7.0f, 0.16f}, look.trunk, wood);
+        Piece(t, "Flag", {0.85f, 6.2f, 0}, {1.6f, 1.0f, 0.04f}, look.box, flag);
+        GameObject& vane = root.scene().CreateObject("Vane", &t);
         vane.transform().SetLocalPosition({0, 7.15f, 0});
         vane.AddComponent<game::AxisRotator>().Axis = {0.0f, 40.0f, 0.0f};
-        part(vane.transform(), "Arrow", {0, 0, 0.1f}, {0.08f, 0.08f, 1.1f}, white, box);
-        part(vane.transform(), "Tail", {0, 0, -0.4f}, {0.04f, 0.35f, 0.3f}, cloth, box);
+        Piece(vane.transform(), "Arrow", {0, 0, 0.1f}, {0.08f, 0.08f, 1.1f}, look.box, flag);
+        Piece(vane.transform(), "Tail", {0, 0, -0.4f}, {0.04f, 0.35f, 0.3f}, look.box, flag);
     }};
 }
 
 // Each match the plaza flies one of three flags; the tutorial's plaza stays bare.
-void AddPlazaSpawner(Scene& scene, Transform& parent) {
+void AddPlazaSpawner(Scene& scene, Transform& parent, const SharedPieces& look) {
     GameObject& go = scene.CreateObject("PlazaSpawner", &parent);
     game::Spawner& spawner = go.AddComponent<game::Spawner>();
-    spawner.TheObj = {FlagPole("FlagPole", {0.95f, 0.3f, 0.25f, 1}), FlagPole("FlagPole", {0.2f, 0.55f, 0.95f, 1}),
-                      FlagPole("FlagPole", {1.0f, 0.8f, 0.2f, 1})};
+    for (int colour : {kColourRoofRed, kColourRoofSlate, kColourRoofTeal}) spawner.TheObj.push_back(FlagPole(look, colour));
 }
 
 }  // namespace
@@ -163,8 +180,9 @@ void AddIslandAmbience(Scene& scene, IslandWorld& world, const IslandLayout& lay
     if (!root) return;
     GiveTheSeaRipples(world);
     AddDoorTrims(scene, root->transform(), layout);
-    AddRoofFans(scene, root->transform(), layout);
-    AddPlazaSpawner(scene, root->transform());
+    const SharedPieces look = FindSharedPieces(world);
+    AddRoofFans(scene, root->transform(), layout, look);
+    AddPlazaSpawner(scene, root->transform(), look);
 }
 
 }  // namespace content
