@@ -64,26 +64,23 @@ void GiveTheSeaRipples(IslandWorld& world) {
     move.Speed = 0.025f;
 }
 
-// The island's own box and trunk meshes and palette materials: pieces made of them join the
-// instanced batches the props already draw in, so a fan or a flag pole costs no draw call.
+// The island's own box mesh and palette materials: pieces made of them join the instanced
+// batches the props already draw in, so a fan or a flag pole adds no draw call where those
+// props are in view.
 struct SharedPieces {
-    MeshPtr box, trunk;
+    MeshPtr box;
     std::vector<MaterialPtr> palette;
 };
 
 SharedPieces FindSharedPieces(const IslandWorld& world) {
-    SharedPieces p{nullptr, nullptr, world.palette};
+    SharedPieces p{nullptr, world.palette};
     if (GameObject* root = world.root.Get())
         if (Transform* props = root->transform().Find("Props"))
-            for (int i = 0; i < props->childCount() && (!p.box || !p.trunk); ++i) {
+            for (int i = 0; i < props->childCount() && !p.box; ++i) {
                 GameObject& go = props->GetChild(i).gameObject();
-                MeshRenderer* r = go.GetComponent<MeshRenderer>();
-                if (!r) continue;
-                if (!p.box && go.name == "Roof") p.box = r->mesh;
-                if (!p.trunk && go.name == "TreeTrunk") p.trunk = r->mesh;
+                if (MeshRenderer* r = go.GetComponent<MeshRenderer>(); r && go.name == "Wall") p.box = r->mesh;
             }
     if (!p.box) p.box = Primitives::Box();
-    if (!p.trunk) p.trunk = Primitives::Cylinder(0.5f, 1.0f, 8);
     return p;
 }
 
@@ -149,19 +146,20 @@ void AddRoofFans(Scene& scene, Transform& parent, const IslandLayout& layout, co
     }
 }
 
-// A wooden flag pole for the plaza with a flag in one of the roofs' colours and a vane turning
-// on top.
+// A flag pole for the plaza with a vane turning on top, painted in the houses' plaster colours
+// on the island's box: it draws in the batches of the walls around the plaza, which are in view
+// whenever it is.
 Template FlagPole(const SharedPieces& look, int colour) {
     return Template{"FlagPole", [look, colour](GameObject& root) {
-        const MaterialPtr& wood = look.palette.at(kColourTrunk);
+        const MaterialPtr& pole = look.palette.at(kColourPlasterCream);
         const MaterialPtr& flag = look.palette.at(static_cast<size_t>(colour));
         Transform& t = root.transform();
-        Piece(t, "Pole", {0, 3.5f, 0}, {0.16f, 7.0f, 0.16f}, look.trunk, wood);
+        Piece(t, "Pole", {0, 3.5f, 0}, {0.14f, 7.0f, 0.14f}, look.box, pole);
         Piece(t, "Flag", {0.85f, 6.2f, 0}, {1.6f, 1.0f, 0.04f}, look.box, flag);
         GameObject& vane = root.scene().CreateObject("Vane", &t);
         vane.transform().SetLocalPosition({0, 7.15f, 0});
         vane.AddComponent<game::AxisRotator>().Axis = {0.0f, 40.0f, 0.0f};
-        Piece(vane.transform(), "Arrow", {0, 0, 0.1f}, {0.08f, 0.08f, 1.1f}, look.box, flag);
+        Piece(vane.transform(), "Arrow", {0, 0, 0.1f}, {0.08f, 0.08f, 1.1f}, look.box, pole);
         Piece(vane.transform(), "Tail", {0, 0, -0.4f}, {0.04f, 0.35f, 0.3f}, look.box, flag);
     }};
 }
@@ -170,7 +168,7 @@ Template FlagPole(const SharedPieces& look, int colour) {
 void AddPlazaSpawner(Scene& scene, Transform& parent, const SharedPieces& look) {
     GameObject& go = scene.CreateObject("PlazaSpawner", &parent);
     game::Spawner& spawner = go.AddComponent<game::Spawner>();
-    for (int colour : {kColourRoofRed, kColourRoofSlate, kColourRoofTeal}) spawner.TheObj.push_back(FlagPole(look, colour));
+    for (int colour : {kColourPlasterPeach, kColourPlasterMint, kColourPlasterSky}) spawner.TheObj.push_back(FlagPole(look, colour));
 }
 
 }  // namespace
