@@ -36,6 +36,16 @@ add_library(gameplay STATIC
   presentation/Models.cpp
   presentation/PhotoIK.cpp
   presentation/PlayersLoading.cpp
+  presentation/Blink.cpp
+  presentation/Platform.cpp
+  presentation/TextureMove.cpp
+  presentation/AxisRotator.cpp
+  presentation/rotation2.cpp
+  presentation/TheCloth.cpp
+  presentation/PlaySoundScript.cpp
+  presentation/FpsDisplay.cpp
+  presentation/FPSCounter.cpp
+  presentation/Spawner.cpp
   weapons/Bullet.cpp
   weapons/BulletPool.cpp
   weapons/Explosion.cpp

@@ -1,7 +1,10 @@
 #include "content/Content.h"
 
+#include <cmath>
+
 #include "content/ads/HouseAdView.h"
 #include "content/gallery/GalleryScene.h"
+#include "content/island/IslandAmbience.h"
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
 #include "content/match/MatchTables.h"
@@ -13,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
@@ -55,6 +59,27 @@ void InstallServices(eng::Engine& engine, const ServiceOptions& options) {
     InstallServicesAfterRenderer(engine, options.navigationCache, options.game);
 }
 
+namespace {
+// The island on its own shows it as the match does: glowing trims, rippling sea, turning fans.
+std::function<void(IslandWorld&)> IslandAmbience(eng::Scene& s) {
+    return [&s](IslandWorld& world) { AddIslandAmbience(s, world, BuildIsland(1)); };
+}
+// Puts the island viewer's eyes on the beach at bearing 200, a little up, facing the sea.
+void LookOutToSea(eng::Scene& s) {
+    // The scene is still being built, so nothing in it can be found by name yet but its roots.
+    IslandViewer* viewer = nullptr;
+    for (eng::GameObject* root : s.rootObjects())
+        if (!viewer) viewer = root->GetComponent<IslandViewer>();
+    if (!viewer) return;
+    constexpr float kBearing = 200.0f;
+    const float a = kBearing * eng::kDeg2Rad;
+    const float r = BuildIsland(1).ground.ShoreRadius(a) - 6.0f;
+    viewer->streetPosition = {r * std::sin(a), 4.0f, r * std::cos(a)};
+    viewer->streetYaw = kBearing - 25.0f;
+    viewer->streetPitch = 14.0f;
+}
+}  // namespace
+
 void Install(eng::Engine& engine, const GameSettings& settings) {
     // The menu is build index 0, where the game starts ("menu"); the match is 1 ("match").
     RegisterMenuScene(engine);
@@ -64,7 +89,7 @@ void Install(eng::Engine& engine, const GameSettings& settings) {
     using Builder = std::function<void(eng::Scene&)>;
     engine.scenes().Register(-1, "showcase", Builder([](eng::Scene& s) { BuildShowcase(s); }));
     engine.scenes().Register(-1, "island", eng::SceneBuilder([](eng::Scene& s) {
-                                 return BuildIslandSceneSteps(s, IslandViewer::View::Aerial);
+                                 return BuildIslandSceneSteps(s, IslandViewer::View::Aerial, IslandAmbience(s));
                              }));
     // The model gallery, one name per view so that a picture of any of them can be taken from
     // the command line (C or 1..5 switch views while it runs).
@@ -78,7 +103,14 @@ void Install(eng::Engine& engine, const GameSettings& settings) {
         engine.scenes().Register(-1, entry.first, Builder([view](eng::Scene& s) { BuildGalleryScene(s, view); }));
     }
     engine.scenes().Register(-1, "island-town", eng::SceneBuilder([](eng::Scene& s) {
-                                 return BuildIslandSceneSteps(s, IslandViewer::View::Street);
+                                 return BuildIslandSceneSteps(s, IslandViewer::View::Street, IslandAmbience(s));
+                             }));
+    // On the beach, looking out over the sea.
+    engine.scenes().Register(-1, "island-shore", eng::SceneBuilder([](eng::Scene& s) {
+                                 return BuildIslandSceneSteps(s, IslandViewer::View::Street, [&s](IslandWorld& world) {
+                                     IslandAmbience(s)(world);
+                                     LookOutToSea(s);
+                                 });
                              }));
 }
 

@@ -30,8 +30,10 @@ IslandWorld BuildIslandScene(eng::Scene& scene, IslandViewer::View view) {
     return world;
 }
 
-eng::SceneBuild BuildIslandSceneSteps(eng::Scene& scene, IslandViewer::View view) {
-    BuildIslandScene(scene, view);
+eng::SceneBuild BuildIslandSceneSteps(eng::Scene& scene, IslandViewer::View view,
+                                      std::function<void(IslandWorld&)> dress) {
+    IslandWorld world = BuildIslandScene(scene, view);
+    if (dress) dress(world);
     co_yield 0.3f;
     std::unique_ptr<eng::NavMeshBuild> build = StartIslandNavigation(scene);
     if (!build) co_return;

@@ -4,6 +4,7 @@
 
 #include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
+#include "content/animation/HumanoidSkeleton.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/HumanoidRig.h"
 #include "content/models/ModelVisuals.h"
@@ -18,10 +19,12 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "presentation/Blink.h"
 #include "presentation/IKControl.h"
 #include "presentation/LandPod.h"
 #include "presentation/Model.h"
 #include "presentation/Models.h"
+#include "presentation/TheCloth.h"
 
 namespace content {
 
@@ -58,6 +61,26 @@ ParticleSystem& Burst(GameObject& parent, const char* name, Color color) {
     return p;
 }
 
+// Lids shut by tipping each eye forward about its middle, a little short of flat.
+constexpr Vector3 kEyeShut{85.0f, 0.0f, 0.0f};
+
+// Blinking on a character's eyes, from an object of its own on the head (a match switches that
+// object off for everyone but the human).
+game::Blink* GiveBlink(GameObject& model) {
+    Transform* head = model.transform().Find(HumanoidBonePath(static_cast<int>(HumanBodyBones::Head)));
+    if (!head) return nullptr;
+    std::vector<Transform*> eyes;
+    for (int i = 0; i < head->childCount(); ++i)
+        if (Transform& c = head->GetChild(i); c.gameObject().name == "Eye") eyes.push_back(&c);
+    if (eyes.size() != 2) return nullptr;
+    game::Blink& blink = Child(head->gameObject(), "Blink").AddComponent<game::Blink>();
+    for (size_t i = 0; i < 2; ++i) {
+        blink.Eye[i] = *eyes[i];
+        blink.EyeClosed[i] = kEyeShut;
+    }
+    return &blink;
+}
+
 }  // namespace
 
 game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
@@ -72,9 +95,13 @@ game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
         model.Price = look.price;
         game::IKControl& rig = m.AddComponent<game::IKControl>();
         rig.Rot = look.Rot;
+        GiveBlink(m);
         std::vector<Cloth*> cloths;
         m.GetComponentsInChildren(cloths, true);
-        for (Cloth* c : cloths) rig.TheClothes.emplace_back(c);
+        for (Cloth* c : cloths) {
+            rig.TheClothes.emplace_back(c);
+            c->gameObject().AddComponent<game::TheCloth>();
+        }
         anim.AddEventListener("FootStep", model, [&model] { model.FootStep(); });
         anim.AddEventListener("Thud", rig, [&rig] { rig.Thud(); });
         models.CharModels.emplace_back(m);
@@ -182,6 +209,10 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     if (npc) {
         GiveBrain(p);
     } else {
+        // The camera is close on the human all match: its eyes keep blinking.
+        std::vector<game::Blink*> blinks;
+        root.GetComponentsInChildren(blinks, true);
+        for (game::Blink* b : blinks) b->SpecialCase = true;
         ParticleSystem& steps = Particles(root, "Footsteps", {0, 0.05f, -0.2f}, {0.85f, 0.8f, 0.7f, 0.7f},
                                           {0.85f, 0.8f, 0.7f, 0.0f}, 0.35f, 14, 0.8f, 60);
         steps.playOnAwake = false;

@@ -11,6 +11,7 @@
 #include "match/KillTab.h"
 #include "match/PlayerStat.h"
 #include "match/Victory.h"
+#include "presentation/PlaySoundScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
@@ -133,7 +134,14 @@ GameObject& Holder(GameObject& parent, const char* name, Vector2 anchor, Vector2
 GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size) {
     GameObject& p = Node(parent, name, kRight, size, at);
     p.GetComponent<eng::RectTransform>()->pivot = {1.0f, 0.5f};
-    p.AddComponent<eng::Animator>(std::make_unique<PopupController>());
+    eng::Animator& punch = p.AddComponent<eng::Animator>(std::make_unique<PopupController>());
+    // The punch-in has a sound of its own.
+    eng::AudioSource& source = p.AddComponent<eng::AudioSource>();
+    source.playOnAwake = false;
+    source.volume = 0.5f;
+    game::PlaySoundScript& sound = p.AddComponent<game::PlaySoundScript>();
+    sound.soundClip = InstallGameAssets(p.scene().engine()).Sound("popup");
+    punch.AddStateEnterListener("Show", sound, [&sound] { sound.OnStateEnter(); });
     Panel(p, "Box", kCentre, size, {0, 0}, kPanel).raycastTarget = false;
     p.SetActive(false);
     return p;

@@ -12,6 +12,7 @@
 #include "content/match/HitMarker.h"
 #include "content/match/TutorialHud.h"
 #include "content/match/WeaponBarLook.h"
+#include "content/ui/FrameRateReadout.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"
@@ -429,6 +430,7 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     // The settings beside the map in the top right corner, over everything else of the HUD.
     // Upright, the counters take the whole top row and the map and the button come under it.
     BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin});
+    AddFrameRateReadouts(root);
     BuildLoading(scene, targets, art);
 }
 

@@ -7,6 +7,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/GameAssets.h"
+#include "content/island/IslandAmbience.h"
 #include "content/island/IslandBuilder.h"
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandLook.h"
@@ -126,7 +127,9 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     // The island first: the navigation mesh is made from its colliders.
     const IslandLook look;
     Light& sun = ApplyIslandLighting(scene, look);
-    IslandWorld island = BuildIslandWorld(scene, BuildIsland(1), look);
+    const IslandLayout layout = BuildIsland(1);
+    IslandWorld island = BuildIslandWorld(scene, layout, look);
+    AddIslandAmbience(scene, island, layout);
     PlaceBarrels(scene, island.barrels, assets);
     co_yield 0.2f;
 

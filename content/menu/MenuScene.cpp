@@ -8,10 +8,12 @@
 #include "content/menu/MenuTables.h"
 #include "content/menu/SettingsPanel.h"
 #include "content/models/ModelVisuals.h"
+#include "content/ui/FrameRateReadout.h"
 #include "content/ui/HudKit.h"
 #include "frontend/ItemBtn.h"
 #include "frontend/Menu.h"
 #include "frontend/Settings.h"
+#include "frontend/TabController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -327,6 +329,15 @@ void BuildMenu(eng::Scene& scene) {
         game::Menu* m = &menu;
         BigButton(section->gameObject(), "AddCoins", "+1,000 COINS", kRight, {260, 60}, {-16, -22}, kAccent, art)
             .onClick.AddListener([m] { m->AddMoreMoney(1000); });
+    }
+    AddFrameRateReadouts(root);
+    // Whatever else is open, the name dialog that EDIT opens is drawn over all of it.
+    game::TabController& tabs = root.AddComponent<game::TabController>();
+    tabs.tabCount = root.transform().childCount() - 1;
+    if (eng::Transform* edit = ui.transform().Find("NamePlate/Edit")) {
+        game::TabController* t = &tabs;
+        eng::GameObject* dialog = menu.NameInputObj.Get();
+        edit->gameObject().GetComponent<eng::Button>()->onClick.AddListener([t, dialog] { t->SetTabFront(*dialog); });
     }
     GiveWorldLook(scene, stage.ground);
     BuildLoading(scene, menu, art);

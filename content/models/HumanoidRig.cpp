@@ -39,8 +39,6 @@ std::vector<BoneParts> BodyParts(const HumanoidLook& l) {
         p(B::Neck, ShapeKind::Cylinder, {0.09f, 0.09f, 0.09f}, {0, 0.04f, 0}, l.skin),
         p(B::Head, ShapeKind::Sphere, {0.26f, 0.26f, 0.26f}, {0, 0.12f, 0}, l.skin),
         p(B::Head, ShapeKind::Sphere, {0.27f, 0.16f, 0.27f}, {0, 0.18f, -0.02f}, l.hair),
-        p(B::Head, ShapeKind::Box, {0.04f, 0.04f, 0.02f}, {-0.05f, 0.13f, 0.12f}, kEyes),
-        p(B::Head, ShapeKind::Box, {0.04f, 0.04f, 0.02f}, {0.05f, 0.13f, 0.12f}, kEyes),
     };
     for (B upper : {B::LeftUpperArm, B::RightUpperArm}) {
         B lower = static_cast<B>(static_cast<int>(upper) + 1), hand = static_cast<B>(static_cast<int>(upper) + 2);
@@ -57,6 +55,10 @@ std::vector<BoneParts> BodyParts(const HumanoidLook& l) {
     for (const PartShape& hat : l.headgear) v.push_back({B::Head, hat, false});
     return v;
 }
+
+// The eyes: thin tiles just proud of the face, so that tipped forward about their own middle
+// (a blink) they close to a slit.
+PartShape EyeShape(float side) { return MakePart(ShapeKind::Box, {0.04f, 0.04f, 0.008f}, {side * 0.05f, 0.13f, 0.126f}, kEyes); }
 
 bool IsLimbRoot(B b) {
     return b == B::LeftUpperArm || b == B::RightUpperArm || b == B::LeftUpperLeg || b == B::RightUpperLeg;
@@ -130,6 +132,12 @@ Animator& BuildHumanoidRig(GameObject& root, const HumanoidLook& look, std::uniq
         shape.size *= scale;
         shape.offset *= scale;
         AddPart(*bones[static_cast<size_t>(bp.bone)], shape, visuals);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        PartShape eye = EyeShape(side);
+        eye.size *= h;
+        eye.offset *= h;
+        AddPart(*bones[static_cast<size_t>(B::Head)], eye, visuals).name = "Eye";
     }
     return root.AddComponent<Animator>(std::move(controller));
 }

@@ -3,6 +3,7 @@
 // rigid parts on the bones (handed to the visuals hook), and the root's Animator. Call them
 // on a fresh root while building a template or scene; the Animator is added last, so it
 // finds every bone when the tree wakes.
+// The two eyes are the head bone's parts named "Eye", the left one first.
 #include <memory>
 
 #include "content/models/CharacterLooks.h"
