@@ -75,6 +75,8 @@ void GameManager::Spawn() {
             p->Team = i + 1;
         }
     }
+    // Whoever the camera comes to follow, a plate for each of its allies is ready.
+    if (!IsTutorial) SparePlates(MaxPlayers - 1);
 }
 
 void GameManager::AddAllyMarker(Vector3 at) {

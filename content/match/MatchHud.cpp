@@ -7,6 +7,7 @@
 #include "content/menu/SettingsPanel.h"
 #include "content/match/DamageVignette.h"
 #include "content/match/LobbyTitle.h"
+#include "content/match/LootLabels.h"
 #include "content/match/MatchSummary.h"
 #include "content/match/Minimap.h"
 #include "content/match/HitMarker.h"
@@ -106,6 +107,16 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     HitMarker& marker = mark.gameObject().AddComponent<HitMarker>();
     marker.TheMan = t.manager;
     marker.Mark = mark;
+
+    // The names of the loot lying near the player, under the HUD's own panels.
+    LootLabels& loot = ui.AddComponent<LootLabels>();
+    loot.TheMan = t.manager;
+    for (int i = 0; i < LootLabels::kTags; ++i) {
+        eng::Image& box = Panel(ui, "LootTag" + std::to_string(i), kCentre, {250, 44}, {0, 0}, kPanel, art.frame);
+        box.raycastTarget = false;
+        loot.Tags[i] = {box, Label(box.gameObject(), "Name", "", kCentre, {238, 44}, {0, 0}, 26)};
+        box.gameObject().SetActive(false);
+    }
 
     const float x0 = f.margin, step = kCounterW + kCounterGap;
     m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);

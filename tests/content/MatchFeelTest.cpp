@@ -16,6 +16,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/HitMarker.h"
+#include "content/match/LootLabels.h"
 #include "content/weapons/WeaponKinds.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
@@ -623,4 +624,56 @@ TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
     gun->Engage(m.me().transform());
     m.t.Step();
     EXPECT_FALSE(beam->gameObject().activeInHierarchy());
+}
+
+TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
+    Match m(1280, 720, false);
+    m.Land();
+    const auto& tags = Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>()->Tags;
+    const content::LootLabels& labels = *Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>();
+    auto tagOf = [&](const game::Weapon* w) -> int {
+        for (int i = 0; i < content::LootLabels::kTags; ++i)
+            if (labels.Named(i) == w && tags[i].box->gameObject().activeInHierarchy()) return i;
+        return -1;
+    };
+    // Every lying thing far off but one beside the player and one 30 m away.
+    std::vector<game::Weapon*> lying;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Engaged) {
+            lying.push_back(w.Get());
+            w->transform().SetPosition({400.0f, 0.0f, 400.0f});
+        }
+    ASSERT_GE(lying.size(), 3u);
+    const Vector3 me = m.me().transform().position();
+    game::Weapon& near = *lying[0];
+    game::Weapon& far = *lying[1];
+    near.transform().SetPosition(me + Vector3{3.0f, 0.0f, -2.0f});
+    far.transform().SetPosition(me + Vector3{30.0f, 0.0f, 0.0f});
+    m.t.Step();
+    const int tag = tagOf(&near);
+    ASSERT_GE(tag, 0);
+    EXPECT_EQ(tagOf(&far), -1);
+    const content::WeaponKind& kind = *near.GetComponent<content::LootKind>()->kind;
+    EXPECT_EQ(tags[tag].name->text(), kind.name);
+    EXPECT_EQ(PackColor(tags[tag].name->color), PackColor(content::LootTint(kind)));
+    const Vector3 at = m.eye().WorldToScreenPoint(near.transform().position() + Vector3{0, labels.Lift, 0});
+    EXPECT_NEAR(tags[tag].box->transform().position().x, at.x, 2.0f);
+    EXPECT_NEAR(tags[tag].box->transform().position().y, at.y, 2.0f);
+    // Readable at 720 lines: at least 16 pixels of text.
+    Vector3 corners[4];
+    tags[tag].name->gameObject().GetComponent<RectTransform>()->GetWorldCorners(corners);
+    EXPECT_GE(tags[tag].name->fontSize * (corners[2].y - corners[0].y) / 44.0f, 16.0f);
+
+    // Two lying on the same spot: two tags, one over the other, not on top of each other.
+    far.transform().SetPosition(near.transform().position() + Vector3{0.2f, 0.0f, 0.0f});
+    m.t.Step();
+    const int a = tagOf(&near), b = tagOf(&far);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_GT(std::abs(tags[a].box->transform().position().y - tags[b].box->transform().position().y), 20.0f);
+
+    // Taken, its tag goes.
+    near.Engage(m.me().transform());
+    m.t.Step();
+    EXPECT_EQ(tagOf(&near), -1);
 }

@@ -4,7 +4,9 @@
 // (the storm's ticks, the bots' checks, the pods and clouds going, the reach checks of loot).
 // An elimination is an event, not a steady frame (it adds a row to the feed, drops loot): so
 // the bots are one team here, and the human, their only enemy, stands far off. A take is an
-// event too, and frames with one are not counted.
+// event too, and frames with one are not counted. Bots that find guns soon enough may still
+// come for the human: the frame he falls in is an event, but every frame after it counts,
+// with the camera on a bot and a plate over each of its eighteen allies.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -34,11 +36,12 @@ struct SteadyMatch {
     }
     // What changes when loot changes hands: a take wakes the item's effect and registers what
     // was taken, as an elimination drops what was held. Those frames are events.
-    std::array<size_t, 5> Loot() const {
+    std::array<size_t, 6> Loot() const {
         size_t engaged = 0, carried = 0;
         for (const eng::Ref<game::Weapon>& w : man->TheWeapons) engaged += w && w->Engaged ? 1 : 0;
         for (const eng::Ref<game::Player>& p : man->ThePlayers) carried += p ? p->TheAmmos.size() : 0;
-        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried};
+        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried,
+                man->ThePlayers.size()};
     }
 };
 
@@ -59,8 +62,8 @@ TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
         else
             steady += frame.count();
     }
-    EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take";
-    EXPECT_EQ(m.man->ThePlayers.size(), 20u);
+    EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take or an elimination";
+    EXPECT_GE(m.man->ThePlayers.size(), 19u) << "more than the human fell: the bots were not one team";
 }
 
 TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
