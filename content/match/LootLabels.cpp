@@ -50,7 +50,7 @@ void LootLabels::LateUpdate() {
             nearest[at] = {w, d2};
         }
     }
-    float placed[kTags][2];
+    float placed[kTags][3];  // x, y and width on screen
     for (int i = 0; i < kTags; ++i) {
         eng::Image* box = Tags[i].box.Get();
         eng::Text* name = Tags[i].name.Get();
@@ -62,6 +62,7 @@ void LootLabels::LateUpdate() {
             if (box->gameObject().activeSelf()) box->gameObject().SetActive(false);
             shown_[i] = {};
             placed[i][0] = placed[i][1] = -1e9f;
+            placed[i][2] = 0.0f;
             continue;
         }
         if (shown_[i].Get() != w) {
@@ -69,16 +70,20 @@ void LootLabels::LateUpdate() {
             const LootKind* kind = w->gameObject().GetComponent<LootKind>();
             name->SetText(kind ? kind->kind->name : "");
             name->color = kind ? LootTint(*kind->kind) : eng::Color{1, 1, 1, 1};
+            // The box as wide as its name, so that tags of loot lying side by side stay apart.
+            if (eng::RectTransform* rect = box->gameObject().GetComponent<eng::RectTransform>())
+                rect->sizeDelta.x = name->preferredSize().x + 28.0f;
         }
         // Tags of loot lying close together stack upward instead of covering each other.
         const eng::RectTransform* rect = box->gameObject().GetComponent<eng::RectTransform>();
         const float scale = box->transform().lossyScale().y;
         const eng::Vector2 size = rect ? rect->sizeDelta * scale : eng::Vector2{0.0f};
         for (int j = 0; j < i; ++j)
-            if (std::abs(placed[j][0] - at.x) < size.x && std::abs(placed[j][1] - at.y) < size.y)
+            if (std::abs(placed[j][0] - at.x) < 0.5f * (size.x + placed[j][2]) && std::abs(placed[j][1] - at.y) < size.y)
                 at.y = placed[j][1] + size.y * 1.1f;
         placed[i][0] = at.x;
         placed[i][1] = at.y;
+        placed[i][2] = size.x;
         box->transform().SetPosition({at.x, at.y, 0.0f});
         if (!box->gameObject().activeSelf()) box->gameObject().SetActive(true);
     }
