@@ -31,6 +31,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
@@ -676,4 +677,32 @@ TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
     near.Engage(m.me().transform());
     m.t.Step();
     EXPECT_EQ(tagOf(&near), -1);
+}
+
+TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {
+    Match m(1280, 720, false);
+    m.Land();
+    m.t.Step(30 * 5);  // the last guns down from the sky
+    std::vector<Vector3> guns;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged && w->NotTaken && w->NotTaken->activeSelf())
+            guns.push_back(w->transform().position());
+    ASSERT_FALSE(guns.empty());
+    // Every spot of dry land inside the first safe zone, on a 15 m grid.
+    const float R = m.man->TheCircle->RadiusTarget;
+    float worst = 0.0f;
+    int spots = 0;
+    for (float x = -R; x <= R; x += 15.0f)
+        for (float z = -R; z <= R; z += 15.0f) {
+            RaycastHit hit;
+            // Nothing solid lies under the sea: a ray that hits something came down on the island.
+            if (x * x + z * z > R * R || !m.me().Physics().Raycast({x, 200.0f, z}, {0, -1, 0}, hit)) continue;
+            float nearest = 1e9f;
+            for (const Vector3& g : guns) nearest = std::min(nearest, glm::distance(Vector2{g.x, g.z}, Vector2{x, z}));
+            worst = std::max(worst, nearest);
+            ++spots;
+        }
+    ASSERT_GT(spots, 50);
+    // 100 m: under twenty seconds at a run, and its beam seen from the spot.
+    EXPECT_LE(worst, 100.0f) << guns.size() << " guns lying, " << spots << " spots";
 }
