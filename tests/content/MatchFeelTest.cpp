@@ -706,3 +706,39 @@ TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {
     // 100 m: under twenty seconds at a run, and its beam seen from the spot.
     EXPECT_LE(worst, 100.0f) << guns.size() << " guns lying, " << spots << " spots";
 }
+
+TEST(MatchCamera, InsideOneOfTheTownsHousesItsWallsAndRoofFadeForThePlayer) {
+    Match m(1280, 720, false);
+    m.Land();
+    game::MCamera& cam = m.cam();
+    // Somewhere in the town where a house stands between the camera and the player's chest.
+    auto blocker = [&](RaycastHit& hit) {
+        const Vector3 eye = m.eye().transform().position();
+        const Vector3 chest = m.me().transform().position() + Vector3{0, 1.2f, 0};
+        return m.me().Physics().Raycast(eye, glm::normalize(chest - eye), hit, glm::distance(eye, chest) - 0.6f) &&
+               hit.gameObject && (hit.gameObject->name == "Wall" || hit.gameObject->name == "Roof") &&
+               hit.gameObject->GetComponent<MeshRenderer>();
+    };
+    RaycastHit hit;
+    bool found = false;
+    for (float r = 8.0f; r < 60.0f && !found; r += 2.0f)
+        for (int k = 0; k < 24 && !found; ++k) {
+            const float a = k * 6.2831853f / 24;
+            RaycastHit ground;
+            const Vector3 top{r * std::sin(a), 30.0f, r * std::cos(a)};
+            // On the floor (a ray from above meets a roof first, so look up from below the floor).
+            if (m.me().Physics().Raycast(top - Vector3{0, 29.5f, 0}, {0, 1, 0}, ground, 6.0f) == false) continue;
+            m.Put(m.me(), {top.x, 0.05f, top.z});
+            cam.StartGame();
+            m.t.Step();
+            found = blocker(hit);
+        }
+    ASSERT_TRUE(found) << "no house stood between the camera and the player anywhere in the town";
+    GameObject& wall = *hit.gameObject;
+    m.t.Step(30);
+    EXPECT_LT(cam.Opacity(wall), 0.5f) << wall.name;
+    // Out of the house and away: it stands solid again.
+    m.Put(m.me(), m.me().transform().position() + Vector3{120.0f, 0.0f, 0.0f});
+    m.t.Step(45);
+    EXPECT_EQ(cam.Opacity(wall), 1.0f) << wall.name;
+}
