@@ -68,6 +68,11 @@ float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
 // upright they come under the map.
 float SpectatingY(const Frame& f) { return f.portrait ? -(f.margin + kRowStep + MapSide(f) + 16) : -176.0f; }
 float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
+// The settings button: beside the map's place in the top right; upright, under the counters.
+constexpr float kSettingsSide = 96;
+Vector2 SettingsAt(const Frame& f) {
+    return {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin};
+}
 
 Frame FrameFor(const eng::Screen& screen, bool handheld) {
     const float scale = eng::CanvasScaler{}.ScaleFor(screen.width, screen.height);
@@ -267,9 +272,18 @@ void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& a
 void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     GameObject& lobby = Fill(root, "LobbyUI");
     t.manager->LobbyUI = lobby;
-    const float panelW = std::min(1560.0f, f.w - 2 * f.margin);
+    // Top centre and clear of the settings button: narrower where the button leaves room enough
+    // at its left, under it where it does not (an upright screen).
+    const Vector2 settings = SettingsAt(f);
+    const float room = 2.0f * (f.w + settings.x - kSettingsSide - 16.0f - 0.5f * f.w);
+    float widest = f.w - 2 * f.margin, top = f.margin;
+    if (room >= 900.0f)
+        widest = std::min(widest, room);
+    else
+        top = -settings.y + kSettingsSide + 12.0f;
+    const float panelW = std::min(1560.0f, widest);
     const float cell = std::min(72.0f, (panelW - 40) / kLobbySlots);
-    eng::Image& box = Panel(lobby, "Waiting", kTop, {panelW, 120 + cell + 22}, {0, -f.margin}, kPanel, art.frame);
+    eng::Image& box = Panel(lobby, "Waiting", kTop, {panelW, 120 + cell + 22}, {0, -top}, kPanel, art.frame);
     Label(box.gameObject(), "Caption", "WAITING FOR PLAYERS", kTop, {panelW - 40, 70}, {0, -14}, f.portrait ? 38 : 44);
     eng::Text& mode = Label(box.gameObject(), "Mode", "", kTop, {panelW - 40, 50}, {0, -78}, 30, kAccent);
     GameObject& holder = Node(box.gameObject(), "Slots", kBottom, {kLobbySlots * cell, cell - 8}, {0, 22});
@@ -286,8 +300,8 @@ void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, c
     GameObject& countdown = Node(lobby, "Countdown", kCentre, {0, 0});
     countdown.GetComponent<eng::RectTransform>()->Stretch();
     cam.CountdownG = countdown;
-    const float headW = std::min(1100.0f, f.w - 2 * f.margin);
-    eng::Image& head = Panel(countdown, "Heading", kTop, {headW, 120}, {0, -f.margin}, kPanel, art.frame);
+    const float headW = std::min(1100.0f, widest);
+    eng::Image& head = Panel(countdown, "Heading", kTop, {headW, 120}, {0, -top}, kPanel, art.frame);
     Label(head.gameObject(), "Caption", "CHOOSE WHERE YOU LAND", kLeft, {headW - 200, 120}, {36, 0},
           f.portrait ? 36 : 48, kInk, TextAnchor::MiddleLeft);
     cam.CounteDownText = Label(head.gameObject(), "Number", "", kRight, {160, 120}, {-30, 0}, 84, kAccent,
@@ -404,7 +418,7 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     BuildEnd(root, targets, art, f);
     // The settings beside the map in the top right corner, over everything else of the HUD.
     // Upright, the counters take the whole top row and the map and the button come under it.
-    BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin});
+    BuildSettingsPanel(root, SettingsAt(f));
     BuildLoading(scene, targets, art);
 }
 

@@ -167,6 +167,21 @@ TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
     }
 }
 
+TEST(MatchHudLayout, TheLobbysPanelsKeepClearOfTheSettingsButtonAtTheThreeSizes) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        m.t.Step();
+        std::vector<ScreenRect> waiting, choosing;
+        for (auto* list : {&waiting, &choosing}) list->push_back(RectOf(Hud(m.t.scene(), "SettingsButton"), "settings"));
+        waiting.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Waiting"), "waiting"));
+        choosing.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Countdown/Heading"), "heading"));
+        choosing.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Countdown/HintBox"), "hint"));
+        ExpectApartAndOnScreen(waiting, z);
+        ExpectApartAndOnScreen(choosing, z);
+    }
+}
+
 TEST(MatchHudLayout, TheControlsAppearOnlyOnceThePlayerHasLanded) {
     Match m(2400, 1080, true);
     GameObject& bar = Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar");
