@@ -62,6 +62,9 @@ constexpr Vector2 kStormSize{480, 72};
 Vector2 StormAt(const Frame& f) {
     return f.portrait ? Vector2{f.margin, -(f.margin + 3 * kRowStep)} : Vector2{0, -f.margin};
 }
+// The kill feed's rows, and how many of the newest are kept clear of everything else.
+constexpr float kFeedRowStep = 46 + 8;
+constexpr int kFeedRowsKeptClear = 3;
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
 // The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
@@ -186,6 +189,20 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     frame.gameObject().SetActive(false);
 
     BuildFeedHud(ui, m);
+    // The kill feed down the left edge under the counters, and the banners of the player's own
+    // eliminations at the top centre, clear of the feed's newest rows; upright, where the storm
+    // panel and the map take the top, the feed comes under the map and the banners under it.
+    auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    auto* banners = m.PlayerElimHolder ? m.PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!feed || !banners) return;
+    const float feedTop = f.portrait ? f.margin + kRowStep + MapSide(f) + 16 : f.margin + 3 * kRowStep + 10;
+    feed->SetAnchoredPosition({f.margin, -feedTop});
+    if (f.portrait) {
+        banners->SetAnchoredPosition({0, -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 16)});
+    } else {
+        const float feedRight = f.margin + feed->sizeDelta.x + 16, bannerLeft = 0.5f * (f.w - banners->sizeDelta.x);
+        banners->SetAnchoredPosition({std::max(0.0f, feedRight - bannerLeft), banners->anchoredPosition().y});
+    }
 }
 
 // One button per slot along the bottom edge: the weapon's icon, its ammunition icon and

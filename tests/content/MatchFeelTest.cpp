@@ -121,8 +121,11 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
 std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
     std::vector<ScreenRect> out;
     for (const char* name : {"Alive", "Kills", "Coins", "TeamNo", "PointsTotal", "StormWarn", "StormShow", "Name",
-                             "Shield", "Health", "Minimap", "ControlsUI/WeaponBar"})
+                             "Shield", "Health", "Minimap", "ControlsUI/WeaponBar", "KillFeed", "Banners"})
         out.push_back(RectOf(Hud(s, std::string("InGameUI/") + name), name));
+    // The feed's three newest rows (46 high, 8 apart) from its top; older ones may run lower.
+    ScreenRect& feed = out[out.size() - 2];
+    feed.min.y = feed.max.y - 3 * 54 * (feed.max.y - feed.min.y) / (6 * 54);
     if (handheld)
         for (const char* stick : {"MoveStick/Base", "AimStick/Base"})
             out.push_back(RectOf(Hud(s, std::string("InGameUI/ControlsUI/Touch/") + stick), stick));
