@@ -158,7 +158,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     man.RainDrop = rain;
     content.weapons = WeaponTemplates(content.models, assets);
     for (const Template& t : content.weapons) man.Weapons.push_back(&t);
-    man.MaxWeapons = 40;
+    man.MaxWeapons = 20;
     controller.AddComponent<game::DesktopKeys>().TheMan = man;
     LootContent& loot = BuildLoot(controller, man, island.chests, assets);
     if (settings.range) {
