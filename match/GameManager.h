@@ -116,6 +116,8 @@ public:
     Ref<GameObject> RainDrop;
     const Template* ThePlayerStat = nullptr;
     std::vector<Ref<PlayerStat>> ThePlayerStats;
+    // Plates made before and switched off, handed out again before a new one is made.
+    std::vector<Ref<PlayerStat>> SparePlayerStats;
     Ref<Transform> PlayerStatSpawnPos;
     const Template* LocPointer = nullptr;
     Ref<GameObject> LocPointerParent;
@@ -206,6 +208,10 @@ private:
     void Spawn();
     void AddAllyMarker(Vector3 at);
     void AddAllyPlate(Player& ally);
+    PlayerStat* MakePlate();
+    // Makes plates, switched off, until `count` exist: whichever team the camera comes to
+    // follow, its plates are ready.
+    void SparePlates(int count);
     // Restarts a popup's animation and shows it; its text is the popup's first text.
     eng::Text* OpenPopupObject(GameObject* popup);
     void TouchSetup();

@@ -40,18 +40,49 @@ void GameManager::SpawnPlayerElimSow(const std::string& Killer, const std::strin
     if (TheP && !TheP->IsNpc && !IsTutorial) OpenPopup();
 }
 
-void GameManager::AddAllyPlate(Player& ally) {
-    if (!ThePlayerStat || !*ThePlayerStat || !PlayerStatSpawnPos) return;
+PlayerStat* GameManager::MakePlate() {
+    if (!ThePlayerStat || !*ThePlayerStat || !PlayerStatSpawnPos) return nullptr;
     Transform& at = *PlayerStatSpawnPos;
     GameObject& go = scene().Instantiate(*ThePlayerStat, at.position(), Quaternion{1, 0, 0, 0}, &at);
-    PlayerStat* plate = go.GetComponent<PlayerStat>();
+    return go.GetComponent<PlayerStat>();
+}
+
+void GameManager::AddAllyPlate(Player& ally) {
+    PlayerStat* plate = nullptr;
+    while (!plate && !SparePlayerStats.empty()) {
+        plate = SparePlayerStats.back().Get();
+        SparePlayerStats.pop_back();
+    }
+    if (!plate) plate = MakePlate();
+    if (!plate) return;
+    plate->gameObject().SetActive(true);
+    plate->Over = ally;
     ally.ThePlayerStat = plate;
-    if (plate) ThePlayerStats.emplace_back(plate);
+    ThePlayerStats.emplace_back(plate);
+}
+
+void GameManager::SparePlates(int count) {
+    ThePlayerStats.reserve(count);
+    SparePlayerStats.reserve(count);
+    for (int made = static_cast<int>(ThePlayerStats.size() + SparePlayerStats.size()); made < count; ++made) {
+        PlayerStat* plate = MakePlate();
+        if (!plate) return;
+        plate->gameObject().SetActive(false);
+        SparePlayerStats.emplace_back(plate);
+    }
 }
 
 void GameManager::RefreshStats() {
-    for (const Ref<PlayerStat>& plate : ThePlayerStats)
-        if (PlayerStat* p = plate.Get()) scene().Destroy(p->gameObject());
+    // The plates are handed back and out again, not made anew: this runs at every elimination
+    // and at every change of whom the camera follows, and a plate is a hundred allocations.
+    for (const Ref<PlayerStat>& ref : ThePlayerStats) {
+        PlayerStat* plate = ref.Get();
+        if (!plate) continue;
+        if (Player* was = plate->Over.Get(); was && was->ThePlayerStat.Get() == plate) was->ThePlayerStat.Reset();
+        plate->Over.Reset();
+        plate->gameObject().SetActive(false);
+        SparePlayerStats.push_back(ref);
+    }
     ThePlayerStats.clear();
     Player* followed = TheP.Get();
     if (!followed) return;

@@ -14,9 +14,15 @@ void GameManager::Spawn() {
     Scene& s = scene();
 
     if (!IsTutorial) {
-        // The loot disc is centred on the world origin, not on the storm.
+        // The loot disc is centred on the world origin, not on the storm. The weapons are spread
+        // evenly over it, along a sunflower's spiral turned at random, each nudged at random
+        // within its share of the disc: wherever a player lands a gun is a short walk away, and
+        // no more of them are in view than at random.
+        const float turn = Random().Range(0.0f, 6.2831853f);
+        const float share = 1.0f / std::sqrt(static_cast<float>(std::max(MaxWeapons, 1)));
         for (int i = 0; i < MaxWeapons && !Weapons.empty(); ++i) {
-            const Vector2 u = Random().insideUnitCircle();
+            const float r = std::sqrt((i + 0.5f) / MaxWeapons), a = turn + i * 2.39996323f;
+            const Vector2 u = Vector2{r * std::cos(a), r * std::sin(a)} + Random().insideUnitCircle() * (0.5f * share);
             const Template* t = Weapons[Random().Range(0, static_cast<int>(Weapons.size()))];
             s.Instantiate(*t, {u.x * R, 50.0f, u.y * R}, Quaternion{1, 0, 0, 0});
         }
@@ -75,6 +81,8 @@ void GameManager::Spawn() {
             p->Team = i + 1;
         }
     }
+    // Whoever the camera comes to follow, a plate for each of its allies is ready.
+    if (!IsTutorial) SparePlates(MaxPlayers - 1);
 }
 
 void GameManager::AddAllyMarker(Vector3 at) {

@@ -21,6 +21,8 @@ public:
     Ref<eng::Slider> ShieldSlider;
     Ref<eng::Text> NameText;
     Ref<GameObject> EnemyObj;
+    // The combatant the plate is over while it is handed out.
+    Ref<Player> Over;
 
     void UpdateDetails(const Player& TheP, int StartTeam, int currentTeam);
 

@@ -5,6 +5,7 @@
 #include "platform/animation/Cloth.h"
 #include "platform/animation/ClothCapsuleCollider.h"
 #include "platform/animation/ClothSphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -44,7 +45,10 @@ void IKControl::OnAnimatorIK(int) {
 }
 
 void IKControl::Thud() {
-    if (Player* p = owner_.Get()) Show(p->ThudParticles, true);
+    Player* p = owner_.Get();
+    if (!p || !p->ThudParticles) return;
+    Show(p->ThudParticles, true);
+    if (eng::ParticleSystem* dust = p->ThudParticles->GetComponent<eng::ParticleSystem>()) dust->Play();
 }
 
 void IKControl::SwitchClothes(bool on) {

@@ -203,7 +203,9 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     thud.duration = 0.3f;
     thud.rateOverTime = 60;
     thud.transform().SetLocalRotation(Euler(-90, 0, 0));
-    thud.gameObject().SetActive(false);
+    // Awake (and its particles' room made) now, idle until the fall's thud plays it: woken
+    // only then, a falling body's dust was an allocation just after every elimination.
+    thud.playOnAwake = false;
     p.ThudParticles = thud.gameObject();
 
     if (npc) {

@@ -7,6 +7,7 @@
 #include "content/menu/SettingsPanel.h"
 #include "content/match/DamageVignette.h"
 #include "content/match/LobbyTitle.h"
+#include "content/match/LootLabels.h"
 #include "content/match/MatchSummary.h"
 #include "content/match/Minimap.h"
 #include "content/match/HitMarker.h"
@@ -71,12 +72,20 @@ constexpr Vector2 kStormSize{480, 72};
 Vector2 StormAt(const Frame& f) {
     return f.portrait ? Vector2{f.margin, -(f.margin + 3 * kRowStep)} : Vector2{0, -f.margin};
 }
+// The kill feed's rows, and how many of the newest are kept clear of everything else.
+constexpr float kFeedRowStep = 46 + 8;
+constexpr int kFeedRowsKeptClear = 3;
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
 // The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
 // upright they come under the map.
 float SpectatingY(const Frame& f) { return f.portrait ? -(f.margin + kRowStep + MapSide(f) + 16) : -176.0f; }
 float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
+// The settings button: beside the map's place in the top right; upright, under the counters.
+constexpr float kSettingsSide = 96;
+Vector2 SettingsAt(const Frame& f) {
+    return {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin};
+}
 
 Frame FrameFor(const eng::Screen& screen, bool handheld) {
     const float scale = eng::CanvasScaler{}.ScaleFor(screen.width, screen.height);
@@ -116,6 +125,16 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     HitMarker& marker = mark.gameObject().AddComponent<HitMarker>();
     marker.TheMan = t.manager;
     marker.Mark = mark;
+
+    // The names of the loot lying near the player, under the HUD's own panels.
+    LootLabels& loot = ui.AddComponent<LootLabels>();
+    loot.TheMan = t.manager;
+    for (int i = 0; i < LootLabels::kTags; ++i) {
+        eng::Image& box = Panel(ui, "LootTag" + std::to_string(i), kCentre, {250, 44}, {0, 0}, kPanel, art.frame);
+        box.raycastTarget = false;
+        loot.Tags[i] = {box, Label(box.gameObject(), "Name", "", kCentre, {238, 44}, {0, 0}, 26)};
+        box.gameObject().SetActive(false);
+    }
 
     const float x0 = f.margin, step = kCounterW + kCounterGap;
     m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
@@ -180,6 +199,20 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     frame.gameObject().SetActive(false);
 
     BuildFeedHud(ui, m);
+    // The kill feed down the left edge under the counters, and the banners of the player's own
+    // eliminations at the top centre, clear of the feed's newest rows; upright, where the storm
+    // panel and the map take the top, the feed comes under the map and the banners under it.
+    auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    auto* banners = m.PlayerElimHolder ? m.PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!feed || !banners) return;
+    const float feedTop = f.portrait ? f.margin + kRowStep + MapSide(f) + 16 : f.margin + 3 * kRowStep + 10;
+    feed->SetAnchoredPosition({f.margin, -feedTop});
+    if (f.portrait) {
+        banners->SetAnchoredPosition({0, -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 16)});
+    } else {
+        const float feedRight = f.margin + feed->sizeDelta.x + 16, bannerLeft = 0.5f * (f.w - banners->sizeDelta.x);
+        banners->SetAnchoredPosition({std::max(0.0f, feedRight - bannerLeft), banners->anchoredPosition().y});
+    }
 }
 
 // One button per slot along the bottom edge: the weapon's icon, its ammunition icon and
@@ -266,9 +299,18 @@ void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& a
 void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     GameObject& lobby = Fill(root, "LobbyUI");
     t.manager->LobbyUI = lobby;
-    const float panelW = std::min(1560.0f, f.w - 2 * f.margin);
+    // Top centre and clear of the settings button: narrower where the button leaves room enough
+    // at its left, under it where it does not (an upright screen).
+    const Vector2 settings = SettingsAt(f);
+    const float room = 2.0f * (f.w + settings.x - kSettingsSide - 16.0f - 0.5f * f.w);
+    float widest = f.w - 2 * f.margin, top = f.margin;
+    if (room >= 900.0f)
+        widest = std::min(widest, room);
+    else
+        top = -settings.y + kSettingsSide + 12.0f;
+    const float panelW = std::min(1560.0f, widest);
     const float cell = std::min(72.0f, (panelW - 40) / kLobbySlots);
-    eng::Image& box = Panel(lobby, "Waiting", kTop, {panelW, 120 + cell + 22}, {0, -f.margin}, kPanel, art.frame);
+    eng::Image& box = Panel(lobby, "Waiting", kTop, {panelW, 120 + cell + 22}, {0, -top}, kPanel, art.frame);
     Label(box.gameObject(), "Caption", "WAITING FOR PLAYERS", kTop, {panelW - 40, 70}, {0, -14}, f.portrait ? 38 : 44);
     eng::Text& mode = Label(box.gameObject(), "Mode", "", kTop, {panelW - 40, 50}, {0, -78}, 30, kAccent);
     GameObject& holder = Node(box.gameObject(), "Slots", kBottom, {kLobbySlots * cell, cell - 8}, {0, 22});
@@ -285,8 +327,8 @@ void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, c
     GameObject& countdown = Node(lobby, "Countdown", kCentre, {0, 0});
     countdown.GetComponent<eng::RectTransform>()->Stretch();
     cam.CountdownG = countdown;
-    const float headW = std::min(1100.0f, f.w - 2 * f.margin);
-    eng::Image& head = Panel(countdown, "Heading", kTop, {headW, 120}, {0, -f.margin}, kPanel, art.frame);
+    const float headW = std::min(1100.0f, widest);
+    eng::Image& head = Panel(countdown, "Heading", kTop, {headW, 120}, {0, -top}, kPanel, art.frame);
     Label(head.gameObject(), "Caption", "CHOOSE WHERE YOU LAND", kLeft, {headW - 200, 120}, {36, 0},
           f.portrait ? 36 : 48, kInk, TextAnchor::MiddleLeft);
     cam.CounteDownText = Label(head.gameObject(), "Number", "", kRight, {160, 120}, {-30, 0}, 84, kAccent,
@@ -382,17 +424,23 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
 
 // The tutorial's card takes the top strip between the counters and the settings button, above
 // the elimination banners (190 down); the storm's countdowns, which mean nothing while the
-// storm stands still, make way for it. Upright the top is full: the card comes under the kill
-// feed's six rows (from 262 down), still above the player in the middle.
+// storm stands still, make way for it. Upright the top is full: the card takes the banners'
+// place under the kill feed's newest rows and the banners (two at most here, one a bot) come
+// under it, still above the player in the middle.
 void BuildTutorial(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     TutorialPlace place;
     place.handheld = f.handheld;
     const float countersRight = f.margin + 3 * kCounterW + 2 * kCounterGap;
     const float settingsLeft = f.w - (f.margin + MapSide(f) + 16.0f + 96.0f);
-    constexpr float kGap = 16, kBannersTop = 190, kFeedBottom = 262 + 6 * 54;
+    constexpr float kGap = 16, kBannersTop = 190;
     if (f.portrait) {
-        place.blockTop = {0, -(kFeedBottom + kGap)};
+        auto* banners = t.manager->PlayerElimHolder
+                            ? t.manager->PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>()
+                            : nullptr;
+        const float top = banners ? banners->anchoredPosition().y : -kBannersTop;
+        place.blockTop = {0, top};
         place.blockWidth = std::min(760.0f, f.w - 2 * f.margin);
+        if (banners) banners->SetAnchoredPosition({banners->anchoredPosition().x, top - place.blockHeight - kGap});
     } else {
         place.blockTop = {0, -f.margin};
         place.blockWidth = std::min(760.0f, 2 * std::min(0.5f * f.w - countersRight, settingsLeft - 0.5f * f.w) - 2 * kGap);
@@ -429,7 +477,7 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     if (targets.tutorial) BuildTutorial(root, targets, art, f);
     // The settings beside the map in the top right corner, over everything else of the HUD.
     // Upright, the counters take the whole top row and the map and the button come under it.
-    BuildSettingsPanel(root, {-(f.margin + MapSide(f) + 16.0f), f.portrait ? -(f.margin + kRowStep) : -f.margin});
+    BuildSettingsPanel(root, SettingsAt(f));
     AddFrameRateReadouts(root);
     BuildLoading(scene, targets, art);
 }

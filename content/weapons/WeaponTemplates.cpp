@@ -76,11 +76,14 @@ Color RarityTint(const WeaponKind& k) {
     return {0.3f, 0.9f, 0.35f, 1};
 }
 
+Color LootTint(const WeaponKind& k) { return k.consumable ? Color{1, 1, 1, 1} : RarityTint(k); }
+
 namespace {
 
 void BuildWeapon(GameObject& root, const WeaponKind& k, ModelLibrary& lib, const GameAssets& assets) {
     root.layer = kLootLayer;
     game::Weapon& w = root.AddComponent<game::Weapon>();
+    root.AddComponent<LootKind>().kind = &k;
     w.IsProjectile = k.projectile;
     w.Consumable = k.consumable;
     w.IsShield = k.shield;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/weapons/WeaponKinds.h"
+#include "platform/core/Component.h"
 #include "platform/core/Template.h"
 
 namespace content {
@@ -22,5 +23,13 @@ std::vector<eng::Template> WeaponTemplates(ModelLibrary& models, const GameAsset
 
 // The colour of a gun's rarity (its beam's); clear for a drink.
 eng::Color RarityTint(const WeaponKind& k);
+// The colour a pick-up's name is written in: its rarity's, white for a drink.
+eng::Color LootTint(const WeaponKind& k);
+
+// What a weapon was built as, for whatever names it to a player.
+class LootKind : public eng::Component {
+public:
+    const WeaponKind* kind = nullptr;
+};
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/HitMarker.h"
+#include "content/match/LootLabels.h"
 #include "content/weapons/WeaponKinds.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
@@ -30,6 +31,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
@@ -119,8 +121,11 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
 std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
     std::vector<ScreenRect> out;
     for (const char* name : {"Alive", "Kills", "Coins", "TeamNo", "PointsTotal", "StormWarn", "StormShow", "Name",
-                             "Shield", "Health", "Minimap", "ControlsUI/WeaponBar"})
+                             "Shield", "Health", "Minimap", "ControlsUI/WeaponBar", "KillFeed", "Banners"})
         out.push_back(RectOf(Hud(s, std::string("InGameUI/") + name), name));
+    // The feed's three newest rows (46 high, 8 apart) from its top; older ones may run lower.
+    ScreenRect& feed = out[out.size() - 2];
+    feed.min.y = feed.max.y - 3 * 54 * (feed.max.y - feed.min.y) / (6 * 54);
     if (handheld)
         for (const char* stick : {"MoveStick/Base", "AimStick/Base"})
             out.push_back(RectOf(Hud(s, std::string("InGameUI/ControlsUI/Touch/") + stick), stick));
@@ -162,6 +167,21 @@ TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
         const ScreenRect map = RectOf(Hud(m.t.scene(), "InGameUI/Minimap"), "map");
         EXPECT_GT(map.max.x, 0.9f * z.w);
         EXPECT_GT(map.max.y, 0.9f * z.h);
+    }
+}
+
+TEST(MatchHudLayout, TheLobbysPanelsKeepClearOfTheSettingsButtonAtTheThreeSizes) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        m.t.Step();
+        std::vector<ScreenRect> waiting, choosing;
+        for (auto* list : {&waiting, &choosing}) list->push_back(RectOf(Hud(m.t.scene(), "SettingsButton"), "settings"));
+        waiting.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Waiting"), "waiting"));
+        choosing.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Countdown/Heading"), "heading"));
+        choosing.push_back(RectOf(Hud(m.t.scene(), "LobbyUI/Countdown/HintBox"), "hint"));
+        ExpectApartAndOnScreen(waiting, z);
+        ExpectApartAndOnScreen(choosing, z);
     }
 }
 
@@ -509,7 +529,8 @@ TEST(TutorialLayout, TheBlocksAndTheFinishPanelKeepClearOfTheHudAtTheThreeSizes)
         for (const ScreenRect& r : InGameRects(s, z.handheld))
             if (r.name != "StormWarn") hud.push_back(r);
         EXPECT_FALSE(Hud(s, "InGameUI/StormWarn").activeSelf());
-        for (const char* name : {"SettingsButton", "InGameUI/Banners", "InGameUI/KillFeed", "InGameUI/CoinPopup"})
+        // The feed's newest rows and the banners are among the pieces above.
+        for (const char* name : {"SettingsButton", "InGameUI/CoinPopup"})
             hud.push_back(RectOf(Hud(s, name), name));
         const char* blocks[] = {"TakeAGun", "TakeDownTheBots"};
         for (const char* block : blocks) {
@@ -671,4 +692,120 @@ TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
     gun->Engage(m.me().transform());
     m.t.Step();
     EXPECT_FALSE(beam->gameObject().activeInHierarchy());
+}
+
+TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
+    Match m(1280, 720, false);
+    m.Land();
+    const auto& tags = Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>()->Tags;
+    const content::LootLabels& labels = *Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>();
+    auto tagOf = [&](const game::Weapon* w) -> int {
+        for (int i = 0; i < content::LootLabels::kTags; ++i)
+            if (labels.Named(i) == w && tags[i].box->gameObject().activeInHierarchy()) return i;
+        return -1;
+    };
+    // Every lying thing far off but one beside the player and one 30 m away.
+    std::vector<game::Weapon*> lying;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Engaged) {
+            lying.push_back(w.Get());
+            w->transform().SetPosition({400.0f, 0.0f, 400.0f});
+        }
+    ASSERT_GE(lying.size(), 3u);
+    const Vector3 me = m.me().transform().position();
+    game::Weapon& near = *lying[0];
+    game::Weapon& far = *lying[1];
+    near.transform().SetPosition(me + Vector3{3.0f, 0.0f, -2.0f});
+    far.transform().SetPosition(me + Vector3{30.0f, 0.0f, 0.0f});
+    m.t.Step();
+    const int tag = tagOf(&near);
+    ASSERT_GE(tag, 0);
+    EXPECT_EQ(tagOf(&far), -1);
+    const content::WeaponKind& kind = *near.GetComponent<content::LootKind>()->kind;
+    EXPECT_EQ(tags[tag].name->text(), kind.name);
+    EXPECT_EQ(PackColor(tags[tag].name->color), PackColor(content::LootTint(kind)));
+    const Vector3 at = m.eye().WorldToScreenPoint(near.transform().position() + Vector3{0, labels.Lift, 0});
+    EXPECT_NEAR(tags[tag].box->transform().position().x, at.x, 2.0f);
+    EXPECT_NEAR(tags[tag].box->transform().position().y, at.y, 2.0f);
+    // Readable at 720 lines: at least 16 pixels of text.
+    Vector3 corners[4];
+    tags[tag].name->gameObject().GetComponent<RectTransform>()->GetWorldCorners(corners);
+    EXPECT_GE(tags[tag].name->fontSize * (corners[2].y - corners[0].y) / 44.0f, 16.0f);
+
+    // Two lying on the same spot: two tags, one over the other, not on top of each other.
+    far.transform().SetPosition(near.transform().position() + Vector3{0.2f, 0.0f, 0.0f});
+    m.t.Step();
+    const int a = tagOf(&near), b = tagOf(&far);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_GT(std::abs(tags[a].box->transform().position().y - tags[b].box->transform().position().y), 20.0f);
+
+    // Taken, its tag goes.
+    near.Engage(m.me().transform());
+    m.t.Step();
+    EXPECT_EQ(tagOf(&near), -1);
+}
+
+TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {
+    Match m(1280, 720, false);
+    m.Land();
+    m.t.Step(30 * 5);  // the last guns down from the sky
+    std::vector<Vector3> guns;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged && w->NotTaken && w->NotTaken->activeSelf())
+            guns.push_back(w->transform().position());
+    ASSERT_FALSE(guns.empty());
+    // Every spot of dry land inside the first safe zone, on a 15 m grid.
+    const float R = m.man->TheCircle->RadiusTarget;
+    float worst = 0.0f;
+    int spots = 0;
+    for (float x = -R; x <= R; x += 15.0f)
+        for (float z = -R; z <= R; z += 15.0f) {
+            RaycastHit hit;
+            // Nothing solid lies under the sea: a ray that hits something came down on the island.
+            if (x * x + z * z > R * R || !m.me().Physics().Raycast({x, 200.0f, z}, {0, -1, 0}, hit)) continue;
+            float nearest = 1e9f;
+            for (const Vector3& g : guns) nearest = std::min(nearest, glm::distance(Vector2{g.x, g.z}, Vector2{x, z}));
+            worst = std::max(worst, nearest);
+            ++spots;
+        }
+    ASSERT_GT(spots, 50);
+    // 100 m: under twenty seconds at a run, and its beam seen from the spot.
+    EXPECT_LE(worst, 100.0f) << guns.size() << " guns lying, " << spots << " spots";
+}
+
+TEST(MatchCamera, InsideOneOfTheTownsHousesItsWallsAndRoofFadeForThePlayer) {
+    Match m(1280, 720, false);
+    m.Land();
+    game::MCamera& cam = m.cam();
+    // Somewhere in the town where a house stands between the camera and the player's chest.
+    auto blocker = [&](RaycastHit& hit) {
+        const Vector3 eye = m.eye().transform().position();
+        const Vector3 chest = m.me().transform().position() + Vector3{0, 1.2f, 0};
+        return m.me().Physics().Raycast(eye, glm::normalize(chest - eye), hit, glm::distance(eye, chest) - 0.6f) &&
+               hit.gameObject && (hit.gameObject->name == "Wall" || hit.gameObject->name == "Roof") &&
+               hit.gameObject->GetComponent<MeshRenderer>();
+    };
+    RaycastHit hit;
+    bool found = false;
+    for (float r = 8.0f; r < 60.0f && !found; r += 2.0f)
+        for (int k = 0; k < 24 && !found; ++k) {
+            const float a = k * 6.2831853f / 24;
+            RaycastHit ground;
+            const Vector3 top{r * std::sin(a), 30.0f, r * std::cos(a)};
+            // On the floor (a ray from above meets a roof first, so look up from below the floor).
+            if (m.me().Physics().Raycast(top - Vector3{0, 29.5f, 0}, {0, 1, 0}, ground, 6.0f) == false) continue;
+            m.Put(m.me(), {top.x, 0.05f, top.z});
+            cam.StartGame();
+            m.t.Step();
+            found = blocker(hit);
+        }
+    ASSERT_TRUE(found) << "no house stood between the camera and the player anywhere in the town";
+    GameObject& wall = *hit.gameObject;
+    m.t.Step(30);
+    EXPECT_LT(cam.Opacity(wall), 0.5f) << wall.name;
+    // Out of the house and away: it stands solid again.
+    m.Put(m.me(), m.me().transform().position() + Vector3{120.0f, 0.0f, 0.0f});
+    m.t.Step(45);
+    EXPECT_EQ(cam.Opacity(wall), 1.0f) << wall.name;
 }

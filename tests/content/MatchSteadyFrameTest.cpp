@@ -4,7 +4,11 @@
 // (the storm's ticks, the bots' checks, the pods and clouds going, the reach checks of loot).
 // An elimination is an event, not a steady frame (it adds a row to the feed, drops loot): so
 // the bots are one team here, and the human, their only enemy, stands far off. A take is an
-// event too, and frames with one are not counted.
+// event too, and frames with one are not counted. Bots that find guns soon enough may still
+// come for the human: the frame he falls in is an event, but every frame after it counts,
+// with the camera on a bot and a plate over each of its eighteen allies. Two seconds after his
+// fall an interstitial covers the screen and the next one is fetched: those frames are the ad's
+// events, not the match's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +16,9 @@
 
 #include "combatants/Player.h"
 #include "match/GameManager.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/HouseAdNetwork.h"
+#include "services/GAds.h"
 #include "weapons/Weapon.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LandedMatch.h"
@@ -34,11 +41,17 @@ struct SteadyMatch {
     }
     // What changes when loot changes hands: a take wakes the item's effect and registers what
     // was taken, as an elimination drops what was held. Those frames are events.
-    std::array<size_t, 5> Loot() const {
+    std::array<size_t, 9> Loot() {
         size_t engaged = 0, carried = 0;
         for (const eng::Ref<game::Weapon>& w : man->TheWeapons) engaged += w && w->Engaged ? 1 : 0;
         for (const eng::Ref<game::Player>& p : man->ThePlayers) carried += p ? p->TheAmmos.size() : 0;
-        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried};
+        // An ad shown, or the next one loaded.
+        const auto& showing = t.engine().Service<eng::Advertising>().house()->showing();
+        const game::GAds* ads = man->GetComponent<game::GAds>();
+        const auto loaded = [](const auto& ad) -> size_t { return ad && ad->IsLoaded() ? 1 : 0; };
+        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried,
+                man->ThePlayers.size(), showing ? static_cast<size_t>(showing->serial) + 1 : 0,
+                ads ? loaded(ads->interstitial) : 0, ads ? loaded(ads->rewardedAd) : 0};
     }
 };
 
@@ -59,8 +72,8 @@ TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
         else
             steady += frame.count();
     }
-    EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take";
-    EXPECT_EQ(m.man->ThePlayers.size(), 20u);
+    EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take or an elimination";
+    EXPECT_GE(m.man->ThePlayers.size(), 19u) << "more than the human fell: the bots were not one team";
 }
 
 TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {

@@ -2,6 +2,8 @@
 // small match with the game's own templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/match/FeedFixture.h"
 
 namespace matchtest {
@@ -198,10 +200,16 @@ TEST(AllyPlates, PlatesAreRebuiltAtEachEliminationAndMarkAnotherTeamWhenItIsFoll
     Squads m;
     std::vector<Player*> allies = m.Team(3);
     Player& enemy = *m.Team(7)[0];
+    // The plates made at the start are handed out again: a rebuild makes none.
+    std::vector<PlayerStat*> made;
+    for (const auto* list : {&m.man->ThePlayerStats, &m.man->SparePlayerStats})
+        for (const Ref<PlayerStat>& plate : *list) made.push_back(plate.Get());
+    auto known = [&](const Ref<PlayerStat>& plate) { return std::count(made.begin(), made.end(), plate.Get()) == 1; };
     Match::Hit(*allies[0], &enemy, 150);
     m.Step();  // the old plates go at the end of the frame
     EXPECT_EQ(m.man->ThePlayerStats.size(), 2u);
     EXPECT_FALSE(allies[0]->ThePlayerStat);
+    for (const Ref<PlayerStat>& plate : m.man->ThePlayerStats) EXPECT_TRUE(known(plate));
     // The whole team falls: the camera follows the killer, whose allies' plates carry the mark.
     Match::Hit(*allies[1], &enemy, 150);
     Match::Hit(*allies[2], &enemy, 150);
@@ -212,6 +220,8 @@ TEST(AllyPlates, PlatesAreRebuiltAtEachEliminationAndMarkAnotherTeamWhenItIsFoll
     for (Player* e : m.Team(7)) {
         if (e == &enemy) continue;
         ASSERT_TRUE(e->ThePlayerStat);
+        EXPECT_TRUE(known(e->ThePlayerStat));
+        EXPECT_TRUE(e->ThePlayerStat->gameObject().activeSelf());
         EXPECT_TRUE(e->ThePlayerStat->EnemyObj->activeSelf());
     }
 }
