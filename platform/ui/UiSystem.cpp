@@ -229,7 +229,9 @@ void UiSystem::Render(Scene& scene) {
     if (auto* field = dynamic_cast<InputField*>(focus_.Get()))
         if (Input* input = engine_.FindService<Input>()) field->ProcessTyped(input->inputString());
     // A callback may have switched a canvas off (it left the list) or on (it joined it).
-    for (size_t i = 0; i < canvases_.size(); ++i) Draw(*canvases_[i]);
+    // Nobody watching: the canvases are laid out and answer pointers, but nothing is drawn.
+    if (engine_.watched())
+        for (size_t i = 0; i < canvases_.size(); ++i) Draw(*canvases_[i]);
 
     overlay_.Begin(engine_.screen().width, engine_.screen().height);
     scene.ForEachOnGUI([this](Behaviour& b) { b.OnGUI(overlay_); });
