@@ -209,9 +209,11 @@ bool CharacterController::Move(Vector3 delta) {
         world.updateSingleAabb(&self);
     };
 
-    // Out of anything we were pushed into (a door closing on us, a teleport into a wall).
+    // Out of anything we were pushed into (a door closing on us, a teleport into a wall). The
+    // contact test reads only our pose; the broadphase hears where we are once, at the end.
     for (int i = 0; i < kRecoverIterations; ++i) {
-        placeAt(p);
+        pose.setOrigin(p);
+        self.setWorldTransform(pose);
         MoverOverlap o;
         o.self = &self;
         o.owner = &gameObject();
