@@ -29,6 +29,7 @@ constexpr int kMaxMoversInWay = 32;
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject* self;
     const GameObject* owner;
+    const btCollisionObject* plane = nullptr;  // the flat ground, worked out apart
     btVector3 dir;
     mutable std::array<MoverInWay, kMaxMoversInWay> movers;
     mutable int moverCount = 0;
@@ -36,7 +37,7 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), self(s), owner(o), dir((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == self) return false;
+        if (o == self || o == plane) return false;
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
         if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return false;
         if (b->controller && moverCount < kMaxMoversInWay) {
@@ -72,12 +73,13 @@ struct MoverProbe : btCollisionWorld::ClosestRayResultCallback {
 struct MoverOverlap : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
     const GameObject* owner;
+    const btCollisionObject* plane = nullptr;
     btVector3 push{0, 0, 0};
     float deepest = 0.0f;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
-        return o != self && b && !b->trigger && b->group != kGroupDynamic && &b->collider->gameObject() != owner;
+        return o != self && o != plane && b && !b->trigger && b->group != kGroupDynamic && &b->collider->gameObject() != owner;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -201,6 +203,21 @@ bool CharacterController::Move(Vector3 delta) {
     btVector3 p = ToBt(start);
     bool touched = false;
 
+    // Over the open flat ground its plane stands in for its triangles: the same contacts,
+    // without Bullet's tests against them. Only when the whole move, with room for being
+    // pushed about, stays over the top, and we are not below it.
+    const PhysicsWorld::FlatGround& flat = Physics().flatGround();
+    const btCollisionObject* plane = nullptr;
+    {
+        const Collider* g = flat.collider.Get();
+        const PhysicsBody* gb = g ? g->body() : nullptr;
+        const Vector3 h{delta.x, 0.0f, delta.z};
+        constexpr float kRoom = 2.0f;
+        if (gb && flat.inside && start.y - halfHeight >= flat.height - 0.5f * capsuleRadius &&
+            flat.inside({start.x, start.z}, capsuleRadius + glm::length(h) + kRoom))
+            plane = gb->object.get();
+    }
+
     btTransform pose;
     pose.setIdentity();
     auto placeAt = [&](const btVector3& at) {
@@ -217,7 +234,12 @@ bool CharacterController::Move(Vector3 delta) {
         MoverOverlap o;
         o.self = &self;
         o.owner = &gameObject();
+        o.plane = plane;
         world.contactTest(&self, o);
+        if (const float d = p.y() - halfHeight - flat.height; plane && d < 0.0f && d <= o.deepest) {
+            o.deepest = d;
+            o.push = btVector3(0, -d, 0);
+        }
         if (o.deepest >= -kTiny) break;
         p += o.push;
         touched = true;
@@ -245,9 +267,22 @@ bool CharacterController::Move(Vector3 delta) {
         from.setOrigin(at + offset);
         to.setOrigin(target + offset);
         MoverSweep cb(&self, &gameObject(), at, target);
+        cb.plane = plane;
         world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
         float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
         btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
+        // The plane: only a move down into it meets it (along it or away we slide or leave),
+        // where the capsule's lowest point reaches it; already on it, at once.
+        if (plane && move.y() < -kTiny * len) {
+            const float above = at.y() - halfHeight - flat.height;
+            const float f = std::max(above, 0.0f) / -move.y();
+            if (f <= 1.0f && f < fraction) {
+                fraction = f;
+                normal = btVector3(0, 1, 0);
+                point = at + move * f;
+                point.setY(flat.height);
+            }
+        }
         for (int i = 0; i < cb.moverCount; ++i) {
             float f;
             btVector3 n, q;
