@@ -14,6 +14,8 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr float kTiny = 1e-5f;
+// How far a move over open ground may be pushed out of others and still count as open.
+constexpr float kPushRoom = 0.5f;
 
 // Another mover met on the way: upright capsules both, so the sweep against it is worked out
 // exactly (Bullet's general convex cast is many times dearer, and crowds are common).
@@ -22,6 +24,11 @@ struct MoverInWay {
     float halfSegment, radius;
 };
 constexpr int kMaxMoversInWay = 32;
+
+MoverInWay InWay(const btCollisionObject& o, const CharacterController& c) {
+    const float r = std::max(c.radius, 1e-3f);
+    return {o.getWorldTransform().getOrigin(), std::max(c.height * 0.5f - r, 0.0f), r};
+}
 
 // The nearest solid a mover's capsule meets: static and kinematic geometry, swept by Bullet;
 // other movers are gathered for the exact test; triggers, dynamic bodies and the mover's own
@@ -41,9 +48,7 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
         if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return false;
         if (b->controller && moverCount < kMaxMoversInWay) {
-            const float r = std::max(b->controller->radius, 1e-3f);
-            movers[moverCount++] = {o->getWorldTransform().getOrigin(),
-                                    std::max(b->controller->height * 0.5f - r, 0.0f), r};
+            movers[moverCount++] = InWay(*o, *b->controller);
             return false;
         }
         return true;
@@ -54,6 +59,29 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         // Surfaces we slide along or leave do not stop us.
         if (n.dot(dir) > -kTiny) return 1.0f;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+// What stands near a move over the flat ground: other movers (gathered), or anything else
+// solid, which calls for Bullet's tests after all.
+struct MoverNeighbours : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    const GameObject* owner;
+    const btCollisionObject* plane;
+    std::array<MoverInWay, kMaxMoversInWay> movers;
+    int moverCount = 0;
+    bool solid = false;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == self || o == plane) return true;
+        auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
+        if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return true;
+        if (b->controller && moverCount < kMaxMoversInWay) {
+            movers[moverCount++] = InWay(*o, *b->controller);
+            return true;
+        }
+        solid = true;
+        return false;
     }
 };
 
@@ -217,6 +245,23 @@ bool CharacterController::Move(Vector3 delta) {
             flat.inside({start.x, start.z}, capsuleRadius + glm::length(h) + kRoom))
             plane = gb->object.get();
     }
+    // With nothing but other movers near, Bullet is not asked at all: the plane and the
+    // movers' upright capsules are worked out exactly here.
+    MoverNeighbours near;
+    near.self = &self;
+    near.owner = &gameObject();
+    near.plane = plane;
+    bool clear = false;
+    if (plane) {
+        const float across = capsuleRadius + std::sqrt(delta.x * delta.x + delta.z * delta.z) + skin + kPushRoom;
+        const btVector3 lo = p - btVector3(across, halfHeight + std::max(-delta.y, 0.0f) + stepOffset + skin + kPushRoom, across);
+        const btVector3 hi = p + btVector3(across, halfHeight + std::max(delta.y, 0.0f) + stepOffset + skin + kPushRoom, across);
+        world.getBroadphase()->aabbTest(lo, hi, near);
+        clear = !near.solid && near.moverCount < kMaxMoversInWay;
+        btVector3 unused;
+        for (int i = 0; i < near.moverCount && clear; ++i)
+            clear = AxisDistance(p, capsuleHalf, near.movers[i].centre, near.movers[i].halfSegment, unused) > kTiny;
+    }
 
     btTransform pose;
     pose.setIdentity();
@@ -235,15 +280,26 @@ bool CharacterController::Move(Vector3 delta) {
         o.self = &self;
         o.owner = &gameObject();
         o.plane = plane;
-        world.contactTest(&self, o);
+        if (!clear) world.contactTest(&self, o);
         if (const float d = p.y() - halfHeight - flat.height; plane && d < 0.0f && d <= o.deepest) {
             o.deepest = d;
             o.push = btVector3(0, -d, 0);
+        }
+        for (int k = 0; clear && k < near.moverCount; ++k) {
+            const MoverInWay& m = near.movers[k];
+            btVector3 away;
+            const float d = AxisDistance(p, capsuleHalf, m.centre, m.halfSegment, away) - capsuleRadius - m.radius;
+            if (d < 0.0f && d <= o.deepest) {
+                o.deepest = d;
+                o.push = away.normalized() * -d;
+            }
         }
         if (o.deepest >= -kTiny) break;
         p += o.push;
         touched = true;
     }
+    // Pushed farther than the neighbours were looked for: Bullet after all.
+    if (clear && (p - ToBt(start)).length2() > 0.25f * kPushRoom * kPushRoom) clear = false;
 
     // Sweeps the capsule toward `target`; stops `skin` short of what it meets.
     struct Hit {
@@ -268,7 +324,12 @@ bool CharacterController::Move(Vector3 delta) {
         to.setOrigin(target + offset);
         MoverSweep cb(&self, &gameObject(), at, target);
         cb.plane = plane;
-        world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
+        if (clear) {
+            std::copy_n(near.movers.begin(), near.moverCount, cb.movers.begin());
+            cb.moverCount = near.moverCount;
+        } else {
+            world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
+        }
         float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
         btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
         // The plane: only a move down into it meets it (along it or away we slide or leave),

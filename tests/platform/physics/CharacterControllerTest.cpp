@@ -185,8 +185,8 @@ TEST_F(MoverTest, DisabledMoverNeitherMovesNorBlocks) {
 }
 
 // A level ground given as flat moves its movers as its triangles did: falling onto it, sunk
-// into it, walking about, into a wall, up a ramp and a step, past another mover, and off its
-// edge where it stops being flat.
+// into it, walking about, past another mover and out of one put into it, into a wall, up a
+// ramp and a step, and off its edge where it stops being flat.
 TEST(FlatGroundTest, MovesAsWithItsTriangles) {
     struct Frame {
         Vector3 at;
@@ -247,6 +247,8 @@ TEST(FlatGroundTest, MovesAsWithItsTriangles) {
         walk({3, 0, 3}, 30);      // past the other one and along the wall
         cc.transform().SetPosition({0, -0.3f, 0});
         walk({0, 0, 0}, 5);       // sunk in, pushed out
+        other.transform().SetPosition(cc.transform().position() + Vector3{0.6f, 0.2f, 0.1f});
+        walk({0, 0, 0}, 5);       // the other one put half into it: they part
         walk({-3, 0, -3}, 40);    // onto the step
         walk({4, 0, -1}, 30);     // over to the ramp
         walk({0, 0, 3}, 30);      // up it
