@@ -24,7 +24,7 @@ void AnimationSystem::AfterRoutines() {
     for (size_t i = 0; i < animators; ++i) {
         Animator* a = animators_[i];
         if (!a->isActiveAndEnabled()) continue;
-        a->UpdateAnimation(dt);
+        a->UpdateAnimation(dt, watched || !a->bonesOnlyShow);
         if (watched) a->RunIK();
     }
     if (!watched) return;

@@ -2,8 +2,8 @@
 // The scene service that runs frame step 6 for animation: every active, enabled Animator is
 // posed (with its root motion, events and state hooks) and then given its IK pass, in the order
 // the animators woke; then every active, enabled Cloth steps. Animators and cloths join when
-// they wake and leave when destroyed. In a run nobody watches only the posing runs: the IK pass
-// and cloth only change how a body looks.
+// they wake and leave when destroyed. In a run nobody watches the IK pass and cloth are left
+// out, and bones that only show are not written: they only change how a body looks.
 #include <vector>
 
 #include "platform/core/Services.h"
