@@ -222,8 +222,17 @@ void UiSystem::Draw(Canvas& canvas) {
     }
 }
 
+bool UiSystem::PointersBusy() const {
+    for (const PointerSlot& s : pointers_)
+        if (s.active) return true;
+    const Input* input = engine_.FindService<Input>();
+    return input && (input->GetMouseButton(0) || input->GetMouseButtonDown(0) || input->GetMouseButtonUp(0) ||
+                     !input->touches().empty());
+}
+
 void UiSystem::Render(Scene& scene) {
-    CollectAll();
+    // Nobody watching and no pointer to answer: the canvases keep last frame's layout.
+    if (engine_.watched() || PointersBusy()) CollectAll();
     overlay_.ClearReleases();
     ProcessPointers();
     if (auto* field = dynamic_cast<InputField*>(focus_.Get()))
