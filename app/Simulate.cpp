@@ -159,6 +159,7 @@ public:
         config.seed = plan.seed;
         config.prefs = eng::PrefStore::InMemory();
         config.headless = true;
+        config.watched = false;
         engine_ = std::make_unique<eng::Engine>(std::move(config));
         eng::Engine& e = *engine_;
         e.prefs().SetInt("Tutorial", 1);

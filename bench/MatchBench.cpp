@@ -1,6 +1,7 @@
 // One frame of a match, headless: 20 and 100 combatants on the island, inside the storm or all
 // outside it (taking its ticks), then fighting, with the allocations per frame; and a whole
-// match played by itself.
+// match played by itself. The frames are measured watched (the HUD drawn, bodies posed and
+// bent by IK, as under a window) and unwatched (as --simulate plays them).
 #include <stdexcept>
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@ void BM_MatchFrame(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     const bool outside = state.range(1) != 0;
     testsupport::TestEngine t(5);
+    t.engine().SetWatched(state.range(2) != 0);
     t.prefs().SetInt("Tutorial", 1);
     content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-match", eng::SceneBuilder([players](eng::Scene& s) {
@@ -56,7 +58,10 @@ void BM_MatchFrame(benchmark::State& state) {
         static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["combatants"] = static_cast<double>(man.ThePlayers.size());
 }
-BENCHMARK(BM_MatchFrame)->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrame)
+    ->ArgNames({"players", "outside", "watched"})
+    ->ArgsProduct({{20, 100}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Every combatant holds an assault rifle and fires as fast as it can, every frame.
 void BM_EveryoneFiring(benchmark::State& state) {
@@ -85,6 +90,7 @@ BENCHMARK(BM_EveryoneFiring)->Unit(benchmark::kMicrosecond);
 void BM_BotsFighting(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
+    t.engine().SetWatched(state.range(1) != 0);
     t.prefs().SetInt("Tutorial", 1);
     content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-brawl", eng::SceneBuilder([players](eng::Scene& s) {
@@ -118,7 +124,11 @@ void BM_BotsFighting(benchmark::State& state) {
     for (const eng::Ref<game::Player>& p : man.ThePlayers) fighting += p && p->Priority == 4 ? 1 : 0;
     state.counters["fighting"] = fighting;
 }
-BENCHMARK(BM_BotsFighting)->Arg(20)->Arg(100)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotsFighting)
+    ->ArgNames({"players", "watched"})
+    ->ArgsProduct({{20, 100}, {1, 0}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole solo match of 20 played by itself, headless, as --simulate plays it (one match on
 // this thread): game seconds a wall second, and wall seconds a match.

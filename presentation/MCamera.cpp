@@ -83,7 +83,8 @@ void MCamera::LateUpdate() {
         }
         ShowCamera(MapCam, p->Landed && Prefs().GetInt("ScreenshotPicCanvas") == 0);
         ShowCamera(LobbyCam, false);
-        ObjDetect();
+        // Walls fade out of the camera's way only for someone looking through it.
+        if (engine().watched()) ObjDetect();
         return;
     }
 

@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr int kCoins = 20;
+// Far below the sea floor: nothing there is ever seen.
+constexpr float kOutOfWorld = -50.0f;
 
 float ExpiryOf(const GameObject& go) {
     if (const Bullet* b = go.GetComponent<Bullet>()) return b->Timestamp;
@@ -58,6 +60,11 @@ void BulletPool::Start() {
 void BulletPool::ManualUpdate() {
     for (const Ref<Coin>& entry : coins_)
         if (Coin* c = entry.Get(); c && c->gameObject().activeSelf()) c->ManualUpdate();
+    // A case that slipped through the ground would fall for the rest of the match, a body
+    // the physics steps and sweeps every step; down there it goes back to the pool.
+    for (const Ref<GameObject>& entry : TheBulletsCase)
+        if (GameObject* go = entry.Get(); go && go->activeSelf() && go->transform().position().y < kOutOfWorld)
+            go->SetActive(false);
 }
 
 GameObject* BulletPool::GetCoins() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "content/island/FacetedMesh.h"
 #include "platform/core/Mathf.h"
 
@@ -52,6 +54,29 @@ void Stitch(const Ring& inner, const Ring& outer, Emit&& emit) {
 Vector3 OnRing(float angle, float radius, float y) { return {radius * std::sin(angle), y, radius * std::cos(angle)}; }
 
 }  // namespace
+
+std::function<bool(eng::Vector2, float)> GroundTopHolds(const IslandGround& ground) {
+    const int n = kShoreSegments;
+    const float step = kTwoPi / static_cast<float>(n);
+    // Edge i runs between the shore points at angles i and i + 1 steps; no point of it is
+    // nearer the centre than the nearer end's radius times cos(step / 2).
+    std::vector<float> nearest(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        nearest[static_cast<size_t>(i)] = std::min(ground.ShoreRadius(step * static_cast<float>(i)),
+                                                   ground.ShoreRadius(step * static_cast<float>((i + 1) % n))) *
+                                          std::cos(0.5f * step);
+    return [nearest = std::move(nearest), n, step](eng::Vector2 xz, float margin) {
+        const float r = glm::length(xz);
+        // The edges the circle's angular span can reach, one more each side.
+        const float half = margin >= r ? 0.5f * kTwoPi : std::asin(margin / r);
+        const float a = std::atan2(xz.x, xz.y);
+        const int first = static_cast<int>(std::floor((a - half) / step)) - 1;
+        const int last = static_cast<int>(std::floor((a + half) / step)) + 1;
+        for (int i = first; i <= std::min(last, first + n); ++i)
+            if (r + margin > nearest[static_cast<size_t>(((i % n) + n) % n)]) return false;
+        return true;
+    };
+}
 
 GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& colours) {
     GroundMeshes out;

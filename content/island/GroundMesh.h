@@ -38,6 +38,10 @@ struct GroundColours {
 // Segments of the shore outline (a multiple of 3 * 2^k so the rings can halve inward).
 inline constexpr int kShoreSegments = 192;
 
+// Whether the circle of `margin` around (x, z) lies wholly on the solid top, inside the shore
+// line its triangles follow (conservative: near the line it may say no to a circle that fits).
+std::function<bool(eng::Vector2 xz, float margin)> GroundTopHolds(const IslandGround& ground);
+
 GroundMeshes BuildGroundMeshes(const IslandGround& ground, const GroundColours& colours);
 
 }  // namespace content

@@ -108,8 +108,16 @@ IslandWorld BuildIslandWorld(Scene& scene, const IslandLayout& layout, const Isl
         auto shape = std::make_shared<TriangleMesh>();
         shape->vertices = std::move(g.colliderVertices);
         shape->indices = std::move(g.colliderIndices);
-        ground.AddComponent<MeshCollider>().mesh = std::move(shape);
+        MeshCollider& solidGround = ground.AddComponent<MeshCollider>();
+        solidGround.mesh = std::move(shape);
         ++world.colliders;
+        // Its top is level: movers on it need no sweeps against its triangles.
+        const Vector3 at = ground.transform().position();
+        scene.Service<PhysicsWorld>().SetFlatGround(
+            {Ref<Collider>(solidGround), at.y,
+             [holds = GroundTopHolds(layout.ground), at](Vector2 xz, float margin) {
+                 return holds(xz - Vector2{at.x, at.z}, margin);
+             }});
     }
     Piece(scene, "Shore", top, g.shore, world.groundMaterial, false);
 

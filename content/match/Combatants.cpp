@@ -91,6 +91,7 @@ game::Models& BuildModelSet(GameObject& root, ModelLibrary& library) {
     for (const CharacterLook& look : CharacterLooks()) {
         GameObject& m = Child(set, look.body.name);
         Animator& anim = BuildCharacterRig(m, look, visuals);
+        anim.bonesOnlyShow = true;  // the gun hangs on the combatant, not on a hand
         game::Model& model = m.AddComponent<game::Model>();
         model.Price = look.price;
         game::IKControl& rig = m.AddComponent<game::IKControl>();

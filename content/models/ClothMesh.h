@@ -19,6 +19,7 @@ public:
 private:
     eng::Ref<eng::Cloth> cloth_;
     size_t triangles_ = 0;
+    uint64_t drawn_ = ~uint64_t{0};  // the cloth's version the mesh shows
 };
 
 }  // namespace content

@@ -2,7 +2,8 @@
 // The scene service that runs frame step 6 for animation: every active, enabled Animator is
 // posed (with its root motion, events and state hooks) and then given its IK pass, in the order
 // the animators woke; then every active, enabled Cloth steps. Animators and cloths join when
-// they wake and leave when destroyed.
+// they wake and leave when destroyed. In a run nobody watches the IK pass and cloth are left
+// out, and bones that only show are not written: they only change how a body looks.
 #include <vector>
 
 #include "platform/core/Services.h"
@@ -12,11 +13,10 @@ namespace eng {
 class Animator;
 class Cloth;
 class Engine;
-class Time;
 
 class AnimationSystem final : public SceneService {
 public:
-    explicit AnimationSystem(const Time& time) : time_(time) {}
+    explicit AnimationSystem(const Engine& engine);
 
     void Add(Animator& animator) { animators_.push_back(&animator); }
     void Remove(Animator& animator);
@@ -29,7 +29,7 @@ public:
     size_t clothCount() const { return cloths_.size(); }
 
 private:
-    const Time& time_;
+    const Engine& engine_;
     std::vector<Animator*> animators_;
     std::vector<Cloth*> cloths_;
 };

@@ -121,14 +121,14 @@ void Animator::ApplyPose() {
     }
 }
 
-void Animator::UpdateAnimation(float deltaTime) {
+void Animator::UpdateAnimation(float deltaTime, bool poseBones) {
     if (!controller_) return;
     const float dt = fresh_ ? 0.0f : deltaTime;
     fresh_ = false;
     std::copy(rest_.begin(), rest_.end(), pose_.begin());
     AnimatorFrame frame{dt, parameters_, rest_, pose_, bound_};
     controller_->Evaluate(frame);
-    ApplyPose();
+    if (poseBones) ApplyPose();
 
     if (applyRootMotion) {
         Transform& self = transform();

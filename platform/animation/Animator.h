@@ -38,6 +38,9 @@ public:
 
     // When on, the controller's root motion moves and turns this object; when off it is dropped.
     bool applyRootMotion = false;
+    // Nothing but looks hangs on the bones (no collider, no gun): in a run nobody watches the
+    // pose is worked out (root motion, events) but not written to them.
+    bool bonesOnlyShow = false;
 
     // Parameters by name. An unknown name is ignored on write and reads as 0 / false.
     void SetFloat(std::string_view name, float value);
@@ -73,7 +76,8 @@ public:
     void OnDestroy() override;
 
     // AnimationSystem side: pose, root motion, events and state hooks; then the IK pass.
-    void UpdateAnimation(float deltaTime);
+    // With `poseBones` off the bones keep their last pose.
+    void UpdateAnimation(float deltaTime, bool poseBones = true);
     void RunIK();
 
 private:

@@ -57,6 +57,7 @@ void Cloth::Build() {
     positions_.assign(n, Vector3{0.0f});
     previous_.assign(n, Vector3{0.0f});
     vertices_.assign(n, Vector3{0.0f});
+    ++version_;
     triangles_.clear();
     links_.clear();
     const float diagonal = std::sqrt(spacingX_ * spacingX_ + spacingY_ * spacingY_);
@@ -92,6 +93,7 @@ void Cloth::LayOut() {
             positions_[i] = previous_[i] = t.TransformPoint(RestLocal(c, r));
             vertices_[i] = RestLocal(c, r);
         }
+    ++version_;
 }
 
 void Cloth::Awake() {
@@ -197,6 +199,7 @@ void Cloth::Step(float dt) {
     }
     const Matrix4 toLocal = transform().worldToLocalMatrix();
     for (size_t i = 0; i < positions_.size(); ++i) vertices_[i] = Vector3{toLocal * Vector4{positions_[i], 1.0f}};
+    ++version_;
 }
 
 }  // namespace eng

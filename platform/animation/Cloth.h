@@ -50,6 +50,8 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
     // The same positions in this object's local space, for a mesh drawn with its transform.
     const std::vector<Vector3>& vertices() const { return vertices_; }
+    // Goes up whenever vertices() change, so a drawn mesh is rebuilt only then.
+    uint64_t version() const { return version_; }
     // Three indices into positions() per triangle, two triangles per cell.
     const std::vector<uint32_t>& triangles() const { return triangles_; }
     // Rest distance between neighbours across and down.
@@ -86,6 +88,7 @@ private:
     std::vector<Vector3> positions_;
     std::vector<Vector3> previous_;
     std::vector<Vector3> vertices_;
+    uint64_t version_ = 0;
     std::vector<uint32_t> triangles_;
     std::vector<Link> links_;
     std::vector<Tube> tubes_;

@@ -9,6 +9,7 @@ Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : PrefStore::InMemory()),
       headless_(config.headless),
+      watched_(config.watched),
       scenes_(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {

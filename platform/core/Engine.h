@@ -24,6 +24,10 @@ struct EngineConfig {
     std::unique_ptr<PrefStore> prefs;
     // No window, no GPU, no audio device: every service keeps the same state without them.
     bool headless = true;
+    // Somebody looks at what this run shows. A run nobody watches (a batch of simulated
+    // matches) skips what only shows: the HUD's drawing, poses bent by IK, cloth, walls fading
+    // out of the camera's way. What happens in the match is the same either way.
+    bool watched = true;
 };
 
 class Engine : public ServiceRegistry<EngineService> {
@@ -41,6 +45,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Scene& activeScene() { return scenes_->active(); }
     bool headless() const { return headless_; }
+    bool watched() const { return watched_; }
+    void SetWatched(bool watched) { watched_ = watched; }
     ::eng::Screen& screen() { return screen_; }
     const ::eng::Screen& screen() const { return screen_; }
 
@@ -81,6 +87,7 @@ private:
     ::eng::Random random_;
     std::unique_ptr<PrefStore> prefs_;
     bool headless_;
+    bool watched_;
     ::eng::Screen screen_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;
     std::vector<std::function<void(Scene&)>> sceneWakes_;

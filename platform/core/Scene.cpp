@@ -187,9 +187,12 @@ void Scene::SyncBehaviour(Behaviour& b) {
     if (desired == b.live_) return;
     b.live_ = desired;
     if (desired) {
-        if (!b.started_ && !b.startQueued_) {
-            b.startQueued_ = true;
-            startQueue_.push_back(&b);
+        if (!b.started_) {
+            startsPending_ = true;
+            if (!b.startQueued_) {
+                b.startQueued_ = true;
+                startQueue_.push_back(&b);
+            }
         }
         b.OnEnable();
     } else {
@@ -239,7 +242,10 @@ GameObject* Scene::Find(std::string_view name) const {
 // Frame phases
 
 void Scene::RunStarts() {
-    if (startQueue_.empty()) return;
+    // The queue keeps behaviours that were switched off before they started (pools hold many):
+    // it is walked again only once one of its entries has come on.
+    if (!startsPending_) return;
+    startsPending_ = false;
     // Index loop: a Start may enable behaviours that join the queue and start in this pass.
     size_t kept = 0;
     for (size_t i = 0; i < startQueue_.size(); ++i) {

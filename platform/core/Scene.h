@@ -130,6 +130,7 @@ private:
     std::vector<GameObject*> held_;
 
     std::vector<Behaviour*> startQueue_;
+    bool startsPending_ = false;  // an entry of startQueue_ has come on since the last pass
     std::vector<Behaviour*> fixedUpdates_;
     std::vector<Behaviour*> updates_;
     std::vector<Behaviour*> lateUpdates_;

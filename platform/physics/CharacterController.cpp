@@ -14,6 +14,8 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr float kTiny = 1e-5f;
+// How far a move over open ground may be pushed out of others and still count as open.
+constexpr float kPushRoom = 0.5f;
 
 // Another mover met on the way: upright capsules both, so the sweep against it is worked out
 // exactly (Bullet's general convex cast is many times dearer, and crowds are common).
@@ -23,12 +25,18 @@ struct MoverInWay {
 };
 constexpr int kMaxMoversInWay = 32;
 
+MoverInWay InWay(const btCollisionObject& o, const CharacterController& c) {
+    const float r = std::max(c.radius, 1e-3f);
+    return {o.getWorldTransform().getOrigin(), std::max(c.height * 0.5f - r, 0.0f), r};
+}
+
 // The nearest solid a mover's capsule meets: static and kinematic geometry, swept by Bullet;
 // other movers are gathered for the exact test; triggers, dynamic bodies and the mover's own
 // object are passed through.
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject* self;
     const GameObject* owner;
+    const btCollisionObject* plane = nullptr;  // the flat ground, worked out apart
     btVector3 dir;
     mutable std::array<MoverInWay, kMaxMoversInWay> movers;
     mutable int moverCount = 0;
@@ -36,13 +44,11 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), self(s), owner(o), dir((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == self) return false;
+        if (o == self || o == plane) return false;
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
         if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return false;
         if (b->controller && moverCount < kMaxMoversInWay) {
-            const float r = std::max(b->controller->radius, 1e-3f);
-            movers[moverCount++] = {o->getWorldTransform().getOrigin(),
-                                    std::max(b->controller->height * 0.5f - r, 0.0f), r};
+            movers[moverCount++] = InWay(*o, *b->controller);
             return false;
         }
         return true;
@@ -53,6 +59,29 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         // Surfaces we slide along or leave do not stop us.
         if (n.dot(dir) > -kTiny) return 1.0f;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+// What stands near a move over the flat ground: other movers (gathered), or anything else
+// solid, which calls for Bullet's tests after all.
+struct MoverNeighbours : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    const GameObject* owner;
+    const btCollisionObject* plane;
+    std::array<MoverInWay, kMaxMoversInWay> movers;
+    int moverCount = 0;
+    bool solid = false;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == self || o == plane) return true;
+        auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
+        if (!b || b->trigger || b->group == kGroupDynamic || &b->collider->gameObject() == owner) return true;
+        if (b->controller && moverCount < kMaxMoversInWay) {
+            movers[moverCount++] = InWay(*o, *b->controller);
+            return true;
+        }
+        solid = true;
+        return false;
     }
 };
 
@@ -72,12 +101,13 @@ struct MoverProbe : btCollisionWorld::ClosestRayResultCallback {
 struct MoverOverlap : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
     const GameObject* owner;
+    const btCollisionObject* plane = nullptr;
     btVector3 push{0, 0, 0};
     float deepest = 0.0f;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
-        return o != self && b && !b->trigger && b->group != kGroupDynamic && &b->collider->gameObject() != owner;
+        return o != self && o != plane && b && !b->trigger && b->group != kGroupDynamic && &b->collider->gameObject() != owner;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -201,6 +231,38 @@ bool CharacterController::Move(Vector3 delta) {
     btVector3 p = ToBt(start);
     bool touched = false;
 
+    // Over the open flat ground its plane stands in for its triangles: the same contacts,
+    // without Bullet's tests against them. Only when the whole move, with room for being
+    // pushed about, stays over the top, and we are not below it.
+    const PhysicsWorld::FlatGround& flat = Physics().flatGround();
+    const btCollisionObject* plane = nullptr;
+    {
+        const Collider* g = flat.collider.Get();
+        const PhysicsBody* gb = g ? g->body() : nullptr;
+        const Vector3 h{delta.x, 0.0f, delta.z};
+        constexpr float kRoom = 2.0f;
+        if (gb && flat.inside && start.y - halfHeight >= flat.height - 0.5f * capsuleRadius &&
+            flat.inside({start.x, start.z}, capsuleRadius + glm::length(h) + kRoom))
+            plane = gb->object.get();
+    }
+    // With nothing but other movers near, Bullet is not asked at all: the plane and the
+    // movers' upright capsules are worked out exactly here.
+    MoverNeighbours near;
+    near.self = &self;
+    near.owner = &gameObject();
+    near.plane = plane;
+    bool clear = false;
+    if (plane) {
+        const float across = capsuleRadius + std::sqrt(delta.x * delta.x + delta.z * delta.z) + skin + kPushRoom;
+        const btVector3 lo = p - btVector3(across, halfHeight + std::max(-delta.y, 0.0f) + stepOffset + skin + kPushRoom, across);
+        const btVector3 hi = p + btVector3(across, halfHeight + std::max(delta.y, 0.0f) + stepOffset + skin + kPushRoom, across);
+        world.getBroadphase()->aabbTest(lo, hi, near);
+        clear = !near.solid && near.moverCount < kMaxMoversInWay;
+        btVector3 unused;
+        for (int i = 0; i < near.moverCount && clear; ++i)
+            clear = AxisDistance(p, capsuleHalf, near.movers[i].centre, near.movers[i].halfSegment, unused) > kTiny;
+    }
+
     btTransform pose;
     pose.setIdentity();
     auto placeAt = [&](const btVector3& at) {
@@ -209,17 +271,35 @@ bool CharacterController::Move(Vector3 delta) {
         world.updateSingleAabb(&self);
     };
 
-    // Out of anything we were pushed into (a door closing on us, a teleport into a wall).
+    // Out of anything we were pushed into (a door closing on us, a teleport into a wall). The
+    // contact test reads only our pose; the broadphase hears where we are once, at the end.
     for (int i = 0; i < kRecoverIterations; ++i) {
-        placeAt(p);
+        pose.setOrigin(p);
+        self.setWorldTransform(pose);
         MoverOverlap o;
         o.self = &self;
         o.owner = &gameObject();
-        world.contactTest(&self, o);
+        o.plane = plane;
+        if (!clear) world.contactTest(&self, o);
+        if (const float d = p.y() - halfHeight - flat.height; plane && d < 0.0f && d <= o.deepest) {
+            o.deepest = d;
+            o.push = btVector3(0, -d, 0);
+        }
+        for (int k = 0; clear && k < near.moverCount; ++k) {
+            const MoverInWay& m = near.movers[k];
+            btVector3 away;
+            const float d = AxisDistance(p, capsuleHalf, m.centre, m.halfSegment, away) - capsuleRadius - m.radius;
+            if (d < 0.0f && d <= o.deepest) {
+                o.deepest = d;
+                o.push = away.normalized() * -d;
+            }
+        }
         if (o.deepest >= -kTiny) break;
         p += o.push;
         touched = true;
     }
+    // Pushed farther than the neighbours were looked for: Bullet after all.
+    if (clear && (p - ToBt(start)).length2() > 0.25f * kPushRoom * kPushRoom) clear = false;
 
     // Sweeps the capsule toward `target`; stops `skin` short of what it meets.
     struct Hit {
@@ -243,9 +323,27 @@ bool CharacterController::Move(Vector3 delta) {
         from.setOrigin(at + offset);
         to.setOrigin(target + offset);
         MoverSweep cb(&self, &gameObject(), at, target);
-        world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
+        cb.plane = plane;
+        if (clear) {
+            std::copy_n(near.movers.begin(), near.moverCount, cb.movers.begin());
+            cb.moverCount = near.moverCount;
+        } else {
+            world.convexSweepTest(vertical ? static_cast<btConvexShape*>(&tip) : shape, from, to, cb, 0.0f);
+        }
         float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
         btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
+        // The plane: only a move down into it meets it (along it or away we slide or leave),
+        // where the capsule's lowest point reaches it; already on it, at once.
+        if (plane && move.y() < -kTiny * len) {
+            const float above = at.y() - halfHeight - flat.height;
+            const float f = std::max(above, 0.0f) / -move.y();
+            if (f <= 1.0f && f < fraction) {
+                fraction = f;
+                normal = btVector3(0, 1, 0);
+                point = at + move * f;
+                point.setY(flat.height);
+            }
+        }
         for (int i = 0; i < cb.moverCount; ++i) {
             float f;
             btVector3 n, q;

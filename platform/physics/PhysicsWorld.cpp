@@ -139,6 +139,10 @@ struct PhysicsWorld::Impl {
 
     explicit Impl(Scene& s) : scene(s) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // Only moving bodies need their boxes worked out again each step: everything we move
+        // by hand (Place, a mover's Move) updates its own. Recomputing the whole island's also
+        // pulled every static body out of the broadphase's tree for still objects.
+        world.setForceUpdateAllAabbs(false);
     }
 
     Scene& scene;

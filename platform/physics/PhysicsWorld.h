@@ -15,6 +15,7 @@
 // step plus every transform written since (queries take in teleports first).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -76,7 +77,20 @@ public:
     // The Bullet world, for the mover's sweeps.
     btDiscreteDynamicsWorld& bullet();
 
+    // A static collider whose top is a level plane at world height `height` wherever
+    // `inside(xz, margin)` says the circle of `margin` around xz lies on that top, with
+    // nothing of the collider above the plane there. Movers over it treat it as the plane
+    // instead of sweeping its triangles (the island's ground: most of every move).
+    struct FlatGround {
+        Ref<Collider> collider;
+        float height = 0.0f;
+        std::function<bool(Vector2 xz, float margin)> inside;
+    };
+    void SetFlatGround(FlatGround ground) { flatGround_ = std::move(ground); }
+    const FlatGround& flatGround() const { return flatGround_; }
+
 private:
+    FlatGround flatGround_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

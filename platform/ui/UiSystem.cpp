@@ -222,14 +222,25 @@ void UiSystem::Draw(Canvas& canvas) {
     }
 }
 
+bool UiSystem::PointersBusy() const {
+    for (const PointerSlot& s : pointers_)
+        if (s.active) return true;
+    const Input* input = engine_.FindService<Input>();
+    return input && (input->GetMouseButton(0) || input->GetMouseButtonDown(0) || input->GetMouseButtonUp(0) ||
+                     !input->touches().empty());
+}
+
 void UiSystem::Render(Scene& scene) {
-    CollectAll();
+    // Nobody watching and no pointer to answer: the canvases keep last frame's layout.
+    if (engine_.watched() || PointersBusy()) CollectAll();
     overlay_.ClearReleases();
     ProcessPointers();
     if (auto* field = dynamic_cast<InputField*>(focus_.Get()))
         if (Input* input = engine_.FindService<Input>()) field->ProcessTyped(input->inputString());
     // A callback may have switched a canvas off (it left the list) or on (it joined it).
-    for (size_t i = 0; i < canvases_.size(); ++i) Draw(*canvases_[i]);
+    // Nobody watching: the canvases are laid out and answer pointers, but nothing is drawn.
+    if (engine_.watched())
+        for (size_t i = 0; i < canvases_.size(); ++i) Draw(*canvases_[i]);
 
     overlay_.Begin(engine_.screen().width, engine_.screen().height);
     scene.ForEachOnGUI([this](Behaviour& b) { b.OnGUI(overlay_); });

@@ -81,6 +81,8 @@ private:
     const Node& NodeOf(GameObject& object);
     void SortCanvases();
     void CollectAll();
+    // A pointer is down, held or let go this frame (or still captured by a widget).
+    bool PointersBusy() const;
     void Collect(Canvas& canvas, GameObject& object);
     Graphic* RaycastCollected(Vector2 screenPoint) const;
     PointerHandler* HandlerOf(Graphic* graphic) const;

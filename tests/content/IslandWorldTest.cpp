@@ -124,6 +124,24 @@ TEST_F(IslandWorldTest, GroundIsSolidAtZeroUpToTheShoreAndNothingIsUnderTheSea) 
     }
 }
 
+TEST_F(IslandWorldTest, TheGroundsFlatTopHoldsCirclesInsideTheShoreAndNoneReachingPastIt) {
+    const PhysicsWorld::FlatGround& flat = physics().flatGround();
+    ASSERT_EQ(flat.collider.Get(), world.ground->GetComponent<MeshCollider>());
+    EXPECT_EQ(flat.height, 0.0f);
+    EXPECT_TRUE(flat.inside({0, 0}, 30.0f)) << "the middle";
+    for (float degrees : {0.0f, 1.0f, 50.0f, 130.0f, 205.0f, 300.0f, 359.9f}) {
+        SCOPED_TRACE(degrees);
+        const float a = degrees * kDeg2Rad, shore = layout.ground.ShoreRadius(a);
+        auto at = [&](float r) { return Vector2{r * std::sin(a), r * std::cos(a)}; };
+        struct Case {
+            float r, margin;
+            bool holds;
+        } cases[] = {{0.5f * shore, 4.0f, true}, {shore - 4.0f, 1.0f, true}, {shore - 0.3f, 0.5f, false},
+                     {shore - 2.0f, 3.0f, false}, {shore + 1.0f, 0.1f, false}, {2.0f * shore, 0.0f, false}};
+        for (const Case& c : cases) EXPECT_EQ(flat.inside(at(c.r), c.margin), c.holds) << c.r << " " << c.margin;
+    }
+}
+
 TEST_F(IslandWorldTest, AWalkerStandsOnTheBeachAndFallsIntoTheSeaPastTheShore) {
     const Vector2 beach = Clear(75, 1.0f, -4.0f);
     GameObject& go = t.scene().CreateObject("Walker");

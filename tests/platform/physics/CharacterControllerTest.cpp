@@ -184,6 +184,88 @@ TEST_F(MoverTest, DisabledMoverNeitherMovesNorBlocks) {
     EXPECT_EQ(hit.gameObject->name, "combatant");
 }
 
+// A level ground given as flat moves its movers as its triangles did: falling onto it, sunk
+// into it, walking about, past another mover and out of one put into it, into a wall, up a
+// ramp and a step, and off its edge where it stops being flat.
+TEST(FlatGroundTest, MovesAsWithItsTriangles) {
+    struct Frame {
+        Vector3 at;
+        bool grounded;
+    };
+    int flatMoves = 0;
+    auto play = [&](bool flat) {
+        testsupport::TestEngine e;
+        InstallPhysics(e.engine());
+        Scene& s = e.Load();
+        // Off the origin, so that no path runs along the seam of its two triangles (where
+        // Bullet's sweeps can slip between them).
+        GameObject& ground = s.CreateObject("ground");
+        ground.transform().SetPosition({0.37f, 0.0f, 0.61f});
+        auto mesh = std::make_shared<TriangleMesh>();
+        mesh->vertices = {{-15, 0, -15}, {15, 0, -15}, {15, 0, 15}, {-15, 0, 15}, {-15, -3, -15}, {-15, -3, 15}};
+        mesh->indices = {0, 2, 1, 0, 3, 2, 0, 4, 5, 0, 5, 3};  // the top and its west face
+        MeshCollider& solid = ground.AddComponent<MeshCollider>();
+        solid.mesh = mesh;
+        if (flat)
+            s.Service<PhysicsWorld>().SetFlatGround({Ref<Collider>(solid), 0.0f, [&](Vector2 xz, float margin) {
+                                                         const bool on = std::max(std::abs(xz.x - 0.37f), std::abs(xz.y - 0.61f)) + margin <= 15.0f;
+                                                         flatMoves += on ? 1 : 0;
+                                                         return on;
+                                                     }});
+        auto box = [&](Vector3 c, Vector3 size) {
+            GameObject& go = s.CreateObject("box");
+            go.transform().SetPosition(c);
+            go.AddComponent<BoxCollider>().size = size;
+        };
+        box({0, 1, 6}, {8, 2, 1});         // a wall
+        box({-6, 0.1f, -6}, {3, 0.2f, 3});  // a step
+        GameObject& ramp = s.CreateObject("ramp");
+        auto slope = std::make_shared<TriangleMesh>();
+        slope->vertices = {{5, 0, -8}, {9, 0, -8}, {9, 2, -2}, {5, 2, -2}};
+        slope->indices = {0, 2, 1, 0, 3, 2};
+        ramp.AddComponent<MeshCollider>().mesh = slope;
+        auto mover = [&](Vector3 at) -> CharacterController& {
+            GameObject& go = s.CreateObject("mover");
+            auto& cc = go.AddComponent<CharacterController>();
+            cc.center = {0, 1, 0};
+            go.transform().SetPosition(at);
+            return cc;
+        };
+        CharacterController& other = mover({2, 0.1f, 2});
+        CharacterController& cc = mover({0, 3.3f, 0});
+        e.Step(1);  // the world takes the new shapes in
+        std::vector<Frame> frames;
+        auto walk = [&](Vector3 v, int n) {
+            for (int i = 0; i < n; ++i) {
+                cc.Move((v + Vector3{0, -30, 0}) * (1.0f / 30.0f));
+                other.Move(Vector3{0, -30, 0} * (1.0f / 30.0f));
+                e.Step(1);
+                frames.push_back({cc.transform().position(), cc.isGrounded()});
+            }
+        };
+        walk({0, 0, 0}, 20);      // the drop
+        walk({3, 0, 3}, 30);      // past the other one and along the wall
+        cc.transform().SetPosition({0, -0.3f, 0});
+        walk({0, 0, 0}, 5);       // sunk in, pushed out
+        other.transform().SetPosition(cc.transform().position() + Vector3{0.6f, 0.2f, 0.1f});
+        walk({0, 0, 0}, 5);       // the other one put half into it: they part
+        walk({-3, 0, -3}, 40);    // onto the step
+        walk({4, 0, -1}, 30);     // over to the ramp
+        walk({0, 0, 3}, 30);      // up it
+        walk({-6, 0, 0}, 120);    // off the west edge
+        return frames;
+    };
+    const std::vector<Frame> meshed = play(false), flat = play(true);
+    EXPECT_GT(flatMoves, 100) << "most moves took the plane";
+    ASSERT_EQ(meshed.size(), flat.size());
+    for (size_t i = 0; i < meshed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(glm::distance(meshed[i].at, flat[i].at), 0.0f, 1e-3f);
+        EXPECT_EQ(meshed[i].grounded, flat[i].grounded);
+    }
+    EXPECT_LT(flat.back().at.y, -1.0f) << "fell off the edge";
+}
+
 TEST_F(MoverTest, WorldBoundsFollowTheCapsule) {
     CharacterController& cc = Mover({3, 0, 4});
     cc.Move({1, 0, 0});
