@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.prefs = std::move(prefs);
     config.headless = options.headless;
+    // Without a window nobody sees the HUD, the bent poses or the cloth: the match is the same.
+    config.watched = !options.headless;
     eng::Engine engine(std::move(config));
     eng::Screen& screen = engine.screen();
     if (options.width > 0) {

@@ -33,6 +33,32 @@ constexpr float kPartialRetry = 1.0f;
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
+// The polygon nearest `t` within kDestinationReach (twice that up and down), as Detour measures
+// nearness: the height above a polygon the point stands over, less the climb; else the distance.
+// Nearly every destination lies on or by the mesh, and the wide box holds hundreds of polygons
+// of the fine mesh, so a box of `near` is asked first. What it finds is the very answer of the
+// wide box when it is nearer than `near`: a polygon outside the small box is at least `near`
+// away across, or, standing over the point, at least 2 * near - climb (more than near) above or
+// below. Detour visits the polygons of both boxes in the same order, so even ties agree.
+bool NearestPoly(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* t, float climb,
+                 dtPolyRef& ref, float* nearest) {
+    constexpr float kNear = 2.0f;
+    if (climb < kNear) {
+        const float small[3] = {kNear, kNear * 2, kNear};
+        bool over = false;
+        if (dtStatusSucceed(query.findNearestPoly(t, small, &filter, &ref, nearest, &over)) && ref) {
+            const float dy = std::fabs(nearest[1] - t[1]);
+            const float dx = nearest[0] - t[0], dz = nearest[2] - t[2];
+            // Over the polygon Detour's measure is at most the height; otherwise the distance.
+            const float d2 = over ? dy * dy : dx * dx + dy * dy + dz * dz;
+            if (d2 < kNear * kNear) return true;
+        }
+    }
+    const float wide[3] = {kDestinationReach, kDestinationReach * 2, kDestinationReach};
+    ref = 0;
+    return dtStatusSucceed(query.findNearestPoly(t, wide, &filter, &ref, nearest)) && ref != 0;
+}
+
 }  // namespace
 
 void Navigation::MeshDeleter::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
@@ -88,11 +114,10 @@ bool Navigation::CalculatePath(Vector3 from, Vector3 to, std::vector<Vector3>& c
     if (!query_ || !Finite(from) || !Finite(to)) return false;
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     const float near[3] = {settings_.agentRadius * 2, settings_.agentHeight, settings_.agentRadius * 2};
-    const float far[3] = {kDestinationReach, kDestinationReach * 2, kDestinationReach};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
     if (dtStatusFailed(query_->findNearestPoly(a, near, filter_.get(), &startRef, start)) || !startRef) return false;
-    if (dtStatusFailed(query_->findNearestPoly(b, far, filter_.get(), &endRef, end)) || !endRef) return false;
+    if (!NearestPoly(*query_, *filter_, b, settings_.agentMaxClimb, endRef, end)) return false;
     int n = 0;
     dtStatus s = query_->findPath(startRef, endRef, start, end, filter_.get(), pathBuffer_.data(), &n,
                                   NavAgentState::kMaxPath);
@@ -159,10 +184,9 @@ bool Navigation::SetDestination(NavMeshAgent& agent, Vector3 target) {
     if (!st.onMesh || !Finite(target)) return false;
     if (st.hasDestination && target == st.requested) return true;
     const float t[3] = {target.x, target.y, target.z};
-    const float ext[3] = {kDestinationReach, kDestinationReach * 2, kDestinationReach};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(t, ext, filter_.get(), &ref, nearest)) || ref == 0) return false;
+    if (!NearestPoly(*query_, *filter_, t, settings_.agentMaxClimb, ref, nearest)) return false;
     const Vector3 onMesh = V(nearest);
     st.requested = target;
     // A destination that slid a little: drag the end of the corridor instead of planning.

@@ -162,6 +162,42 @@ TEST_F(NavScene, DestinationOffTheMeshGoesToItsNearestPoint) {
     EXPECT_EQ(agent.destination(), d);
 }
 
+// Destinations are looked for near the point first and in the wide box only when nothing near
+// is nearer than what lies outside; either way the point is the wide box's nearest.
+TEST_F(NavScene, ADestinationIsTheNearestPointOfTheWholeReach) {
+    t.Load([](Scene& s) {
+        WalledFloor(s);
+        Box(s, "deck", {10, 2.25f, 10}, {8, 0.5f, 8});  // walkable top at 2.5, floor under it
+        Box(s, "step", {-10, 0.55f, 10}, {8, 1.1f, 8});  // too high to climb: a top of its own
+    });
+    ASSERT_TRUE(nav().Build());
+    struct Case {
+        const char* what;
+        Vector3 target;
+    } cases[] = {
+        {"on the floor", {-5, 0, -5}},
+        {"just above the floor", {-5, 1.2f, -5}},
+        {"high over the floor", {-5, 3.5f, -5}},
+        {"on the wall's top", {0, 3.0f, 0}},
+        {"beside the wall", {0, 0, 1.2f}},
+        {"just above the deck", {10, 2.8f, 10}},
+        {"between deck and floor", {10, 1.4f, 10}},
+        {"under the deck's edge", {13.5f, 0.5f, 10}},
+        {"off the floor's edge", {23, 0, 0}},
+        // High over the floor, a step's corner close across but far down.
+        {"high over the floor beside the step", {-15.3f, 4.6f, 4.7f}},
+    };
+    for (const Case& c : cases) {
+        NavMeshAgent& agent = Agent({-5, 0, -10});
+        t.Step();
+        ASSERT_TRUE(agent.SetDestination(c.target)) << c.what;
+        Vector3 wide;
+        ASSERT_TRUE(nav().SamplePosition(c.target, {10, 20, 10}, wide)) << c.what;
+        EXPECT_LT(glm::distance(agent.destination(), wide), 1e-4f) << c.what;
+        t.scene().Destroy(agent.gameObject());
+    }
+}
+
 TEST_F(NavScene, UnreachableDestinationGivesThePathAsFarAsItGoes) {
     // A closed yard: its floor is mesh, but no way leads in.
     t.Load([](Scene& s) {
