@@ -80,8 +80,12 @@ constexpr int kFeedRowsKeptClear = 3;
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
 // The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
-// upright they come under the map.
-float SpectatingY(const Frame& f) { return f.portrait ? -(f.margin + kRowStep + MapSide(f) + 16) : -176.0f; }
+// upright they come under the map and the feed.
+float SpectatingY(const Frame& f) {
+    // Upright, under the kill feed's rows, which come under the map.
+    const float feedTop = f.margin + kRowStep + MapSide(f) + 16;
+    return f.portrait ? -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 8) : -176.0f;
+}
 float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
 // The settings button: beside the map's place in the top right; upright, under the counters.
 constexpr float kSettingsSide = 96;

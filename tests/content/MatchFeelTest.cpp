@@ -128,6 +128,7 @@ std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
     ScreenRect& feed = out[out.size() - 2];
     const int rows = Manager(s)->FeedRowsShown;
     feed.min.y = feed.max.y - (rows * 54 - 8) * (feed.max.y - feed.min.y) / (6 * 54);
+    out.push_back(RectOf(Hud(s, "InGameUI/ShotButton"), "ShotButton"));
     if (handheld)
         for (const char* stick : {"MoveStick/Base", "AimStick/Base"})
             out.push_back(RectOf(Hud(s, std::string("InGameUI/ControlsUI/Touch/") + stick), stick));
@@ -540,6 +541,13 @@ TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeav
                                  "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name", "InGameUI/Shield",
                                  "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
             rects.push_back(RectOf(Hud(s, name), name));
+        // The feed's rows stay up while someone is watched. Upright the screen's pieces keep
+        // clear of all of it; on a wide screen the defeat panel still reaches the rows' right
+        // end, so there the feed is held against "SPECTATING" alone.
+        const std::vector<ScreenRect> feed = InGameRects(s, false);
+        const ScreenRect& rows = *std::find_if(feed.begin(), feed.end(), [](const ScreenRect& r) { return r.name == "KillFeed"; });
+        if (z.h > z.w) rects.push_back(rows);
+        else EXPECT_FALSE(Overlap(rows, RectOf(Hud(s, "DeadUI/Spectating"), "spectating"))) << rows;
         ExpectApartAndOnScreen(rects, z);
     }
 }
