@@ -82,6 +82,9 @@ public:
     Ref<eng::Text> SpectateElimsNoText;
     Ref<eng::Text> NameText;
     Ref<Transform> ElimHolder;
+    // The most feed rows up at once: a new one beyond it takes the oldest's place at once, so
+    // the feed keeps to the room its screen leaves it.
+    int FeedRowsShown = 6;
     Ref<Transform> PlayerElimHolder;
     const Template* ElimSHow = nullptr;
     const Template* PlayerElimSHow = nullptr;

@@ -1,6 +1,8 @@
 // The rewards side of the match manager: the kill feed and the banners, the allies' plates,
 // and the points and coins with their popups. Every award is banked in the store the moment
 // it is made (the store commits the frame's writes when the frame ends).
+#include <algorithm>
+
 #include "combatants/Player.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
@@ -30,6 +32,21 @@ constexpr float kPlateMargin = 30.0f;
 
 void GameManager::SpawnElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
                                const eng::Sprite& WeaponImg, int Team) {
+    // Full: the oldest rows (at the top, the newest come last) go now, not when their time is up.
+    if (Transform* holder = ElimHolder.Get()) {
+        int shown = 0;
+        for (int i = 0; i < holder->childCount(); ++i) {
+            const GameObject& row = holder->GetChild(i).gameObject();
+            shown += row.activeSelf() && !row.destroying();
+        }
+        for (int i = 0; i < holder->childCount() && shown >= std::max(1, FeedRowsShown); ++i) {
+            GameObject& oldest = holder->GetChild(i).gameObject();
+            if (!oldest.activeSelf() || oldest.destroying()) continue;
+            oldest.SetActive(false);
+            scene().Destroy(oldest);
+            --shown;
+        }
+    }
     if (KillTab* row = SpawnRow(scene(), ElimSHow, ElimHolder.Get()))
         row->ShowDetails(Killer, Eliminated, WhichWeapon, WeaponImg, Team);
 }

@@ -131,12 +131,22 @@ bool MCamera::TapDown(Vector2& at) {
         at = Input().mousePosition();
         return true;
     }
-    for (const eng::Touch& t : Input().touches())
-        if (t.phase == eng::TouchPhase::Began) {
+    // A quick tap on a slow frame comes down and up before the game sees it: its only frame
+    // reads as ended, and it still chose where to land.
+    bool tapped = false;
+    uint32_t down = 0;
+    for (const eng::Touch& t : Input().touches()) {
+        const uint32_t bit = 1u << (t.fingerId & 31);
+        const bool ended = t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled;
+        const bool quick = t.phase == eng::TouchPhase::Ended && !(fingersDown_ & bit);
+        if (!tapped && (t.phase == eng::TouchPhase::Began || quick)) {
             at = t.position;
-            return true;
+            tapped = true;
         }
-    return false;
+        if (!ended) down |= bit;
+    }
+    fingersDown_ = down;
+    return tapped;
 }
 
 void MCamera::ObjDetect() {

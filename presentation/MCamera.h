@@ -3,6 +3,7 @@
 // line toward the next safe zone while that combatant is outside it, switches between the
 // lobby camera and the map camera, runs the lobby countdown and the choice of a landing spot,
 // and fades everything between the camera and the combatant to see-through.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Behaviours.h"
@@ -84,6 +85,8 @@ private:
     static constexpr int kMaxFades = 16;
 
     void RandomLandingSpot();
+    // Reads the fingers every lobby frame: a finger's first frame taps, and so does a finger
+    // that touched down and lifted between two frames (it is only ever seen as ended).
     bool TapDown(Vector2& at);
     void MarkOccluders(Vector3 from, Vector3 to, Player* target);
     void Want(GameObject& obj, eng::MeshRenderer& renderer);
@@ -93,6 +96,8 @@ private:
 
     float timestamp_ = 0.0f;
     std::string countdownText_;
+    // The fingers (one bit each by id) that were down at the last TapDown.
+    uint32_t fingersDown_ = 0;
 };
 
 }  // namespace game

@@ -64,6 +64,8 @@ Vector2 StickZone(const Frame& f) {
     return {f.portrait ? 0.5f * f.w - f.margin : 0.5f * f.w - barHalf - 2 * f.margin, f.portrait ? 560.0f : 520.0f};
 }
 float StickZoneY(const Frame& f) { return f.portrait ? ColumnTop(f) + 70 : f.margin; }
+// The ring a stick rests in, in the middle of its zone.
+float StickRing(const Frame& f) { return f.portrait ? 240.0f : 260.0f; }
 
 // The top left holds the counters in rows; the kill feed comes below them on the left edge.
 constexpr float kCounterW = 200, kCounterH = 64, kCounterGap = 12, kRowStep = kCounterH + 12;
@@ -73,13 +75,17 @@ Vector2 StormAt(const Frame& f) {
     return f.portrait ? Vector2{f.margin, -(f.margin + 3 * kRowStep)} : Vector2{0, -f.margin};
 }
 // The kill feed's rows, and how many of the newest are kept clear of everything else.
-constexpr float kFeedRowStep = 46 + 8;
+constexpr float kFeedRowH = 46, kFeedRowStep = kFeedRowH + 8;
 constexpr int kFeedRowsKeptClear = 3;
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
 // The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
-// upright they come under the map.
-float SpectatingY(const Frame& f) { return f.portrait ? -(f.margin + kRowStep + MapSide(f) + 16) : -176.0f; }
+// upright they come under the map and the feed.
+float SpectatingY(const Frame& f) {
+    // Upright, under the kill feed's rows, which come under the map.
+    const float feedTop = f.margin + kRowStep + MapSide(f) + 16;
+    return f.portrait ? -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 8) : -176.0f;
+}
 float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
 // The settings button: beside the map's place in the top right; upright, under the counters.
 constexpr float kSettingsSide = 96;
@@ -207,6 +213,13 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     if (!feed || !banners) return;
     const float feedTop = f.portrait ? f.margin + kRowStep + MapSide(f) + 16 : f.margin + 3 * kRowStep + 10;
     feed->SetAnchoredPosition({f.margin, -feedTop});
+    // As many rows as fit over what lies below the feed: the banners upright, the move stick's
+    // ring on a wide phone (four rows on a short one), nothing on a desktop.
+    const float below = f.portrait ? feedTop + kFeedRowsKeptClear * kFeedRowStep
+                        : f.handheld ? f.h - (StickZoneY(f) + 0.5f * (StickZone(f).y + StickRing(f)))
+                                     : f.h;
+    const int fit = static_cast<int>((below - feedTop + kFeedRowStep - kFeedRowH) / kFeedRowStep);
+    m.FeedRowsShown = std::clamp(fit, 1, static_cast<int>(feed->sizeDelta.y / kFeedRowStep + 0.5f));
     if (f.portrait) {
         banners->SetAnchoredPosition({0, -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 16)});
     } else {
@@ -276,7 +289,7 @@ void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& a
     // stands upright); each zone is where a thumb lands, the ring appears under it.
     const Vector2 zone = StickZone(f);
     const float zoneY = StickZoneY(f);
-    const float base = f.portrait ? 240.0f : 260.0f;
+    const float base = StickRing(f);
     m.leftJoystick = Stick(touch, "MoveStick", kBottomLeft, zone, {f.margin, zoneY}, base, art.stickBase, art.lookKnob);
     eng::Joystick& right = Stick(touch, "AimStick", kBottomRight, zone, {-f.margin, zoneY}, base, art.stickBase, art.lookKnob);
     m.rightJoystick = right;

@@ -3,6 +3,7 @@
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,9 +18,14 @@ void BuildShotButton(game::GameManager& manager, GameObject& hud) {
     eng::Transform* settings = hud.transform().Find("SettingsButton");
     const eng::RectTransform* at = settings ? settings->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     if (!at) return;
-    // Right under the settings button, in the same column.
+    // Right under the settings button, in the same column; upright, where the storm panel comes
+    // under the settings button, under the map's right end instead, clear of the kill feed.
     const Vector2 size = at->sizeDelta;
-    const Vector2 place = at->anchoredPosition() - Vector2{0, size.y + 12};
+    Vector2 place = at->anchoredPosition() - Vector2{0, size.y + 12};
+    const eng::Screen& screen = manager.engine().screen();
+    eng::Transform* map = inGame->transform().Find("Minimap");
+    if (const auto* m = map ? map->gameObject().GetComponent<eng::RectTransform>() : nullptr; m && screen.height > screen.width)
+        place = m->anchoredPosition() - Vector2{0, m->sizeDelta.y + 16};
     const GameAssets& assets = InstallGameAssets(manager.engine());
     eng::Button& shot = TextButton(*inGame, "ShotButton", "", kTopRight, size, place, Color(0.26f, 0.5f, 0.95f, 1),
                                    assets.Icon("slot_empty"));

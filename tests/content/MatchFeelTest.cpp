@@ -21,6 +21,7 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
 #include "match/GameManager.h"
+#include "match/KillTab.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
@@ -123,9 +124,11 @@ std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
     for (const char* name : {"Alive", "Kills", "Coins", "TeamNo", "PointsTotal", "StormWarn", "StormShow", "Name",
                              "Shield", "Health", "Minimap", "ControlsUI/WeaponBar", "KillFeed", "Banners"})
         out.push_back(RectOf(Hud(s, std::string("InGameUI/") + name), name));
-    // The feed's three newest rows (46 high, 8 apart) from its top; older ones may run lower.
+    // As many of the feed's rows (46 high, 8 apart, room for six) as it shows at once.
     ScreenRect& feed = out[out.size() - 2];
-    feed.min.y = feed.max.y - 3 * 54 * (feed.max.y - feed.min.y) / (6 * 54);
+    const int rows = Manager(s)->FeedRowsShown;
+    feed.min.y = feed.max.y - (rows * 54 - 8) * (feed.max.y - feed.min.y) / (6 * 54);
+    out.push_back(RectOf(Hud(s, "InGameUI/ShotButton"), "ShotButton"));
     if (handheld)
         for (const char* stick : {"MoveStick/Base", "AimStick/Base"})
             out.push_back(RectOf(Hud(s, std::string("InGameUI/ControlsUI/Touch/") + stick), stick));
@@ -154,6 +157,13 @@ void ExpectApartAndOnScreen(const std::vector<ScreenRect>& rects, const Size& z)
     }
 }
 
+// A piece of the screen that shows over the HUD: on the screen, and over none of `hud`.
+void ExpectClearOf(const ScreenRect& piece, const std::vector<ScreenRect>& hud, const Size& z) {
+    std::vector<ScreenRect> alone{piece};
+    ExpectApartAndOnScreen(alone, z);
+    for (const ScreenRect& r : hud) EXPECT_FALSE(Overlap(piece, r)) << piece << " and " << r;
+}
+
 TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
     for (const Size& z : kSizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
@@ -167,6 +177,33 @@ TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
         const ScreenRect map = RectOf(Hud(m.t.scene(), "InGameUI/Minimap"), "map");
         EXPECT_GT(map.max.x, 0.9f * z.w);
         EXPECT_GT(map.max.y, 0.9f * z.h);
+    }
+}
+
+// A burst of eliminations fills the feed: it shows as many rows as its place has room for
+// (on a wide phone the move stick's ring is under it), the newest last, and every row shown
+// stays clear of the rest of the HUD.
+TEST(MatchHudLayout, ABurstOfEliminationsKeepsTheFeedToItsRoomAtTheThreeSizes) {
+    for (const Size& z : kSizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        Match m(z.w, z.h, z.handheld);
+        m.Land();
+        Scene& s = m.t.scene();
+        EXPECT_GE(m.man->FeedRowsShown, 3) << "a feed that shows hardly anything";
+        for (int i = 0; i < 9; ++i) {
+            m.man->SpawnElimSow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
+            if (i % 3 == 2) m.t.Step();
+        }
+        m.t.Step();
+        std::vector<ScreenRect> hud;
+        for (const ScreenRect& r : InGameRects(s, z.handheld))
+            if (r.name != "KillFeed") hud.push_back(r);
+        std::vector<GameObject*> shown;
+        for (Transform* row : m.man->ElimHolder->children())
+            if (row->gameObject().activeSelf()) shown.push_back(&row->gameObject());
+        ASSERT_EQ(static_cast<int>(shown.size()), m.man->FeedRowsShown);
+        EXPECT_EQ(shown.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
+        for (GameObject* row : shown) ExpectClearOf(RectOf(*row, "row"), hud, z);
     }
 }
 
@@ -504,15 +541,15 @@ TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeav
                                  "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name", "InGameUI/Shield",
                                  "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
             rects.push_back(RectOf(Hud(s, name), name));
+        // The feed's rows stay up while someone is watched. Upright the screen's pieces keep
+        // clear of all of it; on a wide screen the defeat panel still reaches the rows' right
+        // end, so there the feed is held against "SPECTATING" alone.
+        const std::vector<ScreenRect> feed = InGameRects(s, false);
+        const ScreenRect& rows = *std::find_if(feed.begin(), feed.end(), [](const ScreenRect& r) { return r.name == "KillFeed"; });
+        if (z.h > z.w) rects.push_back(rows);
+        else EXPECT_FALSE(Overlap(rows, RectOf(Hud(s, "DeadUI/Spectating"), "spectating"))) << rows;
         ExpectApartAndOnScreen(rects, z);
     }
-}
-
-// A piece of the screen that shows over the HUD: on the screen, and over none of `hud`.
-void ExpectClearOf(const ScreenRect& piece, const std::vector<ScreenRect>& hud, const Size& z) {
-    std::vector<ScreenRect> alone{piece};
-    ExpectApartAndOnScreen(alone, z);
-    for (const ScreenRect& r : hud) EXPECT_FALSE(Overlap(piece, r)) << piece << " and " << r;
 }
 
 // The tutorial's card sits in the top strip the storm's countdowns leave to it, each step's

@@ -109,5 +109,45 @@ TEST(Lobby, ATapDuringTheCountdownChoosesTheLandingSpot) {
     EXPECT_NEAR(l.m.human->transform().position().x, spot.x, 1e-3f);  // no random spot over it
 }
 
+TEST(Lobby, OnAPhoneAFingerChoosesTheSpotOnceHoweverQuickTheTap) {
+    struct Case {
+        const char* name;
+        bool liftBeforeTheFrame;  // down and up between two frames: only ever seen as ended
+    };
+    for (const Case c : {Case{"a tap within one frame", true}, Case{"a finger held a frame", false}}) {
+        SCOPED_TRACE(c.name);
+        Lobby l;
+        l.m.t.engine().screen().deviceType = eng::DeviceType::Handheld;
+        l.m.Step();
+        l.fill->gameObject().SetActive(false);
+        eng::Input& input = l.m.t.engine().Service<eng::Input>();
+        const eng::Screen& screen = l.m.t.engine().screen();
+
+        // A finger put down before the countdown and lifted during it chose nothing.
+        input.FingerDown(5, {screen.width * 0.25f, screen.height * 0.5f});
+        l.m.Step();
+        l.cam->StartCount = true;
+        input.FingerUp(5, {screen.width * 0.25f, screen.height * 0.5f});
+        l.m.Step();
+        l.m.Step();
+        EXPECT_EQ(l.cam->StartPos, Vector3(0.0f));
+
+        const Vector2 right{screen.width * 0.75f, screen.height * 0.5f};
+        input.FingerDown(7, right);
+        if (c.liftBeforeTheFrame) input.FingerUp(7, right);
+        l.m.Step();
+        const Vector3 spot = l.cam->StartPos;
+        EXPECT_GT(spot.x, 1.0f);  // right of the screen's centre, seen from above
+        EXPECT_NEAR(spot.y, 0.5f, 1e-3f);
+
+        // Its lift a frame later is not a second tap.
+        l.cam->StartPos = Vector3(0.0f);
+        if (!c.liftBeforeTheFrame) input.FingerUp(7, right);
+        l.m.Step();
+        l.m.Step();
+        EXPECT_EQ(l.cam->StartPos, Vector3(0.0f));
+    }
+}
+
 }  // namespace
 }  // namespace matchtest
