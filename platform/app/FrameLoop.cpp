@@ -20,8 +20,7 @@ extern "C" void OnSignal(int) { gInterrupted = true; }
 // (the heap cannot shrink past what is still in use above it). Once a second, when more than
 // a few megabytes lie free, they go back to the system: about a millisecond, and the resident
 // memory of a drawn match stays 20 MB or so lower.
-void ReturnFreeMemory(std::chrono::steady_clock::time_point now) {
-    static std::chrono::steady_clock::time_point next{};
+void ReturnFreeMemory(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::time_point& next) {
     if (now < next) return;
     next = now + std::chrono::seconds(1);
 #if defined(__GLIBC__)
@@ -43,6 +42,7 @@ int RunFrames(Engine& engine, const LoopOptions& options) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    Clock::time_point nextTrim{};
     for (uint64_t frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (engine.quitRequested()) break;
         if (gInterrupted) {
@@ -59,7 +59,7 @@ int RunFrames(Engine& engine, const LoopOptions& options) {
             if (frame == 0) step = FrameStep(engine);
         }
         engine.Frame(step);
-        ReturnFreeMemory(Clock::now());
+        ReturnFreeMemory(Clock::now(), nextTrim);
         if (options.afterFrame && !options.afterFrame()) break;
         if (!options.exactSteps) {
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameStep(engine)));

@@ -39,13 +39,12 @@ struct SteadyMatch {
         // pooled impact shows or a canvas draws more than ever before, its buffers grow once.
         t.Step(30 * 180);
     }
-    // What changes when loot changes hands: a take wakes the item's effect and registers what
-    // was taken, as an elimination drops what was held. Those frames are events.
-    std::array<size_t, 9> Loot() {
+    // What changes at an event: a take wakes the item's effect and registers what was taken, an
+    // elimination drops what was held, an ad comes up or the next one is fetched.
+    std::array<size_t, 9> Events() {
         size_t engaged = 0, carried = 0;
         for (const eng::Ref<game::Weapon>& w : man->TheWeapons) engaged += w && w->Engaged ? 1 : 0;
         for (const eng::Ref<game::Player>& p : man->ThePlayers) carried += p ? p->TheAmmos.size() : 0;
-        // An ad shown, or the next one loaded.
         const auto& showing = t.engine().Service<eng::Advertising>().house()->showing();
         const game::GAds* ads = man->GetComponent<game::GAds>();
         const auto loaded = [](const auto& ad) -> size_t { return ad && ad->IsLoaded() ? 1 : 0; };
@@ -64,10 +63,10 @@ TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
     uint64_t steady = 0;
     int events = 0;
     for (int i = 0; i < 30 * 60; ++i) {
-        const auto before = m.Loot();
+        const auto before = m.Events();
         testsupport::AllocationScope frame;
         m.t.Step();
-        if (m.Loot() != before)
+        if (m.Events() != before)
             ++events;
         else
             steady += frame.count();
