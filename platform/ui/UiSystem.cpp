@@ -243,7 +243,12 @@ void UiSystem::Render(Scene& scene) {
         for (size_t i = 0; i < canvases_.size(); ++i) Draw(*canvases_[i]);
 
     overlay_.Begin(engine_.screen().width, engine_.screen().height);
-    scene.ForEachOnGUI([this](Behaviour& b) { b.OnGUI(overlay_); });
+    // A readout inside a switched-off canvas's tree hides with it, as the canvas's own
+    // graphics do (a screenshot without the interface switches the HUD's canvas off).
+    scene.ForEachOnGUI([this](Behaviour& b) {
+        const Canvas* holder = b.gameObject().GetComponentInParent<Canvas>(true);
+        if (!holder || holder->enabled()) b.OnGUI(overlay_);
+    });
     if (Submissions2D* out = engine_.FindService<Submissions2D>()) out->SubmitScreen(overlay_.drawList());
 }
 

@@ -74,3 +74,17 @@ TEST_F(UiFixture, OverlayButtonReportsAClickInsideIt) {
     Click({100, 100});
     EXPECT_FALSE(readout.clicked);
 }
+
+TEST_F(UiFixture, OverlayInsideASwitchedOffCanvasHidesWithIt) {
+    Readout& inside = Box("fps", {0, 0}, {100, 100}).AddComponent<Readout>();
+    Readout& outside = scene().CreateObject("ad").AddComponent<Readout>();
+    inside.withButton = outside.withButton = false;
+    Frame();
+    canvas->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(inside.calls, 1) << "the canvas is off: its tree draws nothing";
+    EXPECT_EQ(outside.calls, 2) << "an overlay of its own draws on";
+    canvas->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(inside.calls, 2);
+}
