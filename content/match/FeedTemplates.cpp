@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiObjects.h"
 
@@ -148,6 +149,19 @@ GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size
 }
 
 }  // namespace
+
+void FeedPlace::Put(Vector2 at, int rows, float scale) {
+    game::GameManager* man = TheMan.Get();
+    // The match is being taken down: nothing to move.
+    if (!man || gameObject().destroying() || man->gameObject().destroying()) return;
+    if (Transform* holder = man->ElimHolder.Get())
+        if (auto* rect = holder->gameObject().GetComponent<eng::RectTransform>()) {
+            rect->SetAnchoredPosition(at);
+            holder->SetLocalScale(eng::Vector3{scale, scale, 1.0f});
+        }
+    man->FeedRowsShown = rows;
+    man->KeepFeedRows(rows);
+}
 
 void BuildFeedHud(GameObject& inGame, game::GameManager& m) {
     const GameAssets& a = InstallGameAssets(inGame.scene().engine());
