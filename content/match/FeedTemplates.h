@@ -22,7 +22,9 @@ public:
 // Where the kill feed stands and how many rows it shows: one place while the match is played,
 // another while the game-over screen is up, whose panel takes the top centre that the feed's
 // rows reach into on a wide screen. Kept on the game-over screen, so that its showing and
-// hiding move the feed; rows beyond the new room go at once, the oldest first.
+// hiding move the feed; rows beyond the new room go at once, the oldest first. The banners of
+// the player's own eliminations, whose place the panel takes, stay hidden meanwhile: the feed
+// names the same elimination.
 class FeedPlace : public eng::Behaviour {
 public:
     eng::Ref<game::GameManager> TheMan;
@@ -31,11 +33,11 @@ public:
     // The rows' size over the game-over screen, where a screen leaves them less width.
     float ScaleOver = 1.0f;
 
-    void OnEnable() override { Put(Over, RowsOver, ScaleOver); }
-    void OnDisable() override { Put(Playing, RowsPlaying, 1.0f); }
+    void OnEnable() override { Put(true); }
+    void OnDisable() override { Put(false); }
 
 private:
-    void Put(eng::Vector2 at, int rows, float scale);
+    void Put(bool over);
 };
 
 // The holders, templates and popups, under the in-game HUD `inGame`; fills the manager's

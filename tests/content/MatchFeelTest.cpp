@@ -604,6 +604,8 @@ TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlap
         for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
         ASSERT_TRUE(Hud(s, "GameOverUI/Defeat").activeInHierarchy());
         for (int i = 0; i < 9; ++i) m.man->SpawnElimSow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
+        // And a banner, as the winning shot brings up under the victory panel.
+        m.man->SpawnPlayerElimSow(m.me().name(), "E9", 0);
         m.t.Step();
         LayOut(s);
         std::vector<ScreenRect> rects;
@@ -620,11 +622,14 @@ TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlap
         ASSERT_EQ(static_cast<int>(rows.size()), m.man->FeedRowsShown);
         EXPECT_EQ(rows.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
         for (GameObject* row : rows) ExpectClearOf(RectOf(*row, "row"), rects, z);
+        for (Transform* banner : m.man->PlayerElimHolder->children())
+            if (banner->gameObject().activeInHierarchy()) ExpectClearOf(RectOf(banner->gameObject(), "banner"), rects, z);
 
         // The screen gone, the feed is back in its place, the rows beyond its room gone with it.
         Hud(s, "GameOverUI").SetActive(false);
         EXPECT_EQ(feed.anchoredPosition(), playingAt);
         EXPECT_EQ(feed.transform().localScale(), Vector3(1.0f));
+        EXPECT_TRUE(m.man->PlayerElimHolder->gameObject().activeInHierarchy());
         EXPECT_EQ(m.man->FeedRowsShown, playingRows);
         EXPECT_EQ(FeedRowsUp(*m.man).size(), std::min<size_t>(playingRows, rows.size()));
     }
