@@ -176,6 +176,8 @@ public:
     void SpawnElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
                       const eng::Sprite& WeaponImg, int Team);
     void SpawnPlayerElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon);
+    // Takes the oldest rows of the kill feed away at once until at most `rows` are up.
+    void KeepFeedRows(int rows);
     void RefreshStats();
     // Keeps a plate over its combatant, held 30 pixels inside the screen; an absent plate is
     // left alone.

@@ -30,23 +30,28 @@ constexpr float kPlateMargin = 30.0f;
 
 }  // namespace
 
+void GameManager::KeepFeedRows(int rows) {
+    Transform* holder = ElimHolder.Get();
+    if (!holder) return;
+    int shown = 0;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const GameObject& row = holder->GetChild(i).gameObject();
+        shown += row.activeSelf() && !row.destroying();
+    }
+    // The oldest are at the top: the newest come last.
+    for (int i = 0; i < holder->childCount() && shown > rows; ++i) {
+        GameObject& oldest = holder->GetChild(i).gameObject();
+        if (!oldest.activeSelf() || oldest.destroying()) continue;
+        oldest.SetActive(false);
+        scene().Destroy(oldest);
+        --shown;
+    }
+}
+
 void GameManager::SpawnElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
                                const eng::Sprite& WeaponImg, int Team) {
-    // Full: the oldest rows (at the top, the newest come last) go now, not when their time is up.
-    if (Transform* holder = ElimHolder.Get()) {
-        int shown = 0;
-        for (int i = 0; i < holder->childCount(); ++i) {
-            const GameObject& row = holder->GetChild(i).gameObject();
-            shown += row.activeSelf() && !row.destroying();
-        }
-        for (int i = 0; i < holder->childCount() && shown >= std::max(1, FeedRowsShown); ++i) {
-            GameObject& oldest = holder->GetChild(i).gameObject();
-            if (!oldest.activeSelf() || oldest.destroying()) continue;
-            oldest.SetActive(false);
-            scene().Destroy(oldest);
-            --shown;
-        }
-    }
+    // Full: the oldest rows go now, not when their time is up.
+    KeepFeedRows(std::max(1, FeedRowsShown) - 1);
     if (KillTab* row = SpawnRow(scene(), ElimSHow, ElimHolder.Get()))
         row->ShowDetails(Killer, Eliminated, WhichWeapon, WeaponImg, Team);
 }

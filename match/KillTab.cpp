@@ -17,6 +17,13 @@ void Recolour(const Ref<eng::Text>& text, Color c) {
     if (eng::Text* t = text.Get()) t->color = c;
 }
 
+// A player who never typed a name (a first run's tutorial) is named in the store by nothing;
+// on their chip they read as themselves. Only what is shown changes: colours and awards go by
+// the names as they are.
+void Say(const Ref<eng::Text>& text, const std::string& name, const std::string& human) {
+    if (eng::Text* t = text.Get()) t->SetText(name.empty() && human.empty() ? std::string_view("YOU") : name);
+}
+
 }  // namespace
 
 void KillTab::Start() { scene().Destroy(gameObject(), 3.0f); }
@@ -28,8 +35,9 @@ void KillTab::ShowIcon(const eng::Sprite& icon) {
 
 void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
                           const eng::Sprite& KillerWeaponIcon, int Team) {
-    if (KillerText) KillerText->SetText(Killer);
-    if (TheEliminatedText) TheEliminatedText->SetText(Eliminated);
+    const std::string& human = Prefs().GetString("Name");
+    Say(KillerText, Killer, human);
+    Say(TheEliminatedText, Eliminated, human);
 
     if (WhichWeapon == kStormCause) {
         ShowIcon(Storm);
@@ -51,7 +59,6 @@ void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminat
     GameManager* man = controller ? controller->GetComponent<GameManager>() : nullptr;
     Player* followed = man ? man->TheP.Get() : nullptr;
     if (!followed) return;
-    const std::string& human = Prefs().GetString("Name");
     if (followed->IsNpc) {
         if (Eliminated == followed->name()) Recolour(TheEliminatedText, kBlue);
         if (Killer == followed->name() || Team == followed->Team) Recolour(KillerText, kBlue);
@@ -63,8 +70,9 @@ void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminat
 }
 
 void KillTab::ShowPlayerDetails(const std::string& Killer, const std::string& Eliminated, int) {
-    if (KillerText) KillerText->SetText(Killer);
-    if (TheEliminatedText) TheEliminatedText->SetText(Eliminated);
+    const std::string& human = Prefs().GetString("Name");
+    Say(KillerText, Killer, human);
+    Say(TheEliminatedText, Eliminated, human);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiObjects.h"
 
@@ -148,6 +149,21 @@ GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size
 }
 
 }  // namespace
+
+void FeedPlace::Put(bool over) {
+    game::GameManager* man = TheMan.Get();
+    // The match is being taken down: nothing to move.
+    if (!man || gameObject().destroying() || man->gameObject().destroying()) return;
+    const float scale = over ? ScaleOver : 1.0f;
+    if (Transform* holder = man->ElimHolder.Get())
+        if (auto* rect = holder->gameObject().GetComponent<eng::RectTransform>()) {
+            rect->SetAnchoredPosition(over ? Over : Playing);
+            holder->SetLocalScale(eng::Vector3{scale, scale, 1.0f});
+        }
+    if (Transform* banners = man->PlayerElimHolder.Get()) banners->gameObject().SetActive(!over);
+    man->FeedRowsShown = over ? RowsOver : RowsPlaying;
+    man->KeepFeedRows(man->FeedRowsShown);
+}
 
 void BuildFeedHud(GameObject& inGame, game::GameManager& m) {
     const GameAssets& a = InstallGameAssets(inGame.scene().engine());

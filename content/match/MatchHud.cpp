@@ -58,15 +58,6 @@ float ShieldY(const Frame& f) { return HealthY(f) + kHealthH + kRowGap; }
 float NameY(const Frame& f) { return ShieldY(f) + kShieldH + kRowGap; }
 float ColumnTop(const Frame& f) { return NameY(f) + kNameH; }
 
-// Each stick's touch zone, in a lower corner beside the weapon bar (above it upright).
-Vector2 StickZone(const Frame& f) {
-    const float barHalf = 0.5f * (4 * (kSlotW + kSlotGap) + kReloadW);
-    return {f.portrait ? 0.5f * f.w - f.margin : 0.5f * f.w - barHalf - 2 * f.margin, f.portrait ? 560.0f : 520.0f};
-}
-float StickZoneY(const Frame& f) { return f.portrait ? ColumnTop(f) + 70 : f.margin; }
-// The ring a stick rests in, in the middle of its zone.
-float StickRing(const Frame& f) { return f.portrait ? 240.0f : 260.0f; }
-
 // The top left holds the counters in rows; the kill feed comes below them on the left edge.
 constexpr float kCounterW = 200, kCounterH = 64, kCounterGap = 12, kRowStep = kCounterH + 12;
 // The storm panel: top centre on a wide screen, under the counters on an upright one.
@@ -77,16 +68,58 @@ Vector2 StormAt(const Frame& f) {
 // The kill feed's rows, and how many of the newest are kept clear of everything else.
 constexpr float kFeedRowH = 46, kFeedRowStep = kFeedRowH + 8;
 constexpr int kFeedRowsKeptClear = 3;
+// The most rows the feed's holder has room for.
+constexpr int kFeedRowsMost = 6;
 // The map: the top right corner, always.
 float MapSide(const Frame& f) { return f.portrait ? 300.0f : 320.0f; }
+// The feed's top, down from the top edge: under the counters on a wide screen, under the map upright.
+float FeedTop(const Frame& f) { return f.portrait ? f.margin + kRowStep + MapSide(f) + 16 : f.margin + 3 * kRowStep + 10; }
+// How many rows fit from `top` down to `bottom`, and where the lowest of `rows` ends.
+int FeedRowsBetween(float top, float bottom) {
+    return std::clamp(static_cast<int>((bottom - top + kFeedRowStep - kFeedRowH) / kFeedRowStep), 1, kFeedRowsMost);
+}
+float FeedBottom(float top, int rows) { return top + rows * kFeedRowStep - (kFeedRowStep - kFeedRowH); }
+// The rows the feed's holder itself has room for.
+int HolderRows(const eng::RectTransform& feed) { return static_cast<int>(feed.sizeDelta.y / kFeedRowStep + 0.5f); }
+
+// Each stick's touch zone, in a lower corner beside the weapon bar (above it upright). A wide
+// phone's zone reaches up to just under the feed's lowest row and no further: a thumb landing
+// higher would bring the ring up under the rows. It keeps the least height a thumb needs to
+// land and drag in; the feed shows as many rows as that leaves room for.
+constexpr float kStickZoneH = 520, kStickZoneLeast = 400, kStickZoneGap = 8;
+float StickZoneY(const Frame& f) { return f.portrait ? ColumnTop(f) + 70 : f.margin; }
+int FeedRows(const Frame& f) {
+    const float top = FeedTop(f);
+    if (f.portrait) return FeedRowsBetween(top, top + kFeedRowsKeptClear * kFeedRowStep);
+    if (f.handheld) return FeedRowsBetween(top, f.h - (StickZoneY(f) + kStickZoneLeast + kStickZoneGap));
+    return FeedRowsBetween(top, f.h);
+}
+Vector2 StickZone(const Frame& f) {
+    const float barHalf = 0.5f * (4 * (kSlotW + kSlotGap) + kReloadW);
+    if (f.portrait) return {0.5f * f.w - f.margin, 560.0f};
+    const float roof = f.h - (FeedBottom(FeedTop(f), FeedRows(f)) + kStickZoneGap);
+    return {0.5f * f.w - barHalf - 2 * f.margin, std::clamp(roof - StickZoneY(f), kStickZoneLeast, kStickZoneH)};
+}
+// The ring a stick rests in, in the middle of its zone.
+float StickRing(const Frame& f) { return f.portrait ? 240.0f : 260.0f; }
 // The game-over screen from the top: "SPECTATING", then the defeat or victory panel (230 high);
 // upright they come under the map and the feed.
 float SpectatingY(const Frame& f) {
     // Upright, under the kill feed's rows, which come under the map.
-    const float feedTop = f.margin + kRowStep + MapSide(f) + 16;
-    return f.portrait ? -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 8) : -176.0f;
+    return f.portrait ? -(FeedTop(f) + kFeedRowsKeptClear * kFeedRowStep + 8) : -176.0f;
 }
 float EndPanelY(const Frame& f) { return SpectatingY(f) - 54; }
+constexpr Vector2 kEndPanelSize{900, 230};
+// The offer of double coins the ads put under the panel: 18 below it, 104 high.
+constexpr float kEndOfferBelow = 18 + 104;
+// "YOU ARE IN THE STORM" over the bars, which also shows while a bot in the storm is watched,
+// and its top over the bars' column.
+constexpr float kStormShowW = 640, kStormShowAbove = 12 + 50;
+// The widest of the pieces down the middle of the screen below the panel: the offer, the storm
+// warning, the bars.
+constexpr float kCentreColumnW = kStormShowW;
+// The least the feed's rows shrink to over the game-over screen, to stay readable.
+constexpr float kEndFeedLeastScale = 0.85f;
 // The settings button: beside the map's place in the top right; upright, under the counters.
 constexpr float kSettingsSide = 96;
 Vector2 SettingsAt(const Frame& f) {
@@ -176,7 +209,7 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     move.gameObject().SetActive(false);
 
     // Right above the player's own bars, where the eyes already are.
-    eng::Text& inStorm = Label(ui, "StormShow", "YOU ARE IN THE STORM", kBottom, {640, 50}, {0, ColumnTop(f) + 12}, 36,
+    eng::Text& inStorm = Label(ui, "StormShow", "YOU ARE IN THE STORM", kBottom, {kStormShowW, 50}, {0, ColumnTop(f) + 12}, 36,
                                kDanger);
     m.StormShow = inStorm.gameObject();
     inStorm.gameObject().SetActive(false);
@@ -211,15 +244,11 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     auto* banners = m.PlayerElimHolder ? m.PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     if (!feed || !banners) return;
-    const float feedTop = f.portrait ? f.margin + kRowStep + MapSide(f) + 16 : f.margin + 3 * kRowStep + 10;
+    const float feedTop = FeedTop(f);
     feed->SetAnchoredPosition({f.margin, -feedTop});
     // As many rows as fit over what lies below the feed: the banners upright, the move stick's
-    // ring on a wide phone (four rows on a short one), nothing on a desktop.
-    const float below = f.portrait ? feedTop + kFeedRowsKeptClear * kFeedRowStep
-                        : f.handheld ? f.h - (StickZoneY(f) + 0.5f * (StickZone(f).y + StickRing(f)))
-                                     : f.h;
-    const int fit = static_cast<int>((below - feedTop + kFeedRowStep - kFeedRowH) / kFeedRowStep);
-    m.FeedRowsShown = std::clamp(fit, 1, static_cast<int>(feed->sizeDelta.y / kFeedRowStep + 0.5f));
+    // zone on a wide phone (four rows on a short one), nothing on a desktop.
+    m.FeedRowsShown = std::min(FeedRows(f), HolderRows(*feed));
     if (f.portrait) {
         banners->SetAnchoredPosition({0, -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 16)});
     } else {
@@ -394,6 +423,44 @@ void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, 
         .onClick.AddListener([manager] { manager->OpenMenu(); });
 }
 
+// While the game-over screen is up the watched combatant's kills still come down the feed. On
+// a wide screen its panel (and the offer under it) takes the top centre, which the feed's rows
+// reach into, and the summary and the storm panel leave it nowhere else to go: the feed comes
+// down under them, on the left edge, with as many rows as reach down to the bottom margin, or
+// to the player's bars where they share the rows' columns (a screen nearer square). Upright the
+// feed already keeps clear of everything and stays.
+void PlaceFeedForTheEnd(GameObject& over, game::GameManager& m, const Frame& f) {
+    auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!feed) return;
+    const Vector2 playing = feed->anchoredPosition();
+    const int rows = m.FeedRowsShown;
+    Vector2 end = playing;
+    int endRows = rows;
+    float scale = 1.0f;
+    if (!f.portrait) {
+        // The rows a little smaller where they would reach the column of the offer, the storm
+        // warning and the bars; where even that does not clear it (a screen nearer square),
+        // they come under the offer and end above the column.
+        const float column = 0.5f * (f.w - kCentreColumnW);
+        scale = std::clamp((column - 16 - f.margin) / feed->sizeDelta.x, kEndFeedLeastScale, 1.0f);
+        float top = -EndPanelY(f) + kEndPanelSize.y + 16, bottom = f.h - f.margin;
+        if (f.margin + scale * feed->sizeDelta.x + 16 > column) {
+            top += kEndOfferBelow;
+            bottom = f.h - (ColumnTop(f) + kStormShowAbove + 16);
+        }
+        end = {f.margin, -top};
+        endRows = std::min(FeedRowsBetween(0, (bottom - top) / scale), HolderRows(*feed));
+    }
+    // The screen is hidden once built, which puts the feed in its playing place.
+    FeedPlace& place = over.AddComponent<FeedPlace>();
+    place.TheMan = m;
+    place.Playing = playing;
+    place.Over = end;
+    place.RowsPlaying = rows;
+    place.RowsOver = endRows;
+    place.ScaleOver = scale;
+}
+
 void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     game::GameManager& m = *t.manager;
     GameObject& alive = Fill(root, "NotDeadUI");
@@ -418,16 +485,17 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
     eng::Image& dim = Panel(over, "Dim", kTop, {2 * std::max(f.w, f.h), 250 - EndPanelY(f)}, {0, 0}, Color(0, 0, 0, 0.35f));
     dim.raycastTarget = false;
     // High enough to leave the spectated combatant in the middle of the screen in view.
-    eng::Image& defeat = Panel(over, "Defeat", kTop, {900, 230}, {0, EndPanelY(f)}, kPanel, art.frame);
+    eng::Image& defeat = Panel(over, "Defeat", kTop, kEndPanelSize, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(defeat.gameObject(), "Caption", "ELIMINATED", kTop, {800, 90}, {0, -20}, 72, kDanger);
     m.FailedText = Label(defeat.gameObject(), "Placed", "", kBottom, {800, 90}, {0, 30}, 56, kInk);
     m.Fail = {defeat.gameObject(), dim.gameObject()};
-    eng::Image& win = Panel(over, "Victory", kTop, {900, 230}, {0, EndPanelY(f)}, kPanel, art.frame);
+    eng::Image& win = Panel(over, "Victory", kTop, kEndPanelSize, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(win.gameObject(), "Caption", "VICTORY", kTop, {800, 120}, {0, -20}, 96, kAccent);
     Label(win.gameObject(), "Sub", "LAST TEAM STANDING", kBottom, {800, 70}, {0, 30}, 40, kInk);
     m.Victory = win.gameObject();
     BuildVictoryEffects(win.gameObject(), m);
     BuildSummary(root, over, t, art, f);
+    PlaceFeedForTheEnd(over, m, f);
     // The watched combatant's labels over the game-over screen's dimming.
     dead.transform().SetAsLastSibling();
     for (auto& f : m.Fail) f->SetActive(false);

@@ -40,6 +40,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -101,6 +102,17 @@ GameObject& Hud(Scene& s, std::string_view path) {
     Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
     if (!t) throw std::runtime_error("no " + std::string(path) + " in the HUD");
     return t->gameObject();
+}
+
+// Lays the canvases out as a watched frame does: nobody watches a test's frames, and an
+// unwatched frame keeps the last layout (a grid's new rows all stand at its first place).
+void LayOut(Scene& s) { s.engine().Service<UiSystem>().Raycast({0, 0}); }
+
+std::vector<GameObject*> FeedRowsUp(game::GameManager& man) {
+    std::vector<GameObject*> shown;
+    for (Transform* row : man.ElimHolder->children())
+        if (row->gameObject().activeSelf()) shown.push_back(&row->gameObject());
+    return shown;
 }
 
 struct ScreenRect {
@@ -171,6 +183,15 @@ TEST(MatchHudLayout, NoPieceOverlapsAnotherAndAllStayOnScreenAtTheThreeSizes) {
         m.t.Step();
         const std::vector<ScreenRect> rects = InGameRects(m.t.scene(), z.handheld);
         ExpectApartAndOnScreen(rects, z);
+        // Each stick's touch zone, unseen, keeps clear of all but its own ring: a thumb landing
+        // anywhere in it brings the ring up under the thumb, and never under the feed's rows.
+        if (z.handheld)
+            for (const char* stick : {"MoveStick", "AimStick"}) {
+                std::vector<ScreenRect> others;
+                for (const ScreenRect& r : rects)
+                    if (r.name != std::string(stick) + "/Base") others.push_back(r);
+                ExpectClearOf(RectOf(Hud(m.t.scene(), std::string("InGameUI/ControlsUI/Touch/") + stick), stick), others, z);
+            }
         // The weapon bar lies along the bottom edge, the map in the top right corner.
         const ScreenRect bar = RectOf(Hud(m.t.scene(), "InGameUI/ControlsUI/WeaponBar"), "bar");
         EXPECT_LT(bar.min.y, 0.06f * z.h);
@@ -195,6 +216,7 @@ TEST(MatchHudLayout, ABurstOfEliminationsKeepsTheFeedToItsRoomAtTheThreeSizes) {
             if (i % 3 == 2) m.t.Step();
         }
         m.t.Step();
+        LayOut(s);
         std::vector<ScreenRect> hud;
         for (const ScreenRect& r : InGameRects(s, z.handheld))
             if (r.name != "KillFeed") hud.push_back(r);
@@ -204,6 +226,39 @@ TEST(MatchHudLayout, ABurstOfEliminationsKeepsTheFeedToItsRoomAtTheThreeSizes) {
         ASSERT_EQ(static_cast<int>(shown.size()), m.man->FeedRowsShown);
         EXPECT_EQ(shown.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
         for (GameObject* row : shown) ExpectClearOf(RectOf(*row, "row"), hud, z);
+    }
+}
+
+// A feed row is never a target for a touch: one landing on a row over the move stick's zone
+// (drawn over the sticks, whatever the drawing order) still takes the stick.
+TEST(MatchHudLayout, ATouchOnAFeedRowOverTheMoveSticksZoneStillMovesTheStick) {
+    Match m(2400, 1080, true);
+    m.Land();
+    Scene& s = m.t.scene();
+    m.man->SpawnElimSow("Killer", "Eliminated", 0, {}, 1);
+    GameObject& zone = Hud(s, "InGameUI/ControlsUI/Touch/MoveStick");
+    Transform& holder = *m.man->ElimHolder;
+    holder.SetAsLastSibling();
+    RectTransform& feed = *holder.gameObject().GetComponent<RectTransform>();
+    const ScreenRect z = RectOf(zone, "zone"), before = RectOf(*FeedRowsUp(*m.man).back(), "row");
+    // The row's middle onto the zone's.
+    const float scale = (z.max.x - z.min.x) / zone.GetComponent<RectTransform>()->sizeDelta.x;
+    feed.SetAnchoredPosition(feed.anchoredPosition() + (0.5f * (z.min + z.max - before.min - before.max)) / scale);
+    m.t.Step();
+    LayOut(s);
+    const ScreenRect row = RectOf(*FeedRowsUp(*m.man).back(), "row");
+    Input& input = m.t.engine().Service<Input>();
+    // On the killer's chip, the weapon's icon and the eliminated's chip.
+    for (float along : {0.2f, 0.5f, 0.8f}) {
+        const Vector2 at{row.min.x + along * (row.max.x - row.min.x), 0.5f * (row.min.y + row.max.y)};
+        ASSERT_TRUE(Overlap({"at", at, at + Vector2(1)}, z)) << row << " " << z;
+        input.FingerDown(1, at);
+        m.t.Step();
+        input.FingerMove(1, at + Vector2(100, 0));
+        m.t.Step();
+        EXPECT_GT(m.man->leftJoystick->Horizontal(), 0.3f) << along;
+        input.FingerUp(1, at + Vector2(100, 0));
+        m.t.Step();
     }
 }
 
@@ -529,26 +584,54 @@ TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) 
     EXPECT_FALSE(Hud(s, "InGameUI/StormMove").activeSelf());
 }
 
-TEST(MatchGameOver, TheSummaryAndTheWatchedCombatantsPiecesNeitherOverlapNorLeaveTheScreen) {
+// While someone is watched the feed keeps coming: a burst of eliminations fills it, and every
+// row it shows stays clear of the defeat and victory panels, the summary and its buttons and
+// the rest of the screen; when the screen goes the feed is back in its place and its room.
+TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlapNorLeaveTheScreen) {
     for (const Size& z : kSizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         Match m(z.w, z.h, z.handheld);
         Scene& s = m.t.scene();
-        for (const char* shown : {"GameOverUI", "GameOverUI/Defeat", "DeadUI"}) Hud(s, shown).SetActive(true);
+        m.Land();
+        RectTransform& feed = *m.man->ElimHolder->gameObject().GetComponent<RectTransform>();
+        const Vector2 playingAt = feed.anchoredPosition();
+        const int playingRows = m.man->FeedRowsShown;
+        game::Player* bot = nullptr;
+        for (const Ref<game::Player>& p : m.man->ThePlayers)
+            if (p && p->IsNpc) bot = p.Get();
+        ASSERT_NE(bot, nullptr);
+        Eliminate(m.me(), *bot);
+        for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
+        ASSERT_TRUE(Hud(s, "GameOverUI/Defeat").activeInHierarchy());
+        for (int i = 0; i < 9; ++i) m.man->SpawnElimSow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
+        // And a banner, as the winning shot brings up under the victory panel.
+        m.man->SpawnPlayerElimSow(m.me().name(), "E9", 0);
         m.t.Step();
+        LayOut(s);
         std::vector<ScreenRect> rects;
         for (const char* name : {"GameOverUI/Summary", "GameOverUI/Defeat", "GameOverUI/Again", "GameOverUI/Menu",
-                                 "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name", "InGameUI/Shield",
-                                 "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive", "InGameUI/StormShow"})
+                                 "GameOverUI/DoubleCoins", "DeadUI/TheirKills", "DeadUI/Spectating", "InGameUI/Name",
+                                 "InGameUI/Shield", "InGameUI/Health", "InGameUI/Minimap", "InGameUI/Alive",
+                                 "InGameUI/StormShow", "SettingsButton"})
             rects.push_back(RectOf(Hud(s, name), name));
-        // The feed's rows stay up while someone is watched. Upright the screen's pieces keep
-        // clear of all of it; on a wide screen the defeat panel still reaches the rows' right
-        // end, so there the feed is held against "SPECTATING" alone.
-        const std::vector<ScreenRect> feed = InGameRects(s, false);
-        const ScreenRect& rows = *std::find_if(feed.begin(), feed.end(), [](const ScreenRect& r) { return r.name == "KillFeed"; });
-        if (z.h > z.w) rects.push_back(rows);
-        else EXPECT_FALSE(Overlap(rows, RectOf(Hud(s, "DeadUI/Spectating"), "spectating"))) << rows;
         ExpectApartAndOnScreen(rects, z);
+        // The victory panel takes the defeat panel's place.
+        rects.push_back(RectOf(Hud(s, "GameOverUI/Victory"), "GameOverUI/Victory"));
+        const std::vector<GameObject*> rows = FeedRowsUp(*m.man);
+        EXPECT_GE(m.man->FeedRowsShown, 3) << "a feed that shows hardly anything";
+        ASSERT_EQ(static_cast<int>(rows.size()), m.man->FeedRowsShown);
+        EXPECT_EQ(rows.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
+        for (GameObject* row : rows) ExpectClearOf(RectOf(*row, "row"), rects, z);
+        for (Transform* banner : m.man->PlayerElimHolder->children())
+            if (banner->gameObject().activeInHierarchy()) ExpectClearOf(RectOf(banner->gameObject(), "banner"), rects, z);
+
+        // The screen gone, the feed is back in its place, the rows beyond its room gone with it.
+        Hud(s, "GameOverUI").SetActive(false);
+        EXPECT_EQ(feed.anchoredPosition(), playingAt);
+        EXPECT_EQ(feed.transform().localScale(), Vector3(1.0f));
+        EXPECT_TRUE(m.man->PlayerElimHolder->gameObject().activeInHierarchy());
+        EXPECT_EQ(m.man->FeedRowsShown, playingRows);
+        EXPECT_EQ(FeedRowsUp(*m.man).size(), std::min<size_t>(playingRows, rows.size()));
     }
 }
 

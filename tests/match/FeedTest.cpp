@@ -96,6 +96,36 @@ TEST(KillFeed, ThePlayersEliminationIsGreenAndTheFollowedKillerBlue) {
     EXPECT_EQ(Ink(row->KillerText), kBlue);
 }
 
+// A player who never typed a name reads as "YOU" on the rows and banners, and is still the
+// player the colours and the awards go by.
+TEST(KillFeed, APlayerWithoutANameReadsAsYouAndKeepsThePlayersColoursAndAwards) {
+    MatchSetup setup;
+    setup.name = "";
+    setup.mode = 1;  // a kill pays a point
+    FeedMatch m(setup);
+    m.LandEveryone();
+    std::vector<Player*> bots = m.Bots();
+    Match::Hit(*bots[0], m.human, 150, 1);
+    KillTab* row = FeedMatch::Newest(m.man->ElimHolder);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->KillerText->text(), "YOU");
+    EXPECT_EQ(row->TheEliminatedText->text(), bots[0]->name());
+    EXPECT_EQ(Ink(row->KillerText), kBlue);
+    KillTab* banner = FeedMatch::Newest(m.man->PlayerElimHolder);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->KillerText->text(), "YOU");
+    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 1);
+    // A bot's kill names nobody "YOU"; the player's own fall is theirs, in green.
+    Match::Hit(*bots[1], bots[2], 150, 0);
+    row = FeedMatch::Newest(m.man->ElimHolder);
+    EXPECT_EQ(row->KillerText->text(), bots[2]->name());
+    EXPECT_EQ(row->TheEliminatedText->text(), bots[1]->name());
+    Match::Hit(*m.human, bots[2], 150, 0);
+    row = FeedMatch::Newest(m.man->ElimHolder);
+    EXPECT_EQ(row->TheEliminatedText->text(), "YOU");
+    EXPECT_EQ(Ink(row->TheEliminatedText), kGreen);
+}
+
 TEST(KillFeed, RowsAndBannersGoThreeSecondsAfterTheyCame) {
     FeedMatch m;
     m.LandEveryone();
