@@ -1,9 +1,13 @@
 #include "content/match/LootLabels.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "combatants/Player.h"
+#include "content/loot/LootTemplates.h"
+#include "content/ui/HudKit.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -16,9 +20,18 @@ namespace content {
 
 namespace {
 
+// One pick-up in reach. Guns rank before everything else, then the nearer first.
 struct Near {
     game::Weapon* weapon = nullptr;
+    game::Collectible* item = nullptr;
+    int rank = 0;
     float d2 = 0.0f;
+    float lift = 0.0f;
+
+    bool Before(const Near& o) const { return rank != o.rank ? rank < o.rank : d2 < o.d2; }
+    eng::Behaviour* thing() const {
+        return weapon ? static_cast<eng::Behaviour*>(weapon) : static_cast<eng::Behaviour*>(item);
+    }
 };
 
 bool Lying(const game::Weapon& w) {
@@ -26,7 +39,53 @@ bool Lying(const game::Weapon& w) {
     return !w.Engaged && look && look->activeSelf() && w.gameObject().activeInHierarchy();
 }
 
+// A chest lies closed until it is opened (it then goes); a box or a drink until it is taken.
+bool Lying(const game::Collectible& c) {
+    if (!c.enabled() || !c.gameObject().activeInHierarchy()) return false;
+    const eng::GameObject* closed = c.IsChest ? c.NotOpened.Get() : nullptr;
+    return !closed || closed->activeSelf();
+}
+
+constexpr std::string_view kChestName = "CHEST";
+
 }  // namespace
+
+LootName NameOf(const game::Weapon& w) {
+    const LootKind* kind = w.gameObject().GetComponent<LootKind>();
+    if (!kind || !kind->kind) return {"", ui::kInk};
+    return {kind->kind->name, LootTint(*kind->kind)};
+}
+
+LootName NameOf(const game::Collectible& c, std::array<char, 32>& buffer) {
+    if (c.IsChest) return {kChestName, ui::kAccent};
+    if (!c.NotAmmo) {
+        const AmmoLabel ammo = AmmoLabelOf(c.WhichAmmo);
+        return {ammo.name, ammo.color};
+    }
+    // What the drink gives back, whole points: "+50 Shield".
+    char* out = buffer.data();
+    char* const end = out + buffer.size();
+    *out++ = '+';
+    out = std::to_chars(out, end, static_cast<int>(std::lround(c.HowMuchHealth))).ptr;
+    const std::string_view what = c.IsShield ? " Shield" : " Health";
+    for (char ch : what)
+        if (out < end) *out++ = ch;
+    return {{buffer.data(), static_cast<size_t>(out - buffer.data())}, c.IsShield ? ui::kShieldBlue : ui::kHealthGreen};
+}
+
+void LootLabels::Start() {
+    std::string_view longest = kChestName;
+    for (const WeaponKind& k : kWeaponKinds)
+        if (std::string_view(k.name).size() > longest.size()) longest = k.name;
+    for (int type = 0; type < game::kGunAmmoTypes; ++type)
+        if (std::string_view(AmmoLabelOf(type).name).size() > longest.size()) longest = AmmoLabelOf(type).name;
+    for (Tag& tag : Tags)
+        if (eng::Text* name = tag.name.Get()) {
+            name->SetText(longest);
+            name->preferredSize();
+            name->SetText("");
+        }
+}
 
 void LootLabels::LateUpdate() {
     game::GameManager* man = TheMan.Get();
@@ -35,41 +94,46 @@ void LootLabels::LateUpdate() {
     std::array<Near, kTags> nearest{};
     int found = 0;
     if (p && !p->IsDead && cam) {
-        // The few nearest, kept sorted as they come: a handful of slots, no sorting of the list.
+        // The few that rank first, kept in order as they come: a handful of slots, no sorting
+        // of the lists.
         const eng::Vector3 me = p->transform().position();
-        for (const eng::Ref<game::Weapon>& ref : man->TheWeapons) {
-            game::Weapon* w = ref.Get();
-            if (!w || !Lying(*w)) continue;
-            const eng::Vector3 d = w->transform().position() - me;
-            const float d2 = d.x * d.x + d.y * d.y + d.z * d.z;
-            if (d2 > Reach * Reach) continue;
-            int at = found < kTags ? found++ : kTags;
-            if (at == kTags && d2 >= nearest[kTags - 1].d2) continue;
-            if (at == kTags) at = kTags - 1;
-            for (; at > 0 && nearest[at - 1].d2 > d2; --at) nearest[at] = nearest[at - 1];
-            nearest[at] = {w, d2};
-        }
+        const auto offer = [&](Near n, const eng::Transform& at) {
+            const eng::Vector3 d = at.position() - me;
+            n.d2 = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (n.d2 > Reach * Reach) return;
+            if (found == kTags && !n.Before(nearest[kTags - 1])) return;
+            int i = found < kTags ? found++ : kTags - 1;
+            for (; i > 0 && n.Before(nearest[i - 1]); --i) nearest[i] = nearest[i - 1];
+            nearest[i] = n;
+        };
+        for (const eng::Ref<game::Weapon>& ref : man->TheWeapons)
+            if (game::Weapon* w = ref.Get(); w && Lying(*w)) offer({w, nullptr, w->Consumable ? 1 : 0, 0.0f, Lift}, w->transform());
+        for (const auto* list : {&man->TheCollectibles, &man->TheChests})
+            for (const eng::Ref<game::Collectible>& ref : *list)
+                if (game::Collectible* c = ref.Get(); c && Lying(*c))
+                    offer({nullptr, c, 1, 0.0f, c->IsChest ? ChestLift : Lift}, c->transform());
     }
     float placed[kTags][3];  // x, y and width on screen
     for (int i = 0; i < kTags; ++i) {
         eng::Image* box = Tags[i].box.Get();
         eng::Text* name = Tags[i].name.Get();
         if (!box || !name) continue;
-        game::Weapon* w = i < found ? nearest[i].weapon : nullptr;
+        const Near* n = i < found ? &nearest[i] : nullptr;
         eng::Vector3 at{0.0f};
-        if (w) at = cam->WorldToScreenPoint(w->transform().position() + eng::Vector3{0.0f, Lift, 0.0f});
-        if (!w || at.z <= 0.0f) {
+        if (n) at = cam->WorldToScreenPoint(n->thing()->transform().position() + eng::Vector3{0.0f, n->lift, 0.0f});
+        if (!n || at.z <= 0.0f) {
             if (box->gameObject().activeSelf()) box->gameObject().SetActive(false);
             shown_[i] = {};
             placed[i][0] = placed[i][1] = -1e9f;
             placed[i][2] = 0.0f;
             continue;
         }
-        if (shown_[i].Get() != w) {
-            shown_[i] = eng::Ref<game::Weapon>(w);
-            const LootKind* kind = w->gameObject().GetComponent<LootKind>();
-            name->SetText(kind ? kind->kind->name : "");
-            name->color = kind ? LootTint(*kind->kind) : eng::Color{1, 1, 1, 1};
+        if (shown_[i].Get() != n->thing()) {
+            shown_[i] = eng::Ref<eng::Behaviour>(n->thing());
+            std::array<char, 32> buffer;
+            const LootName said = n->weapon ? NameOf(*n->weapon) : NameOf(*n->item, buffer);
+            name->SetText(said.text);
+            name->color = said.color;
             // The box as wide as its name, so that tags of loot lying side by side stay apart.
             if (eng::RectTransform* rect = box->gameObject().GetComponent<eng::RectTransform>())
                 rect->sizeDelta.x = name->preferredSize().x + 28.0f;
