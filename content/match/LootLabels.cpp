@@ -1,5 +1,6 @@
 #include "content/match/LootLabels.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,6 +28,7 @@ struct Near {
     int rank = 0;
     float d2 = 0.0f;
     float lift = 0.0f;
+    eng::Vector3 at{0.0f};  // where its tag hangs on the screen
 
     bool Before(const Near& o) const { return rank != o.rank ? rank < o.rank : d2 < o.d2; }
     eng::Behaviour* thing() const {
@@ -93,15 +95,20 @@ void LootLabels::LateUpdate() {
     const eng::Camera* cam = eng::Camera::main(scene());
     std::array<Near, kTags> nearest{};
     int found = 0;
+    const eng::Vector4 screen = cam ? cam->pixelRect() : eng::Vector4{0.0f};
     if (p && !p->IsDead && cam) {
         // The few that rank first, kept in order as they come: a handful of slots, no sorting
-        // of the lists.
+        // of the lists. Loot off the screen takes no tag from loot on it.
         const eng::Vector3 me = p->transform().position();
         const auto offer = [&](Near n, const eng::Transform& at) {
             const eng::Vector3 d = at.position() - me;
             n.d2 = d.x * d.x + d.y * d.y + d.z * d.z;
             if (n.d2 > Reach * Reach) return;
             if (found == kTags && !n.Before(nearest[kTags - 1])) return;
+            n.at = cam->WorldToScreenPoint(at.position() + eng::Vector3{0.0f, n.lift, 0.0f});
+            if (n.at.z <= 0.0f || n.at.x < screen.x || n.at.x > screen.x + screen.z || n.at.y < screen.y ||
+                n.at.y > screen.y + screen.w)
+                return;
             int i = found < kTags ? found++ : kTags - 1;
             for (; i > 0 && n.Before(nearest[i - 1]); --i) nearest[i] = nearest[i - 1];
             nearest[i] = n;
@@ -119,9 +126,7 @@ void LootLabels::LateUpdate() {
         eng::Text* name = Tags[i].name.Get();
         if (!box || !name) continue;
         const Near* n = i < found ? &nearest[i] : nullptr;
-        eng::Vector3 at{0.0f};
-        if (n) at = cam->WorldToScreenPoint(n->thing()->transform().position() + eng::Vector3{0.0f, n->lift, 0.0f});
-        if (!n || at.z <= 0.0f) {
+        if (!n) {
             if (box->gameObject().activeSelf()) box->gameObject().SetActive(false);
             shown_[i] = {};
             placed[i][0] = placed[i][1] = -1e9f;
@@ -139,12 +144,16 @@ void LootLabels::LateUpdate() {
                 rect->sizeDelta.x = name->preferredSize().x + 28.0f;
         }
         // Tags of loot lying close together stack upward instead of covering each other.
+        eng::Vector3 at = n->at;
         const eng::RectTransform* rect = box->gameObject().GetComponent<eng::RectTransform>();
         const float scale = box->transform().lossyScale().y;
         const eng::Vector2 size = rect ? rect->sizeDelta * scale : eng::Vector2{0.0f};
         for (int j = 0; j < i; ++j)
             if (std::abs(placed[j][0] - at.x) < 0.5f * (size.x + placed[j][2]) && std::abs(placed[j][1] - at.y) < size.y)
                 at.y = placed[j][1] + size.y * 1.1f;
+        // Whole on the screen, so that loot at its edge is still named in full.
+        at.x = std::clamp(at.x, screen.x + 0.5f * size.x, std::max(screen.x + 0.5f * size.x, screen.x + screen.z - 0.5f * size.x));
+        at.y = std::clamp(at.y, screen.y + 0.5f * size.y, std::max(screen.y + 0.5f * size.y, screen.y + screen.w - 0.5f * size.y));
         placed[i][0] = at.x;
         placed[i][1] = at.y;
         placed[i][2] = size.x;

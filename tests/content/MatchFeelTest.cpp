@@ -851,8 +851,9 @@ TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpene
     }
 }
 
-// More in reach than there are tags: the gun keeps one though every box lies nearer, the
-// nearest boxes get the rest and the farthest box goes without.
+// More in reach than there are tags: the gun keeps one though a tag's worth of boxes lies
+// nearer, those boxes share the rest, one goes without and so does a farther one; until the gun
+// leaves the screen (loot out of sight takes no tag). Loot at the screen's edge is named whole.
 TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
     Match m(1280, 720, false);
     m.Land();
@@ -863,14 +864,14 @@ TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
         if (w && !w->Consumable && !w->Engaged) gun = w.Get();
     ASSERT_NE(gun, nullptr);
     const Vector3 me = m.me().transform().position();
-    gun->transform().SetPosition(me + Vector3{12.0f, 0.0f, 0.0f});
+    gun->transform().SetPosition(me + Vector3{2.0f, 0.0f, 11.0f});
     const Template& box = m.man->GetComponent<content::LootContent>()->ammoBoxes[game::kAmmoMedium];
     std::vector<game::Collectible*> boxes;
     for (int i = 0; i <= content::LootLabels::kTags; ++i) {
-        // A ring 2.5 m out, and the last one 11 m off.
+        // A ring 2.5 m out, and the last one 10 m off, up the screen as the gun.
         const float a = static_cast<float>(i);
         const Vector3 d = i < content::LootLabels::kTags ? Vector3{2.5f * std::cos(a), 0.3f, 2.5f * std::sin(a)}
-                                                         : Vector3{-11.0f, 0.3f, 0.0f};
+                                                         : Vector3{-2.0f, 0.3f, 10.0f};
         boxes.push_back(m.t.scene().Instantiate(box, me + d, Quaternion{1, 0, 0, 0}).GetComponent<game::Collectible>());
     }
     m.t.Step(2);
@@ -879,6 +880,34 @@ TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
     int named = 0;
     for (size_t i = 0; i + 1 < boxes.size(); ++i) named += TagOf(labels, boxes[i]) >= 0;
     EXPECT_EQ(named, content::LootLabels::kTags - 1);
+
+    // The gun still in reach but off the screen: its tag goes to the box that had none.
+    const Vector4 screen = m.eye().pixelRect();
+    bool off = false;
+    for (int k = 0; k < 16 && !off; ++k) {
+        const float a = 0.3927f * static_cast<float>(k);
+        gun->transform().SetPosition(me + Vector3{12.0f * std::cos(a), 0.0f, 12.0f * std::sin(a)});
+        const Vector3 at = m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0});
+        off = at.z <= 0.0f || at.x < 0.0f || at.x > screen.z || at.y < 0.0f || at.y > screen.w;
+    }
+    ASSERT_TRUE(off) << "no spot 12 m out that the camera does not see";
+    m.t.Step();
+    EXPECT_EQ(TagOf(labels, gun), -1);
+    named = 0;
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) named += TagOf(labels, boxes[i]) >= 0;
+    EXPECT_EQ(named, content::LootLabels::kTags);
+
+    // Back, just inside the screen's right edge: its tag is named whole, on the screen.
+    for (float x = 4.0f; x < 14.0f; x += 0.05f) {
+        gun->transform().SetPosition(me + Vector3{x, 0.0f, 0.0f});
+        if (m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0}).x > screen.z - 10.0f) break;
+    }
+    m.t.Step();
+    const int tag = TagOf(labels, gun);
+    ASSERT_GE(tag, 0);
+    const ScreenRect whole = RectOf(labels.Tags[tag].box->gameObject(), "tag");
+    EXPECT_LE(whole.max.x, screen.z + 0.5f) << whole;
+    EXPECT_GE(whole.min.x, 0.0f) << whole;
 }
 
 TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {
