@@ -48,6 +48,14 @@ bool Lying(const game::Collectible& c) {
     return !closed || closed->activeSelf();
 }
 
+// While the player takes it, its take ring shows what it is and how far the take has come; a
+// tag would only cover the ring.
+template <class Loot>
+bool BeingTaken(const Loot& loot) {
+    const eng::GameObject* ring = loot.TheCanvas.Get();
+    return ring && ring->activeSelf();
+}
+
 constexpr std::string_view kChestName = "CHEST";
 
 }  // namespace
@@ -114,10 +122,11 @@ void LootLabels::LateUpdate() {
             nearest[i] = n;
         };
         for (const eng::Ref<game::Weapon>& ref : man->TheWeapons)
-            if (game::Weapon* w = ref.Get(); w && Lying(*w)) offer({w, nullptr, w->Consumable ? 1 : 0, 0.0f, Lift}, w->transform());
+            if (game::Weapon* w = ref.Get(); w && Lying(*w) && !BeingTaken(*w))
+                offer({w, nullptr, w->Consumable ? 1 : 0, 0.0f, Lift}, w->transform());
         for (const auto* list : {&man->TheCollectibles, &man->TheChests})
             for (const eng::Ref<game::Collectible>& ref : *list)
-                if (game::Collectible* c = ref.Get(); c && Lying(*c))
+                if (game::Collectible* c = ref.Get(); c && Lying(*c) && !BeingTaken(*c))
                     offer({nullptr, c, 1, 0.0f, c->IsChest ? ChestLift : Lift}, c->transform());
     }
     float placed[kTags][3];  // x, y and width on screen
@@ -152,8 +161,9 @@ void LootLabels::LateUpdate() {
             if (std::abs(placed[j][0] - at.x) < 0.5f * (size.x + placed[j][2]) && std::abs(placed[j][1] - at.y) < size.y)
                 at.y = placed[j][1] + size.y * 1.1f;
         // Whole on the screen, so that loot at its edge is still named in full.
-        at.x = std::clamp(at.x, screen.x + 0.5f * size.x, std::max(screen.x + 0.5f * size.x, screen.x + screen.z - 0.5f * size.x));
-        at.y = std::clamp(at.y, screen.y + 0.5f * size.y, std::max(screen.y + 0.5f * size.y, screen.y + screen.w - 0.5f * size.y));
+        const eng::Vector2 lo{screen.x + 0.5f * size.x, screen.y + 0.5f * size.y};
+        at.x = std::clamp(at.x, lo.x, std::max(lo.x, screen.x + screen.z - 0.5f * size.x));
+        at.y = std::clamp(at.y, lo.y, std::max(lo.y, screen.y + screen.w - 0.5f * size.y));
         placed[i][0] = at.x;
         placed[i][1] = at.y;
         placed[i][2] = size.x;

@@ -3,8 +3,9 @@
 // drinks, ammunition boxes, closed chests) a small dark tag with its name in its colour, so a
 // player reads at a glance which of the beams is worth the walk. Guns come first: when more
 // lies in reach than there are tags, the nearest guns keep theirs and the rest go to the
-// nearest of everything else. Far loot keeps only its beam. The tags are made once; a frame
-// only moves them, and a name is set only when a tag moves to another pick-up.
+// nearest of everything else. Far loot keeps only its beam, loot being taken only its take
+// ring. The tags are made once; a frame only moves them, and a name is set only when a tag
+// moves to another pick-up.
 #include <array>
 #include <string_view>
 

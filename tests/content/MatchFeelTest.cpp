@@ -807,7 +807,7 @@ TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
 
 // Boxes, drinks and chests are named as guns are, each in the colour its take ring fills with
 // (the colour the HUD gives that ammunition, that bar, a chest); an opened chest is not named,
-// what burst out of it is.
+// what burst out of it is; a box being taken shows its ring, not its tag.
 TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpened) {
     Match m(1280, 720, false);
     m.Land();
@@ -849,6 +849,16 @@ TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpene
         for (const Ref<GameObject>& out : item.InstantiatedObjs())
             EXPECT_GE(TagOf(labels, out ? out->GetComponent<game::Collectible>() : nullptr), 0);
     }
+
+    // While the player takes a box, its take ring shows and its tag makes way.
+    GameObject& taken = m.t.scene().Instantiate(*cases[0].made, at, Quaternion{1, 0, 0, 0});
+    game::Collectible& box = *taken.GetComponent<game::Collectible>();
+    m.t.Step(2);
+    ASSERT_GE(TagOf(labels, &box), 0);
+    box.Taking(m.me().transform());
+    m.t.Step();
+    EXPECT_TRUE(box.TheCanvas->activeSelf());
+    EXPECT_EQ(TagOf(labels, &box), -1);
 }
 
 // More in reach than there are tags: the gun keeps one though a tag's worth of boxes lies
@@ -900,7 +910,8 @@ TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
     // Back, just inside the screen's right edge: its tag is named whole, on the screen.
     for (float x = 4.0f; x < 14.0f; x += 0.05f) {
         gun->transform().SetPosition(me + Vector3{x, 0.0f, 0.0f});
-        if (m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0}).x > screen.z - 10.0f) break;
+        const Vector3 tagAt = m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0});
+        if (tagAt.x > screen.z - 10.0f) break;
     }
     m.t.Step();
     const int tag = TagOf(labels, gun);

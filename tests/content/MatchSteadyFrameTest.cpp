@@ -118,7 +118,7 @@ TEST(MatchSteadyFrame, LootTagsMovingFromPickUpToPickUpAllocateNothing) {
             // Out of the human's reach for a take, in and out of the tags' reach.
             for (size_t k = 0; k < loot.size(); ++k) {
                 const float a = 0.07f * static_cast<float>(f) + static_cast<float>(k);
-                const float r = 3.0f + 6.0f * (1.0f + std::sin(0.2f * static_cast<float>(f) + 2.0f * static_cast<float>(k)));
+                const float r = 3.0f + 6.0f * (1.0f + std::sin(0.2f * static_cast<float>(f) + 2.0f * a));
                 loot[k]->SetPosition(me + eng::Vector3{r * std::cos(a), 0.0f, r * std::sin(a)});
             }
             std::array<const eng::Behaviour*, content::LootLabels::kTags> before;
