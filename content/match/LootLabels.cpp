@@ -48,14 +48,6 @@ bool Lying(const game::Collectible& c) {
     return !closed || closed->activeSelf();
 }
 
-// While the player takes it, its take ring shows what it is and how far the take has come; a
-// tag would only cover the ring.
-template <class Loot>
-bool BeingTaken(const Loot& loot) {
-    const eng::GameObject* ring = loot.TheCanvas.Get();
-    return ring && ring->activeSelf();
-}
-
 constexpr std::string_view kChestName = "CHEST";
 
 }  // namespace
@@ -108,6 +100,9 @@ void LootLabels::LateUpdate() {
         // The few that rank first, kept in order as they come: a handful of slots, no sorting
         // of the lists. Loot off the screen takes no tag from loot on it.
         const eng::Vector3 me = p->transform().position();
+        // What the player stands at and takes shows its take ring: what it is and how far the
+        // take has come. A tag would only cover the ring.
+        const eng::GameObject* taking = p->HitObj.Get();
         const auto offer = [&](Near n, const eng::Transform& at) {
             const eng::Vector3 d = at.position() - me;
             n.d2 = d.x * d.x + d.y * d.y + d.z * d.z;
@@ -122,11 +117,11 @@ void LootLabels::LateUpdate() {
             nearest[i] = n;
         };
         for (const eng::Ref<game::Weapon>& ref : man->TheWeapons)
-            if (game::Weapon* w = ref.Get(); w && Lying(*w) && !BeingTaken(*w))
+            if (game::Weapon* w = ref.Get(); w && Lying(*w) && &w->gameObject() != taking)
                 offer({w, nullptr, w->Consumable ? 1 : 0, 0.0f, Lift}, w->transform());
         for (const auto* list : {&man->TheCollectibles, &man->TheChests})
             for (const eng::Ref<game::Collectible>& ref : *list)
-                if (game::Collectible* c = ref.Get(); c && Lying(*c) && !BeingTaken(*c))
+                if (game::Collectible* c = ref.Get(); c && Lying(*c) && &c->gameObject() != taking)
                     offer({nullptr, c, 1, 0.0f, c->IsChest ? ChestLift : Lift}, c->transform());
     }
     float placed[kTags][3];  // x, y and width on screen

@@ -850,13 +850,13 @@ TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpene
             EXPECT_GE(TagOf(labels, out ? out->GetComponent<game::Collectible>() : nullptr), 0);
     }
 
-    // While the player takes a box, its take ring shows and its tag makes way.
+    // At the player's feet a box is taken: its take ring shows and its tag makes way.
     GameObject& taken = m.t.scene().Instantiate(*cases[0].made, at, Quaternion{1, 0, 0, 0});
     game::Collectible& box = *taken.GetComponent<game::Collectible>();
     m.t.Step(2);
     ASSERT_GE(TagOf(labels, &box), 0);
-    box.Taking(m.me().transform());
-    m.t.Step();
+    box.transform().SetPosition(m.me().transform().position() + Vector3{0.8f, 0.0f, 0.0f});
+    m.t.Step(3);
     EXPECT_TRUE(box.TheCanvas->activeSelf());
     EXPECT_EQ(TagOf(labels, &box), -1);
 }
