@@ -27,6 +27,7 @@ constexpr int kScatteredPickUps = 60;
 
 struct AmmoLook {
     const char* name;
+    const char* label;  // what a player reads over the box
     const char* icon;
     Color color;
     int howMany;
@@ -34,11 +35,11 @@ struct AmmoLook {
 
 // In ammo type order: light, medium, heavy, shells, rockets. Scarcer kinds come in fewer.
 constexpr std::array<AmmoLook, game::kGunAmmoTypes> kAmmoLooks{{
-    {"AmmoLight", "ammo_light", {0.95f, 0.8f, 0.3f, 1}, 30},
-    {"AmmoMedium", "ammo_medium", {0.4f, 0.75f, 0.95f, 1}, 30},
-    {"AmmoHeavy", "ammo_heavy", {0.35f, 0.8f, 0.45f, 1}, 20},
-    {"AmmoShells", "ammo_shells", {0.95f, 0.45f, 0.35f, 1}, 12},
-    {"AmmoRockets", "ammo_rockets", {0.75f, 0.5f, 0.95f, 1}, 4},
+    {"AmmoLight", "Light ammo", "ammo_light", {0.95f, 0.8f, 0.3f, 1}, 30},
+    {"AmmoMedium", "Medium ammo", "ammo_medium", {0.4f, 0.75f, 0.95f, 1}, 30},
+    {"AmmoHeavy", "Heavy ammo", "ammo_heavy", {0.35f, 0.8f, 0.45f, 1}, 20},
+    {"AmmoShells", "Shells", "ammo_shells", {0.95f, 0.45f, 0.35f, 1}, 12},
+    {"AmmoRockets", "Rockets", "ammo_rockets", {0.75f, 0.5f, 0.95f, 1}, 4},
 }};
 
 MaterialPtr Paint(const char* name, Color color, float glow = 0.0f) {
@@ -177,6 +178,11 @@ Template Chest(const LootMeshes& meshes, MaterialPtr wood, MaterialPtr trim, con
 }
 
 }  // namespace
+
+AmmoLabel AmmoLabelOf(int type) {
+    if (type < 0 || type >= game::kGunAmmoTypes) return {"Ammo", ui::kInk};
+    return {kAmmoLooks[type].label, kAmmoLooks[type].color};
+}
 
 LootContent& BuildLoot(GameObject& controller, game::GameManager& manager, const std::vector<IslandPlace>& chestPlaces,
                        const GameAssets& assets) {

@@ -28,6 +28,14 @@ public:
     eng::Ref<eng::GameObject> chests;
 };
 
+// How a player reads an ammunition box: the ammunition's name, and the colour its box and its
+// take ring are painted in. A type no gun fires reads as plain white "Ammo".
+struct AmmoLabel {
+    const char* name;
+    eng::Color color;
+};
+AmmoLabel AmmoLabelOf(int type);
+
 // Builds the templates onto `controller`, makes them the manager's Consumables to scatter
 // (with MaxConsumable of them), and puts a chest at each of `chestPlaces`, under one object. Call it while
 // building the match scene, before the manager wakes.

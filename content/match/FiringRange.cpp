@@ -49,6 +49,8 @@ void RangeSetup::Update() {
         }
     if (ammo)
         for (int i = 0; i < 4; ++i) s.Instantiate(*ammo, at + Vector3(-3.0f + 2.0f * i, 0.3f, 5.5f), Quaternion{1, 0, 0, 0});
+    for (size_t i = 0; i < drinks.size() && i < 2; ++i)
+        if (drinks[i]) s.Instantiate(*drinks[i], at + Vector3(i == 0 ? -5.0f : 5.0f, 0.3f, 5.5f), Quaternion{1, 0, 0, 0});
     // A cluster of barrels straight ahead, one bot right behind it.
     if (barrel)
         for (Vector3 d : {Vector3{-0.6f, 0, 9}, Vector3{0.6f, 0, 9.1f}, Vector3{0, 0, 10.1f}})

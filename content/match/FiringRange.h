@@ -1,7 +1,8 @@
 #pragma once
 // The firing range: the match scene with the lobby skipped, every weapon kind laid out at the
-// player's feet, barrels, a chest and a row of bots standing still downrange, so a player can
-// try every gun, a barrel chain and a chest without waiting for the storm. `--scene range`.
+// player's feet, ammunition and drinks, barrels, a chest and a row of bots standing still
+// downrange, so a player can try every gun, a barrel chain and a chest without waiting for the
+// storm. `--scene range`.
 #include <vector>
 
 #include "platform/core/Behaviours.h"
@@ -19,6 +20,8 @@ public:
     const eng::Template* barrel = nullptr;
     const eng::Template* chest = nullptr;
     const eng::Template* ammo = nullptr;
+    // Laid at either end of the ammunition's row.
+    std::vector<const eng::Template*> drinks;
     // Where the player lands; everything else is laid out from it, ahead along +Z.
     eng::Vector3 spot{40.0f, 0.0f, -90.0f};
 

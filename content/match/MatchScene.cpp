@@ -201,6 +201,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
         range.barrel = &content.barrel;
         range.chest = &loot.chest;
         range.ammo = &loot.ammoBoxes[1];
+        range.drinks = {&loot.shieldDrink, &loot.healthDrink};
         if (settings.feedStage) controller.AddComponent<FeedStage>().TheMan = man;
         if (settings.adStage) controller.AddComponent<AdStage>().TheMan = man;
     }

@@ -13,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "combatants/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/HitMarker.h"
+#include "content/loot/LootTemplates.h"
 #include "content/match/LootLabels.h"
 #include "content/weapons/WeaponKinds.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
+#include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
 #include "platform/animation/AnimationSystem.h"
@@ -814,16 +817,35 @@ TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
     EXPECT_FALSE(beam->gameObject().activeInHierarchy());
 }
 
+namespace {
+
+const content::LootLabels& LabelsOf(Scene& s) { return *Hud(s, "InGameUI").GetComponent<content::LootLabels>(); }
+
+// The tag that names `thing` on the screen now, or -1.
+int TagOf(const content::LootLabels& labels, const Behaviour* thing) {
+    for (int i = 0; i < content::LootLabels::kTags; ++i)
+        if (thing && labels.Named(i) == thing && labels.Tags[i].box->gameObject().activeInHierarchy()) return i;
+    return -1;
+}
+
+// Everything lying goes far off, so that a test lays out its own loot by the player.
+void SendLootAway(game::GameManager& man) {
+    const Vector3 away{400.0f, 0.0f, 400.0f};
+    for (const Ref<game::Weapon>& w : man.TheWeapons)
+        if (w && !w->Engaged) w->transform().SetPosition(away);
+    for (const auto* list : {&man.TheCollectibles, &man.TheChests})
+        for (const Ref<game::Collectible>& c : *list)
+            if (c) c->transform().SetPosition(away);
+}
+
+}  // namespace
+
 TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
     Match m(1280, 720, false);
     m.Land();
-    const auto& tags = Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>()->Tags;
-    const content::LootLabels& labels = *Hud(m.t.scene(), "InGameUI").GetComponent<content::LootLabels>();
-    auto tagOf = [&](const game::Weapon* w) -> int {
-        for (int i = 0; i < content::LootLabels::kTags; ++i)
-            if (labels.Named(i) == w && tags[i].box->gameObject().activeInHierarchy()) return i;
-        return -1;
-    };
+    const content::LootLabels& labels = LabelsOf(m.t.scene());
+    const auto& tags = labels.Tags;
+    auto tagOf = [&](const game::Weapon* w) { return TagOf(labels, w); };
     // Every lying thing far off but one beside the player and one 30 m away.
     std::vector<game::Weapon*> lying;
     for (const Ref<game::Weapon>& w : m.man->TheWeapons)
@@ -864,6 +886,122 @@ TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
     near.Engage(m.me().transform());
     m.t.Step();
     EXPECT_EQ(tagOf(&near), -1);
+}
+
+// Boxes, drinks and chests are named as guns are, each in the colour its take ring fills with
+// (the colour the HUD gives that ammunition, that bar, a chest); an opened chest is not named,
+// what burst out of it is; a box being taken shows its ring, not its tag.
+TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpened) {
+    Match m(1280, 720, false);
+    m.Land();
+    const content::LootLabels& labels = LabelsOf(m.t.scene());
+    SendLootAway(*m.man);
+    const content::LootContent& loot = *m.man->GetComponent<content::LootContent>();
+    struct Case {
+        const Template* made;
+        const char* name;
+    };
+    const Case cases[] = {{&loot.ammoBoxes[game::kAmmoLight], "Light ammo"},
+                          {&loot.ammoBoxes[game::kAmmoMedium], "Medium ammo"},
+                          {&loot.ammoBoxes[game::kAmmoHeavy], "Heavy ammo"},
+                          {&loot.ammoBoxes[game::kAmmoShells], "Shells"},
+                          {&loot.ammoBoxes[game::kAmmoRockets], "Rockets"},
+                          {&loot.shieldDrink, "+50 Shield"},
+                          {&loot.healthDrink, "+25 Health"},
+                          {&loot.chest, "CHEST"}};
+    const Vector3 at = m.me().transform().position() + Vector3{3.0f, 0.3f, -2.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& go = m.t.scene().Instantiate(*c.made, at, Quaternion{1, 0, 0, 0});
+        m.t.Step(2);
+        game::Collectible& item = *go.GetComponent<game::Collectible>();
+        const int tag = TagOf(labels, &item);
+        ASSERT_GE(tag, 0);
+        EXPECT_EQ(labels.Tags[tag].name->text(), c.name);
+        EXPECT_EQ(PackColor(labels.Tags[tag].name->color), PackColor(item.LoadTakeImg->color));
+        if (!item.IsChest) {
+            go.SetActive(false);
+            continue;
+        }
+        item.GetAmmo(m.me());
+        m.t.Step(2);
+        EXPECT_EQ(TagOf(labels, &item), -1);
+        for (int i = 0; i < content::LootLabels::kTags; ++i)
+            EXPECT_NE(labels.Tags[i].box->gameObject().activeInHierarchy() ? labels.Tags[i].name->text() : "", "CHEST");
+        ASSERT_FALSE(item.InstantiatedObjs().empty());
+        for (const Ref<GameObject>& out : item.InstantiatedObjs())
+            EXPECT_GE(TagOf(labels, out ? out->GetComponent<game::Collectible>() : nullptr), 0);
+    }
+
+    // At the player's feet a box is taken: its take ring shows and its tag makes way.
+    GameObject& taken = m.t.scene().Instantiate(*cases[0].made, at, Quaternion{1, 0, 0, 0});
+    game::Collectible& box = *taken.GetComponent<game::Collectible>();
+    m.t.Step(2);
+    ASSERT_GE(TagOf(labels, &box), 0);
+    box.transform().SetPosition(m.me().transform().position() + Vector3{0.8f, 0.0f, 0.0f});
+    m.t.Step(3);
+    EXPECT_TRUE(box.TheCanvas->activeSelf());
+    EXPECT_EQ(TagOf(labels, &box), -1);
+}
+
+// More in reach than there are tags: the gun keeps one though a tag's worth of boxes lies
+// nearer, those boxes share the rest, one goes without and so does a farther one; until the gun
+// leaves the screen (loot out of sight takes no tag). Loot at the screen's edge is named whole.
+TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
+    Match m(1280, 720, false);
+    m.Land();
+    const content::LootLabels& labels = LabelsOf(m.t.scene());
+    SendLootAway(*m.man);
+    game::Weapon* gun = nullptr;
+    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Consumable && !w->Engaged) gun = w.Get();
+    ASSERT_NE(gun, nullptr);
+    const Vector3 me = m.me().transform().position();
+    gun->transform().SetPosition(me + Vector3{2.0f, 0.0f, 11.0f});
+    const Template& box = m.man->GetComponent<content::LootContent>()->ammoBoxes[game::kAmmoMedium];
+    std::vector<game::Collectible*> boxes;
+    for (int i = 0; i <= content::LootLabels::kTags; ++i) {
+        // A ring 2.5 m out, and the last one 10 m off, up the screen as the gun.
+        const float a = static_cast<float>(i);
+        const Vector3 d = i < content::LootLabels::kTags ? Vector3{2.5f * std::cos(a), 0.3f, 2.5f * std::sin(a)}
+                                                         : Vector3{-2.0f, 0.3f, 10.0f};
+        boxes.push_back(m.t.scene().Instantiate(box, me + d, Quaternion{1, 0, 0, 0}).GetComponent<game::Collectible>());
+    }
+    m.t.Step(2);
+    EXPECT_GE(TagOf(labels, gun), 0);
+    EXPECT_EQ(TagOf(labels, boxes.back()), -1);
+    int named = 0;
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) named += TagOf(labels, boxes[i]) >= 0;
+    EXPECT_EQ(named, content::LootLabels::kTags - 1);
+
+    // The gun still in reach but off the screen: its tag goes to the box that had none.
+    const Vector4 screen = m.eye().pixelRect();
+    bool off = false;
+    for (int k = 0; k < 16 && !off; ++k) {
+        const float a = 0.3927f * static_cast<float>(k);
+        gun->transform().SetPosition(me + Vector3{12.0f * std::cos(a), 0.0f, 12.0f * std::sin(a)});
+        const Vector3 at = m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0});
+        off = at.z <= 0.0f || at.x < 0.0f || at.x > screen.z || at.y < 0.0f || at.y > screen.w;
+    }
+    ASSERT_TRUE(off) << "no spot 12 m out that the camera does not see";
+    m.t.Step();
+    EXPECT_EQ(TagOf(labels, gun), -1);
+    named = 0;
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) named += TagOf(labels, boxes[i]) >= 0;
+    EXPECT_EQ(named, content::LootLabels::kTags);
+
+    // Back, just inside the screen's right edge: its tag is named whole, on the screen.
+    for (float x = 4.0f; x < 14.0f; x += 0.05f) {
+        gun->transform().SetPosition(me + Vector3{x, 0.0f, 0.0f});
+        const Vector3 tagAt = m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0});
+        if (tagAt.x > screen.z - 10.0f) break;
+    }
+    m.t.Step();
+    const int tag = TagOf(labels, gun);
+    ASSERT_GE(tag, 0);
+    const ScreenRect whole = RectOf(labels.Tags[tag].box->gameObject(), "tag");
+    EXPECT_LE(whole.max.x, screen.z + 0.5f) << whole;
+    EXPECT_GE(whole.min.x, 0.0f) << whole;
 }
 
 TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "combatants/Player.h"
+#include "content/match/LootLabels.h"
+#include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -89,6 +92,50 @@ TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
     testsupport::AllocationScope scope;
     frames(30 * 30);
     EXPECT_EQ(scope.count(), 0u);
+}
+
+// The loot tags follow loot that circles the human at changing distances (guns, boxes, drinks
+// and a chest), so they move from pick-up to pick-up and are renamed many times a second:
+// after one turn to settle the canvas's buffers, the next allocates nothing but in its events.
+TEST(MatchSteadyFrame, LootTagsMovingFromPickUpToPickUpAllocateNothing) {
+    SteadyMatch m;
+    ASSERT_TRUE(m.man);
+    const content::LootLabels* labels = nullptr;
+    if (eng::GameObject* hud = m.man->InGameUI.Get()) labels = hud->GetComponent<content::LootLabels>();
+    ASSERT_NE(labels, nullptr);
+    std::vector<eng::Transform*> loot;
+    for (const eng::Ref<game::Weapon>& w : m.man->TheWeapons)
+        if (w && !w->Engaged && loot.size() < 4) loot.push_back(&w->transform());
+    for (const auto* list : {&m.man->TheCollectibles, &m.man->TheChests})
+        for (size_t i = 0; i < list->size() && i < 5; ++i)
+            if ((*list)[i]) loot.push_back(&(*list)[i]->transform());
+    ASSERT_GE(loot.size(), 8u);
+    const eng::Vector3 me = m.man->TheP->transform().position();
+    int renamed = 0;
+    uint64_t steady = 0;
+    auto turn = [&] {
+        for (int f = 0; f < 90; ++f) {
+            // Out of the human's reach for a take, in and out of the tags' reach.
+            for (size_t k = 0; k < loot.size(); ++k) {
+                const float a = 0.07f * static_cast<float>(f) + static_cast<float>(k);
+                const float r = 3.0f + 6.0f * (1.0f + std::sin(0.2f * static_cast<float>(f) + 2.0f * a));
+                loot[k]->SetPosition(me + eng::Vector3{r * std::cos(a), 0.0f, r * std::sin(a)});
+            }
+            std::array<const eng::Behaviour*, content::LootLabels::kTags> before;
+            for (int i = 0; i < content::LootLabels::kTags; ++i) before[i] = labels->Named(i);
+            const auto events = m.Events();
+            testsupport::AllocationScope frame;
+            m.t.Step();
+            if (m.Events() == events) steady += frame.count();
+            for (int i = 0; i < content::LootLabels::kTags; ++i) renamed += labels->Named(i) != before[i];
+        }
+    };
+    turn();
+    renamed = 0;
+    steady = 0;
+    turn();
+    EXPECT_EQ(steady, 0u) << "in the frames without a take or an elimination";
+    EXPECT_GT(renamed, 30) << "the tags hardly moved: the loot did not come near the human";
 }
 
 }  // namespace
