@@ -26,7 +26,12 @@ void Weapon::Taking(Transform& Target) {
     Player* taker = Target.gameObject().GetComponentInParent<Player>(true);
     Taker = taker ? &taker->transform() : nullptr;
     if (taker && TheMan && TheMan->TheP == taker && Showing(NotTaken)) Show(TheCanvas, true);
-    if (!(Time().time() > CooldownTimestamp)) return;
+    // A ring shown while the weapon cools down hides again like any other: without its
+    // routine a player who stepped onto a just-dropped gun and off again left it up for good.
+    if (!(Time().time() > CooldownTimestamp)) {
+        StartCoroutine(DisableTake());
+        return;
+    }
     LoadTakeTime += Time().deltaTime();
     if (LoadTakeImg) LoadTakeImg->SetFillAmount(LoadTakeTime);
     if (LoadTakeTime >= 1.0f) Engage(Target);

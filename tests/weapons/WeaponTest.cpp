@@ -90,6 +90,23 @@ TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
     EXPECT_TRUE(w.Engaged);
 }
 
+TEST(Weapon, ATakeRingShownDuringTheCooldownHidesOnceTheTakerWalksOff) {
+    Armory a;
+    Weapon& w = a.Lying();
+    GameObject& ring = a.m.scene().CreateObject("TakeCanvas", &w.transform());
+    ring.SetActive(false);
+    w.TheCanvas = ring;
+    a.Take(w);
+    a.m.Step(90);  // carried a while: the take's own hiding has run
+    a.m.human->RemoveWeapon(0);
+    a.m.Step(15);  // half a second at the dropped gun, still cooling down
+    EXPECT_TRUE(ring.activeSelf());
+    a.m.human->transform().SetPosition(a.m.human->transform().position() + Vector3(20, 0, 0));
+    a.m.Step(120);
+    EXPECT_EQ(w.LoadTakeTime, 0.0f);
+    EXPECT_FALSE(ring.activeSelf()) << "nobody is taking it: the ring does not stay for good";
+}
+
 TEST(Weapon, WithEverySlotFullTheActiveWeaponIsDropped) {
     Armory a;
     std::vector<Weapon*> held;
