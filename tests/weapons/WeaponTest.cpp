@@ -40,6 +40,14 @@ struct Armory {
         m.Step();  // Start: it registers
         return w;
     }
+    // The world-space ring that shows the human's take of `w`, switched off as built.
+    GameObject& Ring(Weapon& w) {
+        GameObject& ring = m.scene().CreateObject("TakeCanvas", &w.transform());
+        ring.SetActive(false);
+        w.TheCanvas = ring;
+        w.LoadTakeImg = ring.AddComponent<eng::Image>();
+        return ring;
+    }
     // The human stands within reach: its own look for loot takes it.
     void Take(Weapon& w) {
         for (int i = 0; i < 200 && !w.Engaged; ++i) m.Step();
@@ -63,10 +71,7 @@ TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
 TEST(Weapon, TheTakeRingBelongsToTheLyingWeaponAndGoesWithTheTake) {
     Armory a;
     Weapon& w = a.Lying();
-    GameObject& ring = a.m.scene().CreateObject("TakeCanvas", &w.transform());
-    ring.SetActive(false);
-    w.TheCanvas = ring;
-    w.LoadTakeImg = ring.AddComponent<eng::Image>();
+    GameObject& ring = a.Ring(w);
     a.m.Step(15);
     EXPECT_TRUE(ring.activeSelf());  // the human sees the take fill
     EXPECT_GT(w.LoadTakeImg->fillAmount(), 0.4f);
@@ -93,9 +98,7 @@ TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
 TEST(Weapon, ATakeRingShownDuringTheCooldownHidesOnceTheTakerWalksOff) {
     Armory a;
     Weapon& w = a.Lying();
-    GameObject& ring = a.m.scene().CreateObject("TakeCanvas", &w.transform());
-    ring.SetActive(false);
-    w.TheCanvas = ring;
+    GameObject& ring = a.Ring(w);
     a.Take(w);
     a.m.Step(90);  // carried a while: the take's own hiding has run
     a.m.human->RemoveWeapon(0);
