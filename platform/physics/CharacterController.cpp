@@ -305,6 +305,7 @@ bool CharacterController::Move(Vector3 delta) {
     struct Hit {
         bool hit;
         btVector3 normal, point;
+        bool mover = false;  // what was met is another mover
     };
     // Straight up or down only the end of the capsule that leads can meet anything new, so a
     // sphere there stands in for the whole capsule: the same first contact, at a fraction of
@@ -332,6 +333,7 @@ bool CharacterController::Move(Vector3 delta) {
         }
         float fraction = cb.hasHit() ? cb.m_closestHitFraction : 2.0f;
         btVector3 normal = cb.m_hitNormalWorld, point = cb.m_hitPointWorld;
+        bool mover = false;
         // The plane: only a move down into it meets it (along it or away we slide or leave),
         // where the capsule's lowest point reaches it; already on it, at once.
         if (plane && move.y() < -kTiny * len) {
@@ -351,6 +353,7 @@ bool CharacterController::Move(Vector3 delta) {
                 fraction = f;
                 normal = n;
                 point = q;
+                mover = true;
             }
         }
         if (fraction > 1.0f) {
@@ -359,7 +362,7 @@ bool CharacterController::Move(Vector3 delta) {
         }
         at += move / len * std::max(0.0f, fraction * len - skin);
         touched = true;
-        return {true, normal.normalized(), point};
+        return {true, normal.normalized(), point, mover};
     };
 
     const float footStart = p.y() - halfHeight;
@@ -393,8 +396,21 @@ bool CharacterController::Move(Vector3 delta) {
                 n.normalize();
             }
             btVector3 rest = target - p;
-            rest -= n * rest.dot(n);
+            const float into = rest.dot(n);
+            const float wanted = std::sqrt(rest.x() * rest.x() + rest.z() * rest.z());
+            rest -= n * into;
             if (!walkable) rest.setY(0.0f);
+            // Someone in the way is walked round, not leant on: the rest of the step goes on
+            // at its full length along them, to the side it leans to, or to the right when it
+            // meets them square on (two meeting head-on both keep right and pass). Sliding
+            // off a round body keeps only a sliver of the step when it is met nearly head-on,
+            // and a crowd of walkers going opposite ways then holds itself up for good.
+            if (h.mover && !walkable && into < 0.0f) {
+                const btVector3 along(n.z(), 0.0f, -n.x());
+                const btVector3 right(horizontal.z(), 0.0f, -horizontal.x());
+                const btVector3 round = rest.length2() > kTiny * kTiny ? rest : along.dot(right) >= 0.0f ? along : -along;
+                rest = round.normalized() * wanted;
+            }
             target = p + rest;
         }
     }

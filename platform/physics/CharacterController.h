@@ -1,6 +1,7 @@
 #pragma once
-// A capsule mover for combatants: Move(delta) slides along walls, climbs steps up to
-// stepOffset, walks slopes up to slopeLimit and reports whether it ended on ground.
+// A capsule mover for combatants: Move(delta) slides along walls, walks round other movers,
+// climbs steps up to stepOffset, walks slopes up to slopeLimit and reports whether it ended
+// on ground.
 //
 // It is also a collider (projectiles hit it; dynamic bodies bounce off it) on its object's
 // layer. It moves only through Move or its transform; physics never pushes it. Move may be

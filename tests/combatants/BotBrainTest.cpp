@@ -335,6 +335,9 @@ TEST(BotSteering, ZombiesWalkAtThreeTenths) {
         b.m->t.StepSeconds(1.0);
         Vector3 d = bot.transform().position() - from;
         d.y = 0;
+        // Walking freely at its own pace, however slow, is progress, not being stuck.
+        b.m->t.StepSeconds(bot.StuckTime + 1.0);
+        EXPECT_EQ(bot.StuckEvents, 0) << "mode " << mode;
         return std::pair{glm::length(d), bot.MoveValue};
     };
     const auto [normal, one] = walked(0);

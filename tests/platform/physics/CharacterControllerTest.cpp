@@ -68,6 +68,39 @@ TEST_F(MoverTest, SlidesAlongAWallInsteadOfStopping) {
     EXPECT_TRUE(cc.isGrounded());
 }
 
+// Someone in the way, standing or coming the other way, square on or a little to one side:
+// the walker gets round them at about its pace (and the oncoming one round it), never
+// through them.
+TEST_F(MoverTest, WalksRoundOthersInTheWay) {
+    Floor();
+    struct Case {
+        float offset;
+        bool oncoming;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{0.05f, false}, Case{0.2f, false}, Case{0.0f, true}, Case{0.05f, true}}) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << (c.oncoming ? " oncoming" : " standing"));
+        CharacterController& a = Mover({0, 0, 0});
+        CharacterController& b = Mover({c.offset, 0, 3});
+        t.Step(1);
+        float closest = 1e9f;
+        for (int i = 0; i < 90; ++i) {  // three seconds at a shamble of 1.5 a second
+            a.Move((Vector3{0, -30, 1.5f}) * (1.0f / 30.0f));
+            b.Move((Vector3{0, -30, c.oncoming ? -1.5f : 0.0f}) * (1.0f / 30.0f));
+            t.Step(1);
+            const Vector3 d = a.transform().position() - b.transform().position();
+            closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+        }
+        EXPECT_GT(a.transform().position().z, 3.8f) << "past the other";
+        if (c.oncoming) {
+            EXPECT_LT(b.transform().position().z, -0.8f) << "the other past it";
+        }
+        EXPECT_GT(closest, a.radius + b.radius - 0.01f);
+        scene().Destroy(a.gameObject());
+        scene().Destroy(b.gameObject());
+        t.Step(1);
+    }
+}
+
 TEST_F(MoverTest, ClimbsSmallStepsAndStopsAtTallOnes) {
     struct Case {
         float step;
