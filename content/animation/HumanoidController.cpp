@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/animation/HumanoidSkeleton.h"
+#include "platform/core/VectorMath.h"
 #include "platform/animation/AnimatorFrame.h"
 #include "platform/animation/TwoBoneIK.h"
 #include "platform/core/Mathf.h"
@@ -124,7 +125,7 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
     const GaitStyle& g = style_;
     const Vector2 target{f.Float(kX), f.Float(kV)};
     blend_ += (target - blend_) * (1.0f - std::exp(-kBlendRate * dt));
-    const float s = glm::length(blend_);
+    const float s = Length(blend_);
     if (s > 0.05f) heading_ = blend_ / s;
     const float walk = Clamp01(s / g.walkAt);
     const float run = Clamp01((s - g.walkAt) / std::max(g.runAt - g.walkAt, 1e-3f));
@@ -136,8 +137,8 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
 
     // Hips: twisting and swaying with the steps, bobbing at each landing.
     const BonePose& hipsRest = f.Rest(kHips);
-    const float legReach = glm::length(f.Rest(kUpperLeg[0] + kLower).position) +
-                           glm::length(f.Rest(kUpperLeg[0] + kEnd).position);
+    const float legReach = Length(f.Rest(kUpperLeg[0] + kLower).position) +
+                           Length(f.Rest(kUpperLeg[0] + kEnd).position);
     const float hipToAnkle = -(f.Rest(kUpperLeg[0]).position.y + f.Rest(kUpperLeg[0] + kLower).position.y +
                                f.Rest(kUpperLeg[0] + kEnd).position.y);
     const float reachable = std::sqrt(std::max(0.0f, 0.97f * 0.97f * legReach * legReach - 0.25f * stride * stride));
@@ -155,9 +156,9 @@ void HumanoidController::Locomote(AnimatorFrame& f, float dt) {
 
     // Upper body: lean into the motion, turn against the hips, breathe when standing.
     const float lean = Lerp(g.leanWalk, g.leanRun, run) * walk;
-    f.Pose(kSpine).rotation = Turn(lean, glm::cross(kUp, heading)) * Turn(-0.7f * swing * g.hipTwist * walk, kUp);
+    f.Pose(kSpine).rotation = Turn(lean, Cross(kUp, heading)) * Turn(-0.7f * swing * g.hipTwist * walk, kUp);
     f.Pose(kChest).rotation = Turn(1.2f * std::sin(kTau * 0.3f * idleClock_) * (1.0f - walk), kRight);
-    f.Pose(kHead).rotation = Turn(g.headTilt, kForward) * Turn(-0.5f * lean, glm::cross(kUp, heading));
+    f.Pose(kHead).rotation = Turn(g.headTilt, kForward) * Turn(-0.5f * lean, Cross(kUp, heading));
 
     // Arms swing against the legs.
     const float armSwing = Lerp(g.armSwingWalk, g.armSwingRun, run) * walk;
@@ -198,28 +199,28 @@ void HumanoidController::PlaceLeg(AnimatorFrame& f, int upper, Vector3 ankle) {
     // Solved in the root's space from the hips' pose this frame; knees bend toward +Z.
     const BonePose& hips = f.Pose(kHips);
     const Vector3 hip = hips.position + hips.rotation * f.Rest(upper).position;
-    const float l1 = glm::length(f.Rest(upper + kLower).position);
-    const float l2 = glm::length(f.Rest(upper + kEnd).position);
+    const float l1 = Length(f.Rest(upper + kLower).position);
+    const float l2 = Length(f.Rest(upper + kEnd).position);
     const Vector3 toAnkle = ankle - hip;
-    const float reach = glm::length(toAnkle);
+    const float reach = Length(toAnkle);
     if (reach < 1e-5f) return;
     const Vector3 line = toAnkle / reach;
-    Vector3 pole = kForward - line * glm::dot(kForward, line);
-    if (glm::dot(pole, pole) < 1e-8f) pole = kUp;
-    pole = glm::normalize(pole);
+    Vector3 pole = kForward - line * Dot(kForward, line);
+    if (Dot(pole, pole) < 1e-8f) pole = kUp;
+    pole = Normalize(pole);
     const LimbAngles a = SolveLimbAngles(l1, l2, reach);
     const Vector3 thigh = line * std::cos(a.upper) + pole * std::sin(a.upper);
     // The thigh's own axes: -Y along the bone, Z toward the knee's side, X the knee's hinge.
     const Vector3 y = -thigh;
-    Vector3 z = pole - y * glm::dot(pole, y);
-    z = glm::normalize(z);
-    const Vector3 x = glm::cross(y, z);
-    const Quaternion thighRot = glm::normalize(glm::quat_cast(glm::mat3{x, y, z}));
-    const Quaternion shinLocal = glm::angleAxis(a.bend, kRight);
-    f.Pose(upper).rotation = glm::inverse(hips.rotation) * thighRot;
+    Vector3 z = pole - y * Dot(pole, y);
+    z = Normalize(z);
+    const Vector3 x = Cross(y, z);
+    const Quaternion thighRot = Normalize(RotationFromAxes(x, y, z));
+    const Quaternion shinLocal = TurnRadians(a.bend, kRight);
+    f.Pose(upper).rotation = Inverse(hips.rotation) * thighRot;
     f.Pose(upper + kLower).rotation = shinLocal;
     // Soles flat on the ground.
-    f.Pose(upper + kEnd).rotation = glm::inverse(thighRot * shinLocal);
+    f.Pose(upper + kEnd).rotation = Inverse(thighRot * shinLocal);
 }
 
 void HumanoidController::LieDown(AnimatorFrame& f, float k, bool flailing) {

@@ -55,7 +55,7 @@ void PaintAmmoRockets(Canvas2D& c) {
     // Nose up and to the right, as if leaving the tube; drawn in the rocket's own frame.
     using eng::Vector2;
     const Vector2 tail(17, 47), nose(47, 17);
-    const Vector2 along = glm::normalize(nose - tail), across(-along.y, along.x);
+    const Vector2 along = eng::Normalize(nose - tail), across(-along.y, along.x);
     auto at = [&](float u, float v) { return tail + along * u + across * v; };
     Paint fin = Lit(0x9ad04e, 0x4f7a1e, 30, 60);
     DrawParts(c, {

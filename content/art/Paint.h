@@ -3,6 +3,7 @@
 // Colours are straight (not premultiplied) RGBA in 0..1, stored in the texture as they are.
 #include <algorithm>
 
+#include "platform/core/VectorMath.h"
 #include "platform/core/MathTypes.h"
 
 namespace content {
@@ -33,10 +34,10 @@ struct Paint {
         float t = 0;
         if (kind == Kind::Linear) {
             eng::Vector2 d = b - a;
-            float len2 = glm::dot(d, d);
-            t = len2 > 0 ? glm::dot(p - a, d) / len2 : 0;
+            float len2 = eng::Dot(d, d);
+            t = len2 > 0 ? eng::Dot(p - a, d) / len2 : 0;
         } else if (kind == Kind::Radial) {
-            t = b.x > 0 ? glm::length(p - a) / b.x : 1;
+            t = b.x > 0 ? eng::Length(p - a) / b.x : 1;
         }
         t = std::clamp(t, 0.0f, 1.0f);
         if (smooth) t = t * t * (3 - 2 * t);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/VectorMath.h"
+
 namespace content {
 
 using eng::Vector2;
@@ -19,8 +21,8 @@ Shape2D Shape2D::Circle(Vector2 centre, float radius) {
 Shape2D Shape2D::RoundRect(Vector2 min, Vector2 max, float radius) {
     Shape2D s;
     s.kind_ = Kind::RoundRect;
-    s.a_ = glm::min(min, max);
-    s.b_ = glm::max(min, max);
+    s.a_ = eng::Min(min, max);
+    s.b_ = eng::Max(min, max);
     Vector2 size = s.b_ - s.a_;
     s.radius_ = std::clamp(radius, 0.0f, 0.5f * std::min(size.x, size.y));
     return s;
@@ -59,22 +61,22 @@ Shape2D Shape2D::Band(float thickness) const {
 
 static float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 ab = b - a;
-    float len2 = glm::dot(ab, ab);
-    float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (a + t * ab));
+    float len2 = eng::Dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(eng::Dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return eng::Length(p - (a + t * ab));
 }
 
 float Shape2D::Distance(Vector2 p) const {
     float d = std::numeric_limits<float>::max();
     switch (kind_) {
     case Kind::Circle:
-        d = glm::length(p - a_) - radius_;
+        d = eng::Length(p - a_) - radius_;
         break;
     case Kind::RoundRect: {
         Vector2 centre = 0.5f * (a_ + b_);
         Vector2 half = 0.5f * (b_ - a_) - Vector2(radius_);
-        Vector2 q = glm::abs(p - centre) - half;
-        d = glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius_;
+        Vector2 q = eng::Abs(p - centre) - half;
+        d = eng::Length(eng::Max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius_;
         break;
     }
     case Kind::Capsule:
@@ -112,8 +114,8 @@ void Shape2D::Bounds(float margin, Vector2& min, Vector2& max) const {
         max = b_;
         break;
     case Kind::Capsule:
-        min = glm::min(a_, b_) - Vector2(radius_);
-        max = glm::max(a_, b_) + Vector2(radius_);
+        min = eng::Min(a_, b_) - Vector2(radius_);
+        max = eng::Max(a_, b_) + Vector2(radius_);
         break;
     case Kind::Polygon:
         if (points_.empty()) {
@@ -122,8 +124,8 @@ void Shape2D::Bounds(float margin, Vector2& min, Vector2& max) const {
         }
         min = max = points_[0];
         for (Vector2 q : points_) {
-            min = glm::min(min, q);
-            max = glm::max(max, q);
+            min = eng::Min(min, q);
+            max = eng::Max(max, q);
         }
         break;
     }

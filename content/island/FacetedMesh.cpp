@@ -1,6 +1,6 @@
 #include "content/island/FacetedMesh.h"
 
-#include <glm/geometric.hpp>
+#include "platform/core/VectorMath.h"
 
 namespace content {
 
@@ -18,12 +18,12 @@ float Hash01(uint32_t a, uint32_t b) {
 }
 
 void FacetedMesh::Triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward, Color tint) {
-    Vector3 n = glm::cross(b - a, c - a);
-    const float len = glm::length(n);
+    Vector3 n = eng::Cross(b - a, c - a);
+    const float len = eng::Length(n);
     if (len < 1e-7f) return;
     n /= len;
     // The renderer's front is where cross(b - a, c - a) points (clockwise in a left-handed world).
-    if (glm::dot(n, outward) < 0.0f) {
+    if (eng::Dot(n, outward) < 0.0f) {
         std::swap(b, c);
         n = -n;
     }
@@ -49,15 +49,15 @@ void FacetedMesh::FitUnitBox() {
     if (vertices_.empty()) return;
     Vector3 lo = vertices_[0].position, hi = lo;
     for (const auto& v : vertices_) {
-        lo = glm::min(lo, v.position);
-        hi = glm::max(hi, v.position);
+        lo = eng::Min(lo, v.position);
+        hi = eng::Max(hi, v.position);
     }
-    const Vector3 size = glm::max(hi - lo, Vector3{1e-6f});
+    const Vector3 size = eng::Max(hi - lo, Vector3{1e-6f});
     const Vector3 mid = (lo + hi) * 0.5f;
     for (auto& v : vertices_) {
         v.position = (v.position - mid) / size;
         // Normals of a non-uniformly scaled surface scale by the inverse.
-        v.normal = glm::normalize(v.normal * size);
+        v.normal = eng::Normalize(v.normal * size);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/geometric.hpp>
+#include "platform/core/VectorMath.h"
 
 #include "content/island/FacetedMesh.h"
 #include "platform/core/Mathf.h"
@@ -66,7 +66,7 @@ std::function<bool(eng::Vector2, float)> GroundTopHolds(const IslandGround& grou
                                                    ground.ShoreRadius(step * static_cast<float>((i + 1) % n))) *
                                           std::cos(0.5f * step);
     return [nearest = std::move(nearest), n, step](eng::Vector2 xz, float margin) {
-        const float r = glm::length(xz);
+        const float r = eng::Length(xz);
         // The edges the circle's angular span can reach, one more each side.
         const float half = margin >= r ? 0.5f * kTwoPi : std::asin(margin / r);
         const float a = std::atan2(xz.x, xz.y);

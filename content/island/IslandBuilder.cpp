@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include <glm/geometric.hpp>
+#include "platform/core/VectorMath.h"
 
 #include "content/island/GroundMesh.h"
 #include "content/island/IslandLook.h"
@@ -52,17 +52,17 @@ std::shared_ptr<const TriangleMesh> SolidOf(const Mesh& mesh) {
 // square from the doors that face it, a few steps from the others).
 bool PaintTown(const IslandLayout& layout, Vector2 xz, Color& colour) {
     const auto& palette = IslandPalette();
-    if (glm::length(xz) < layout.plazaRadius + 1.0f) {
+    if (Length(xz) < layout.plazaRadius + 1.0f) {
         colour = Lerp(palette[kColourConcrete], palette[kColourSand], 0.35f);
         return true;
     }
     for (const IslandDoor& door : layout.doors) {
         const Vector2 at{door.position.x, door.position.z};
         const Vector2 out{std::sin(door.yaw * kDeg2Rad), std::cos(door.yaw * kDeg2Rad)}, side{out.y, -out.x};
-        const bool facesSquare = glm::dot(out, -at) > 0;
-        const float length = facesSquare ? glm::length(at) - layout.plazaRadius : 5.0f;
+        const bool facesSquare = Dot(out, -at) > 0;
+        const float length = facesSquare ? Length(at) - layout.plazaRadius : 5.0f;
         const Vector2 d = xz - at;
-        const float along = glm::dot(d, out), across = std::abs(glm::dot(d, side));
+        const float along = Dot(d, out), across = std::abs(Dot(d, side));
         if (along > -0.5f && along < length && across < 0.5f * door.width + 0.2f) {
             colour = Lerp(palette[kColourSand], palette[kColourTrunk], 0.3f);
             return true;

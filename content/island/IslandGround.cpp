@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/VectorMath.h"
 #include "platform/core/Random.h"
 
 namespace content {
@@ -32,7 +33,7 @@ bool IslandGround::Contains(eng::Vector2 xz, float margin) const {
     float angle = std::atan2(xz.x, xz.y);
     // The shore curve is not a circle, so its normal leans a little; the factor keeps the
     // margin on the safe side for these gentle waves.
-    return glm::length(xz) <= ShoreRadius(angle) - margin * 1.05f;
+    return eng::Length(xz) <= ShoreRadius(angle) - margin * 1.05f;
 }
 
 bool IslandGround::OnBeach(eng::Vector2 xz) const { return Contains(xz) && !Contains(xz, kBeachWidth); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/VectorMath.h"
 #include "platform/core/Mathf.h"
 
 namespace content {
@@ -26,15 +27,15 @@ Vector2 ToLocal(const IslandProp& p, Vector2 xz) {
     Vector2 right, forward;
     Axes(p.yaw, right, forward);
     Vector2 d = xz - Xz(p.position);
-    return {glm::dot(d, right), glm::dot(d, forward)};
+    return {eng::Dot(d, right), eng::Dot(d, forward)};
 }
 
 // Distance on the ground from a point to the footprint (0 inside).
 float FootprintDistance(const IslandProp& p, Vector2 xz) {
-    if (p.shape == PropShape::Cylinder) return std::max(0.0f, glm::length(xz - Xz(p.position)) - 0.5f * p.size.x);
+    if (p.shape == PropShape::Cylinder) return std::max(0.0f, eng::Length(xz - Xz(p.position)) - 0.5f * p.size.x);
     Vector2 local = ToLocal(p, xz);
-    Vector2 q = glm::max(glm::abs(local) - 0.5f * Vector2(p.size.x, p.size.z), Vector2(0));
-    return glm::length(q);
+    Vector2 q = eng::Max(eng::Abs(local) - 0.5f * Vector2(p.size.x, p.size.z), Vector2(0));
+    return eng::Length(q);
 }
 
 float IntervalGap(float a0, float a1, float b0, float b1) { return std::max(b0 - a1, a0 - b1); }
@@ -47,9 +48,9 @@ float BoxBoxDepth(const IslandProp& a, const IslandProp& b) {
     Vector2 d = Xz(b.position) - Xz(a.position);
     float depth = 1e9f;
     for (Vector2 axis : {ar, af, br, bf}) {
-        float ra = 0.5f * (a.size.x * std::abs(glm::dot(ar, axis)) + a.size.z * std::abs(glm::dot(af, axis)));
-        float rb = 0.5f * (b.size.x * std::abs(glm::dot(br, axis)) + b.size.z * std::abs(glm::dot(bf, axis)));
-        depth = std::min(depth, ra + rb - std::abs(glm::dot(d, axis)));
+        float ra = 0.5f * (a.size.x * std::abs(eng::Dot(ar, axis)) + a.size.z * std::abs(eng::Dot(af, axis)));
+        float rb = 0.5f * (b.size.x * std::abs(eng::Dot(br, axis)) + b.size.z * std::abs(eng::Dot(bf, axis)));
+        depth = std::min(depth, ra + rb - std::abs(eng::Dot(d, axis)));
     }
     return depth;
 }
@@ -79,7 +80,7 @@ std::vector<Vector2> FootprintCorners(const IslandProp& p) {
 }
 
 bool FootprintContains(const IslandProp& p, Vector2 xz, float margin) {
-    if (p.shape == PropShape::Cylinder) return glm::length(xz - Xz(p.position)) <= 0.5f * p.size.x + margin;
+    if (p.shape == PropShape::Cylinder) return eng::Length(xz - Xz(p.position)) <= 0.5f * p.size.x + margin;
     Vector2 local = ToLocal(p, xz);
     return std::abs(local.x) <= 0.5f * p.size.x + margin && std::abs(local.y) <= 0.5f * p.size.z + margin;
 }
@@ -89,16 +90,16 @@ bool PropsOverlap(const IslandProp& a, const IslandProp& b, float tolerance) {
     bool aRound = a.shape == PropShape::Cylinder, bRound = b.shape == PropShape::Cylinder;
     if (aRound && bRound) {
         float reach = 0.5f * (a.size.x + b.size.x);
-        return glm::length(Xz(a.position) - Xz(b.position)) < reach - tolerance;
+        return eng::Length(Xz(a.position) - Xz(b.position)) < reach - tolerance;
     }
     if (aRound || bRound) {
         const IslandProp& round = aRound ? a : b;
         const IslandProp& box = aRound ? b : a;
         Vector2 local = ToLocal(box, Xz(round.position));
         Vector2 h(0.5f * box.size.x, 0.5f * box.size.z);
-        Vector2 q = glm::abs(local) - h;
+        Vector2 q = eng::Abs(local) - h;
         // Signed distance from the cylinder's axis to the rectangle.
-        float d = glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f);
+        float d = eng::Length(eng::Max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f);
         return d < 0.5f * round.size.x - tolerance;
     }
     return BoxBoxDepth(a, b) > tolerance;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
+#include "platform/core/VectorMath.h"
 #include <map>
 #include <vector>
 
@@ -66,13 +66,13 @@ std::vector<std::array<Vector3, 3>> Blob(uint32_t seed, float bumps) {
                                              {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                              {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9},
                                              {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
-    for (auto& p : v) p = glm::normalize(p);
+    for (auto& p : v) p = eng::Normalize(p);
     std::map<std::pair<int, int>, int> mid;
     auto middle = [&](int a, int b) {
         auto key = std::minmax(a, b);
         auto it = mid.find(key);
         if (it != mid.end()) return it->second;
-        v.push_back(glm::normalize(v[a] + v[b]));
+        v.push_back(eng::Normalize(v[a] + v[b]));
         return mid[key] = static_cast<int>(v.size()) - 1;
     };
     std::vector<std::array<int, 3>> split;
@@ -111,7 +111,7 @@ eng::MeshPtr Crown(uint32_t seed) {
         Vector3 c = tri[0] + tri[1] + tri[2];
         // Faces toward the sky a touch lighter, as leaves catch more light on top.
         Color shade = Shade(seed, face++, 0.07f);
-        float lift = 0.06f * glm::normalize(c).y;
+        float lift = 0.06f * eng::Normalize(c).y;
         shade += Color{lift, lift, lift, 0};
         m.Triangle(tri[0], tri[1], tri[2], c, shade);
     }

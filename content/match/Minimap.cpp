@@ -7,6 +7,7 @@
 #include "content/art/Canvas2D.h"
 #include "content/ui/HudKit.h"
 #include "match/GameManager.h"
+#include "platform/core/VectorMath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -33,7 +34,7 @@ constexpr Color kMe{1.0f, 0.82f, 0.18f, 1.0f};
 constexpr Color kOutline{0.05f, 0.06f, 0.10f, 1.0f};
 
 float RimDistance(const eng::Ref<eng::Transform>& centre, const eng::Ref<eng::Transform>& rim) {
-    return centre && rim ? glm::distance(centre->position(), rim->position()) : 0.0f;
+    return centre && rim ? eng::Distance(centre->position(), rim->position()) : 0.0f;
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void Minimap::Repaint() {
             // The way to the next circle: to the nearest point of its rim.
             const Vector2 at = MapPoint(me->transform().position());
             const Vector2 d = at - next;
-            const float len = glm::length(d);
+            const float len = eng::Length(d);
             if (len > rn && len > 1e-3f) c.Fill(Shape2D::Capsule(at, next + d / len * rn, 1.0f), Paint::Solid(kRoute));
         }
     }
@@ -119,7 +120,7 @@ void Minimap::Repaint() {
         const Vector2 at = MapPoint(me->transform().position());
         const Vector3 f = me->transform().forward();
         Vector2 dir{f.x, -f.z};
-        const float len = glm::length(dir);
+        const float len = eng::Length(dir);
         dir = len > 1e-4f ? dir / len : Vector2{0.0f, -1.0f};
         const Vector2 side{-dir.y, dir.x};
         const Vector2 tip = at + dir * 11.0f, back = at - dir * 5.0f;
