@@ -8,10 +8,10 @@ namespace content {
 
 class FigureWalk : public eng::Behaviour {
 public:
-    eng::Transform* leftArm = nullptr;
-    eng::Transform* rightArm = nullptr;
-    eng::Transform* leftLeg = nullptr;
-    eng::Transform* rightLeg = nullptr;
+    eng::Ref<eng::Transform> leftArm;
+    eng::Ref<eng::Transform> rightArm;
+    eng::Ref<eng::Transform> leftLeg;
+    eng::Ref<eng::Transform> rightLeg;
     float phase = 0.0f;
     // Swing in degrees, and steps per second.
     float swing = 30.0f;
