@@ -1,6 +1,6 @@
 // What the match does when one of its combatants is eliminated. The combatant has settled its
-// own side first (down, its loot on the ground, the killer's count); the match answers the
-// event in the order below, which is the order these effects have always had:
+// own side first (down, its loot on the ground, the killer's count: the roster and the plates
+// read none of it); the match answers the event in the order below, which the effects must keep:
 //   1. the roster lets the combatant go, and the allies' plates are handed out again;
 //   2. spectating: when the followed combatant is out, the camera moves on to someone else;
 //   3. the coin, where the victim fell, when the human scored;
@@ -48,6 +48,7 @@ void GameManager::SpectateAfter(const Elimination& e) {
         AssignNewPlayer(victim.transform(), false, victim.Team);
 }
 
+// The one place an elimination reaches the coin pool.
 void GameManager::DropCoin(const Elimination& e) {
     if (!e.by || e.selfInflicted || TheP != e.by || e.by->IsNpc) return;
     BulletPool* pool = GetComponent<BulletPool>();

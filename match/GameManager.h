@@ -152,8 +152,8 @@ public:
     // Roster: populating the match and choosing whom to follow.
     void AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam);
 
-    // The combat HUD: it shows the followed combatant and never polls; combatants, weapons,
-    // loot and buttons call these when something changes.
+    // The combat HUD: it shows the followed combatant and never polls; weapons, loot, buttons
+    // and what the combatants report call these when something changes.
     void RefreshWeaponIcons();
     void RefreshWeaponDetails();
     // Slot and drop buttons; empty slots do nothing.
