@@ -35,9 +35,6 @@ constexpr double kRestartSeconds = 60.0;
 // A combatant heading for the storm's centre that has come this much nearer to it made for it.
 constexpr float kTowardCentre = 20.0f;
 
-constexpr int kStormCause = 100;
-constexpr int kFallCause = 200;
-
 // The report name of a gun kind: its icon's name without the "weapon_" prefix.
 std::string CauseName(const char* icon) {
     std::string s = icon;
@@ -45,14 +42,21 @@ std::string CauseName(const char* icon) {
     return s.rfind(prefix, 0) == 0 ? s.substr(prefix.size()) : s;
 }
 
-// Reads one match as it plays: who has fallen to what, and where the human's team placed.
+// Reads one match as it plays: who has fallen to what (it hears of every elimination), and
+// where the human's team placed.
 class MatchWatch {
 public:
-    MatchWatch(const content::GameAssets& assets, game::GameManager& man) : man_(man) {
+    MatchWatch(const content::GameAssets& assets, game::GameManager& man) : man_(man), manRef_(man) {
         for (const content::WeaponKind& k : content::kWeaponKinds)
             if (!k.consumable) icons_.push_back({assets.Icon(k.icon), CauseName(k.icon)});
         for (const std::string& c : EliminationCauses()) report.eliminations[c] = 0;
+        subscription_ = man.Eliminations().Subscribe([this](const game::Elimination& e) { Eliminated(e); });
     }
+    ~MatchWatch() {
+        if (game::GameManager* man = manRef_.Get()) man->Eliminations().Unsubscribe(subscription_);
+    }
+    MatchWatch(const MatchWatch&) = delete;
+    MatchWatch& operator=(const MatchWatch&) = delete;
 
     MatchReport report;
 
@@ -66,11 +70,7 @@ public:
             game::Player* p = seen_[i].Get();
             if (!p) continue;
             Life& l = life_[i];
-            if (p->IsDead) {
-                if (!l.out) ++report.eliminations[Cause(*p)];
-                l.out = true;
-                continue;
-            }
+            if (l.out) continue;
             if (!l.armed && p->TotalWeapons > 0) {
                 l.armed = true;
                 ++report.armed;
@@ -130,16 +130,25 @@ private:
         return nullptr;
     }
 
-    std::string Cause(const game::Player& p) const {
-        if (p.KilledByAmmoType == kStormCause) return "storm";
-        if (p.KilledByAmmoType == kFallCause) return "fall";
-        for (const auto& [icon, name] : icons_)
-            if (icon == p.KillerWeaponImg) return name;
-        // A blast whose icon is no gun's: a barrel.
+    void Eliminated(const game::Elimination& e) {
+        ++report.eliminations[Cause(e)];
+        for (size_t i = 0; i < seen_.size(); ++i)
+            if (seen_[i] == e.eliminated) life_[i].out = true;
+    }
+
+    std::string Cause(const game::Elimination& e) const {
+        if (e.cause == game::EliminationCause::Storm) return "storm";
+        if (e.cause == game::EliminationCause::Fall) return "fall";
+        if (e.cause == game::EliminationCause::Weapon)
+            for (const auto& [icon, name] : icons_)
+                if (icon == e.weaponIcon) return name;
+        // A blast, or a weapon whose icon is no gun's: a barrel's.
         return "explosion";
     }
 
     game::GameManager& man_;
+    eng::Ref<game::GameManager> manRef_;
+    int subscription_ = 0;
     std::vector<std::pair<eng::Sprite, std::string>> icons_;
     struct Life {
         bool out = false, armed = false, fought = false, caught = false, escaped = false, madeForCentre = false;

@@ -63,8 +63,10 @@ void BM_FeedFrame(benchmark::State& state) {
         eng::Transform& at = *man.PlayerStatSpawnPos;
         for (game::Player* b : bots) {
             eng::GameObject& plate = t.scene().Instantiate(*man.ThePlayerStat, at.position(), eng::Quaternion{1, 0, 0, 0}, &at);
-            b->ThePlayerStat = plate.GetComponent<game::PlayerStat>();
-            b->ThePlayerStat->UpdateDetails(*b, man.ThePlayerTeam, b->Team);
+            game::PlayerStat& stat = *plate.GetComponent<game::PlayerStat>();
+            stat.Over = b;
+            man.ThePlayerStats.emplace_back(stat);
+            stat.UpdateDetails(*b, man.ThePlayerTeam, b->Team);
         }
     }
     if (coins) {

@@ -7,6 +7,8 @@ add_library(gameplay STATIC
   match/GameManagerHud.cpp
   match/GameManagerFeed.cpp
   match/GameManagerShots.cpp
+  match/GameManagerArena.cpp
+  match/EliminationSubscribers.cpp
   frontend/ScreenshotCapture.cpp
   frontend/Rate.cpp
   frontend/RateModel.cpp

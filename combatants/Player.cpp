@@ -1,11 +1,10 @@
 #include "combatants/Player.h"
 #include "combatants/AmmoTypes.h"
+#include "combatants/Arena.h"
 #include "combatants/PlayerName.h"
 #include "loot/Collectible.h"
 #include "weapons/Weapon.h"
 
-#include "match/GameManager.h"
-#include "match/PlayerStat.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
@@ -41,10 +40,11 @@ void Player::Start() {
             }
         }
         if (GameObject* controller = scene().FindWithTag("GameController"))
-            TheMan = controller->GetComponent<GameManager>();
-        if (TheMan && !TheMan->IsTutorial && !TheMan->PlayerNames.empty()) {
-            const std::string& base =
-                TheMan->PlayerNames[Random().Range(0, static_cast<int>(TheMan->PlayerNames.size()))];
+            TheArena = controller->GetComponent<Arena>();
+        const Arena* arena = TheArena.Get();
+        if (arena && !arena->InTutorial() && !arena->BotNames().empty()) {
+            const std::vector<std::string>& names = arena->BotNames();
+            const std::string& base = names[Random().Range(0, static_cast<int>(names.size()))];
             gameObject().name = base + std::to_string(Random().Range(0, 10000));
         }
     } else {
@@ -55,20 +55,17 @@ void Player::Start() {
     }
     characterController_ = GetComponent<eng::CharacterController>();
     LastPos_ = transform().position();
-    if (TheMan) {
-        TheMan->ThePlayers.emplace_back(this);
-        if (PlayerStat* plate = ThePlayerStat.Get()) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
-        TheMan->UpdateDetails();
-    }
+    if (Arena* arena = TheArena.Get()) arena->Listener().Joined(*this);
 }
 
 void Player::ManualUpdate() {
     const float now = Time().time();
     const float dt = Time().deltaTime();
-    GameManager& man = *TheMan;
-    StormCircle& storm = *man.TheCircle;
+    Arena& arena = *TheArena;
+    CombatantListener& listener = arena.Listener();
+    StormCircle& storm = *arena.Storm();
     const Vector3 pos = transform().position();
-    if (PlayerStat* plate = ThePlayerStat.Get()) man.UpdateStatPos(pos, plate);
+    listener.FrameBegun(*this);
 
     DistToCircle = glm::distance(pos, storm.MovingCircle->position()) + storm.Radius;
     DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
@@ -114,7 +111,8 @@ void Player::ManualUpdate() {
         }
         if (!IsDead && !Landed && mover) mover->Move({0.0f, -30.0f * dt, 0.0f});
         if (pod) {
-            if (LandPod->transform().parent() && man.TheCam) man.TheCam->ShakeCam(Random().Range(0.01f, 0.03f), 0.01f);
+            if (MCamera* rig = arena.CameraRig(); LandPod->transform().parent() && rig)
+                rig->ShakeCam(Random().Range(0.01f, 0.03f), 0.01f);
             if (IsNpc) {
                 pod->DisEnableFallParticles();
             } else if (!IsDead) {
@@ -133,15 +131,8 @@ void Player::ManualUpdate() {
 
     if (pod) {
         if (eng::Animator* opening = LandPod->GetComponentInChildren<eng::Animator>()) opening->SetEnabled(true);
-        if (!IsNpc) {
-            man.ThePlayerTeam = Team;
-            pod->EnableImpactParticles();
-            if (LandPod->transform().parent()) {
-                man.OpenPopupPoints(-2, "Land Ticket");
-                if (man.TheCam) man.TheCam->ShakeCam(0.2f, 0.2f);
-                Show(man.RainDrop, false);
-            }
-        }
+        if (!IsNpc) pod->EnableImpactParticles();
+        listener.Landed(*this, LandPod->transform().parent() != nullptr);
         LandPod->transform().SetParent(nullptr, true);
         scene().Destroy(*LandPod, 5.0f);
         LandPod.Reset();  // it is on its way out; the frames until then need nothing of it
@@ -150,7 +141,7 @@ void Player::ManualUpdate() {
     if (BrainDriven()) {
         WakeAgent(pos);
         // Tutorial bots and targets stand still; a human on autopilot plays on.
-        if (!IsNpc || (!man.IsTutorial && !StandStill)) {
+        if (!IsNpc || (!arena.InTutorial() && !StandStill)) {
             AiMan();
             Move();
             ShootMan();
@@ -174,10 +165,10 @@ void Player::ManualUpdate() {
             if (walking && !Footsteps->isPlaying()) Footsteps->Play();
             if (!walking) Footsteps->Stop();
         }
-    } else if (man.IsAndroid) {
+    } else if (arena.TouchDevice()) {
         AndroidInput();
         AnimMan();
-        if (man.AutoShootPressed) Shoot();
+        if (arena.Controls().autoShootHeld) Shoot();
         if (Footsteps) {
             const bool walking = leftJoystickInput_ != Vector3(0.0f);
             if (walking && !Footsteps->isPlaying()) Footsteps->Play();
@@ -188,7 +179,7 @@ void Player::ManualUpdate() {
         ShootMan();
         AnimMan();
         if (Footsteps) {
-            if (man.X == 0.0f && man.V == 0.0f)
+            if (arena.Controls().moveKeys == Vector2(0.0f))
                 Footsteps->Stop();
             else if (!Footsteps->isPlaying())
                 Footsteps->Play();
@@ -198,7 +189,7 @@ void Player::ManualUpdate() {
     if (!IsNpc && AutoAim) PlayerSorroundCheck();
     if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) {
         AutoAimLook->LookAt(TheAttacker->position());
-        man.LookEnemyHelper(AutoAimLook->eulerAngles().y);
+        listener.AutoAimTurned(*this, AutoAimLook->eulerAngles().y);
     }
 
     ReloadMan(dt);

@@ -21,12 +21,13 @@ class ParticleSystem;
 
 namespace game {
 
+class Arena;
 class GameManager;
 class Models;
 class Weapon;
 class Collectible;
-class PlayerStat;
 class IKControl;
+struct Elimination;
 
 class Player : public Behaviour {
 public:
@@ -34,6 +35,11 @@ public:
     int Team = 0;
     float StoppingDist = 0.0f;
     bool IsNpc = false;
+    // The match it plays in, as a combatant sees it: given to the human by whoever builds it,
+    // found on the controller by a bot.
+    Ref<Arena> TheArena;
+    // The match manager itself, set by the match when the combatant joins: the coin a
+    // combatant collects pays through it. The combatant reads the match only through TheArena.
     Ref<GameManager> TheMan;
     Ref<Models> TheModels;
     Ref<eng::Animator> Anim;
@@ -93,7 +99,6 @@ public:
     Quaternion FallDeathRot{1, 0, 0, 0};
     Ref<eng::ParticleSystem> Footsteps;
     Ref<GameObject> ThudParticles;
-    Ref<PlayerStat> ThePlayerStat;
     Ref<Transform> MouseLook;
     Ref<GameObject> RayGuide;
     // The human played by the bots' own perception and decisions instead of sticks or keys,
@@ -161,11 +166,11 @@ public:
     float NpcReload() const { return NpcReload_; }
 
 private:
+    // Its own side of being eliminated (down, its loot dropped, the killer credited), then the
+    // one elimination event for the match.
     void Eliminate();
-    // A coin where this combatant fell, for the player who eliminated it.
-    void DropCoin();
-    // The kill feed's row, and the banner when the player scored.
-    void ReportElimination();
+    // The event of this combatant's elimination, from the credit of the last hit.
+    Elimination MakeElimination();
     void TurnToward(Vector3 direction);
     void AutoAimTurn(float s);
     bool AutoAimEngaged(bool triggerHeld) const;

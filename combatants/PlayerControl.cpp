@@ -2,13 +2,12 @@
 // primitive that bots use too.
 #include <cmath>
 
+#include "combatants/Arena.h"
 #include "combatants/Player.h"
-#include "match/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PlaneRaycast.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Joystick.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -44,15 +43,17 @@ void Player::AutoAimTurn(float s) {
 }
 
 void Player::AndroidInput() {
-    GameManager& man = *TheMan;
-    const Vector2 L = man.leftJoystick ? man.leftJoystick->Direction() : Vector2(0.0f);
-    const Vector2 R = man.rightJoystick ? man.rightJoystick->Direction() : Vector2(0.0f);
+    Arena& arena = *TheArena;
+    CombatantListener& listener = arena.Listener();
+    const ControlInputs controls = arena.Controls();
+    const Vector2 L = controls.moveStick;
+    const Vector2 R = controls.aimStick;
     leftJoystickInput_ = {L.x, L.y, 0.0f};
     rightJoystickInput_ = {R.x, R.y, 0.0f};
-    const size_t n = man.ThePlayers.size();
+    const size_t n = arena.Roster().size();
     const bool walking = L != Vector2(0.0f);
     const bool aiming = R != Vector2(0.0f);
-    const bool engaged = AutoAimEngaged(man.AutoShootPressed);
+    const bool engaged = AutoAimEngaged(controls.autoShootHeld);
     const float now = Time().time();
     auto autoAimTurn = [&] {
         if (now > WaitShootTimestamp) AutoAimTurn(2.0f);
@@ -64,25 +65,25 @@ void Player::AndroidInput() {
     auto fireTest = [&] {
         if (R.x > 0.6f || R.x < -0.6f || R.y > 0.6f || R.y < -0.6f) {
             Shoot();
-            man.ChangeSprite(true);
-            man.ShootIndicatorShow(true);
+            listener.TouchFiring(*this, true);
+            listener.AimStickFiring(*this, true);
         } else {
-            man.ShootIndicatorShow(false);
-            man.ChangeSprite(false);
+            listener.AimStickFiring(*this, false);
+            listener.TouchFiring(*this, false);
         }
     };
 
     if (n >= 2 && walking && !aiming) {
-        man.ShootIndicatorShow(false);
+        listener.AimStickFiring(*this, false);
         const Vector3 w = Ground(L);
         leftJoystickInput_ = transform().TransformDirection(w) * moveSpeed;
         if (w != Vector3(0.0f)) {
             if (engaged) {
                 autoAimTurn();
                 Shoot();
-                man.ChangeSprite(true);
+                listener.TouchFiring(*this, true);
             } else {
-                man.ChangeSprite(false);
+                listener.TouchFiring(*this, false);
                 TurnToward(w);
             }
         }
@@ -101,20 +102,19 @@ void Player::AndroidInput() {
         if (!ActiveSlot()) return;
         fireTest();
     } else {
-        man.ShootIndicatorShow(false);
+        listener.AimStickFiring(*this, false);
         if (engaged && n >= 2) {
             autoAimTurn();
             Shoot();
-            man.ChangeSprite(true);
+            listener.TouchFiring(*this, true);
             return;
         }
-        man.ChangeSprite(false);
+        listener.TouchFiring(*this, false);
         resetShoot();
     }
 }
 
 void Player::Move() {
-    GameManager& man = *TheMan;
     if (BrainDriven()) {
         BotMove();
         return;
@@ -137,7 +137,8 @@ void Player::Move() {
         MouseLook->SetPosition(look);
         transform().LookAt(look);
     }
-    NewMove({man.X, 0.0f, man.V});
+    const Vector2 keys = TheArena->Controls().moveKeys;
+    NewMove({keys.x, 0.0f, keys.y});
 }
 
 void Player::NewMove(Vector3 MoveDir) {

@@ -1,23 +1,18 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
 #include "combatants/AmmoTypes.h"
-#include "loot/Coin.h"
+#include "combatants/Arena.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
-#include "match/KillTab.h"
-#include "match/PlayerStat.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
-#include "services/GAds.h"
-#include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
 
 namespace game {
 
 void Player::Damage(float HowMuch, bool StormDamage) {
-    GameManager& man = *TheMan;
-    if (man.IsGameOver) return;
+    Arena& arena = *TheArena;
+    if (arena.Over()) return;
 
     // Team mates never hurt each other (one's own shots do), and a heavy hit from someone who
     // has been eliminated in the meantime does not count.
@@ -41,15 +36,30 @@ void Player::Damage(float HowMuch, bool StormDamage) {
         if (HowMuch > 0.0f) Health -= HowMuch;
         if (Health <= 0.0f) Eliminate();
     }
-    if (man.TheP == this) {
-        man.UpdateHealth(Shield, Health);
-        man.ActivateDamageUI();
-    }
-    if (PlayerStat* plate = ThePlayerStat.Get()) plate->UpdateDetails(*this, man.ThePlayerTeam, Team);
+    arena.Listener().HealthChanged(*this, true);
+}
+
+Elimination Player::MakeElimination() {
+    Elimination e;
+    e.eliminated = this;
+    e.by = KilledBy.Get();
+    e.ammoType = KilledByAmmoType;
+    e.weaponIcon = KillerWeaponImg;
+    e.killerName = KillerName;
+    e.place = transform().position();
+    e.selfInflicted = KillerName == name();
+    if (KilledByAmmoType == kStormAmmoType)
+        e.cause = EliminationCause::Storm;
+    else if (KilledByAmmoType == kFallAmmoType)
+        e.cause = EliminationCause::Fall;
+    else if (e.by && KillerName && *KillerName != e.by->name())
+        e.cause = EliminationCause::Explosion;
+    else
+        e.cause = EliminationCause::Weapon;
+    return e;
 }
 
 void Player::Eliminate() {
-    GameManager& man = *TheMan;
     if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
 
     if (IsLaunchDeath(KilledByAmmoType)) {
@@ -59,13 +69,6 @@ void Player::Eliminate() {
             Anim->SetBool("FlyDeath", true);
         }
     }
-
-    for (auto it = man.ThePlayers.begin(); it != man.ThePlayers.end(); ++it)
-        if (*it == this) {
-            man.ThePlayers.erase(it);
-            break;
-        }
-    man.RefreshStats();
 
     IsDead = true;
     Health = 0.0f;
@@ -83,66 +86,19 @@ void Player::Eliminate() {
     for (const Ref<Collectible>& box : TheAmmos)
         if (Collectible* c = box.Get(); c && c->gameObject().activeInHierarchy()) c->Start();
 
-    if (man.TheP == this) {
-        Player* by = KilledBy.Get();
-        if (by && by != this && !by->IsDead)
-            man.AssignNewPlayer(by->transform(), true, Team);
-        else
-            man.AssignNewPlayer(transform(), false, Team);
-    }
-
     if (Anim) Anim->SetBool("IsDead", true);
     if (eng::CharacterController* mover = characterController_.Get()) mover->SetEnabled(false);
     StartCoroutine(Disable());
 
-    if (Player* by = KilledBy.Get(); by && KillerName != name()) {
-        ++by->Eliminated;
-        if (by == man.TheP && !by->IsNpc) DropCoin();
-        if (Prefs().GetInt("ScreenshotPic") == 1 && by == man.TheP) man.SaveScreenshot();
-    }
-    man.UpdateDetails();
-    ReportElimination();
-    // The human is out: a break for an ad once the elimination has sunk in.
-    if (!IsNpc)
-        if (GAds* ads = man.GetComponent<GAds>()) ads->ShowInterDelayed(2);
+    const Elimination elimination = MakeElimination();
+    if (elimination.by && !elimination.selfInflicted) ++elimination.by->Eliminated;
+    // The roster, the HUD, the rewards, spectating and the ads are the match's: it hears of it
+    // here, once.
+    TheArena->Eliminations().Raise(elimination);
 
     if (ShootTarget)
         if (Player* target = ShootTarget->gameObject().GetComponent<Player>())
             if (target->TheAttacker == &transform()) target->TheAttacker.Reset();
-}
-
-void Player::DropCoin() {
-    BulletPool* pool = TheMan->GetComponent<BulletPool>();
-    if (!pool || pool->TheCoins.empty()) return;  // a match without coins
-    if (GameObject* coin = pool->GetCoins()) {
-        coin->transform().SetPosition(transform().position());
-        coin->SetActive(true);
-    } else {
-        // Every coin lies reserved: the player is paid at once rather than losing the coin.
-        TheMan->AddCoin(Coin::kValue);
-    }
-}
-
-void Player::ReportElimination() {
-    GameManager& man = *TheMan;
-    const std::string& own = name();
-    if (!KillerName && OutsideCirlce) {
-        man.SpawnElimSow("Lost in storm", own, KillTab::kStormCause, {}, 0);
-        return;
-    }
-    Player* by = KilledBy.Get();
-    if (KillerName != own) {
-        // A storm tick inside a weak hit's credit window keeps the hitter's name but no
-        // hitter: the row then carries a team nobody is on.
-        man.SpawnElimSow(KillerName.value_or(std::string{}), own, KilledByAmmoType, KillerWeaponImg,
-                         by ? by->Team : KillTab::kSelfTeam);
-    } else {
-        man.SpawnElimSow("Suicide", own, KilledByAmmoType, {}, KillTab::kSelfTeam);
-    }
-    const bool humanScored = KillerName == Prefs().GetString("Name") && IsNpc;
-    const bool followedScored = by && by == man.TheP && Prefs().GetInt("FPSView") == 1;
-    if (humanScored || followedScored)
-        man.SpawnPlayerElimSow(by ? by->name() : KillerName.value_or(std::string{}), own, KilledByAmmoType);
 }
 
 Routine Player::Disable() {
@@ -152,16 +108,14 @@ Routine Player::Disable() {
 
 void Player::DrinkShield(float HowMuch) {
     Shield = Shield < 100.0f ? std::min(Shield + HowMuch, 100.0f) : 100.0f;
-    if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (ShieldRegenerate) ShieldRegenerate->Play();
-    if (PlayerStat* plate = ThePlayerStat.Get(); plate && TheMan) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
+    if (Arena* arena = TheArena.Get()) arena->Listener().HealthChanged(*this, false);
 }
 
 void Player::DrinkHealth(float HowMuch) {
     Health = Health < 100.0f ? std::min(Health + HowMuch, 100.0f) : 100.0f;
-    if (TheMan && TheMan->TheP == this) TheMan->UpdateHealth(Shield, Health);
     if (HealthRegenerate) HealthRegenerate->Play();
-    if (PlayerStat* plate = ThePlayerStat.Get(); plate && TheMan) plate->UpdateDetails(*this, TheMan->ThePlayerTeam, Team);
+    if (Arena* arena = TheArena.Get()) arena->Listener().HealthChanged(*this, false);
 }
 
 }  // namespace game

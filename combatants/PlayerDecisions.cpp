@@ -1,8 +1,8 @@
 // A bot's small priority machine, run right after each perception check: arm itself, drink
 // shield, heal, fight, or make for the storm's centre, and where to go for it.
 #include "combatants/Player.h"
+#include "combatants/Arena.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
 #include "storm/StormCircle.h"
 #include "weapons/Weapon.h"
 
@@ -18,8 +18,8 @@ constexpr float kFightRadius = 20.0f;
 }  // namespace
 
 void Player::PriorityMan() {
-    GameManager& man = *TheMan;
-    StormCircle& storm = *man.TheCircle;
+    const Arena& arena = *TheArena;
+    StormCircle& storm = *arena.Storm();
     const Vector3 at = transform().position();
 
     TotalWeapons = TotalHealthWeapons = TotalShieldWeapons = 0;
@@ -39,17 +39,17 @@ void Player::PriorityMan() {
     const bool spareAmmo = active && active->AmmoType >= 0 && static_cast<size_t>(active->AmmoType) < Ammo.size() &&
                            Ammo[active->AmmoType] >= 1;
     // Drinking is for a quiet moment, armed and stocked, on the safe side of the next circle.
-    const bool calm = !TargetAround && spareAmmo && !OutsideInnerCirlce && man.ThePlayers.size() != 1;
+    const bool calm = !TargetAround && spareAmmo && !OutsideInnerCirlce && arena.Roster().size() != 1;
     const Player* target = ShootTarget ? ShootTarget->gameObject().GetComponent<Player>() : nullptr;
 
-    if (TotalWeapons == 0 && !OutsideCirlce && !man.IsGameOver)
+    if (TotalWeapons == 0 && !OutsideCirlce && !arena.Over())
         Priority = kArm;
     else if (Shield < 100.0f && now < ShieldAroundTimestamp && calm)
         Priority = kShield;
     else if (Health < 100.0f && now < HealthAroundTimestamp && calm)
         Priority = kHeal;
     else if (TargetAround && target && TotalWeapons != 0 && glm::distance(at, ShootTarget->position()) < kFightRadius &&
-             active && !active->Consumable && active->Bullets >= 1 && !man.IsGameOver)
+             active && !active->Consumable && active->Bullets >= 1 && !arena.Over())
         Priority = kFight;
     else
         Priority = kStormCentre;
@@ -66,9 +66,9 @@ void Player::PriorityMan() {
 
     switch (Priority) {
         case kArm:
-            for (const Ref<Weapon>& w : man.TheWeapons)
+            for (const Ref<Weapon>& w : arena.WeaponsInPlay())
                 if (w && !w->Consumable && !w->Engaged) consider(*w);
-            for (const Ref<Collectible>& chest : man.TheChests)
+            for (const Ref<Collectible>& chest : arena.ChestsInPlay())
                 if (chest) consider(*chest);
             if (found) Destination = found;
             break;
@@ -79,7 +79,7 @@ void Player::PriorityMan() {
             const bool shield = Priority == kShield;
             const Vector3 centre = storm.MovingCircle->position();
             const float size = storm.MovingCircle->localScale().x;
-            for (const Ref<Collectible>& c : man.TheCollectibles)
+            for (const Ref<Collectible>& c : arena.PickUpsInPlay())
                 if (c && c->NotAmmo && c->IsShield == shield &&
                     glm::distance(centre, c->transform().position()) + storm.Radius < size)
                     consider(*c);
@@ -91,7 +91,7 @@ void Player::PriorityMan() {
             break;
         default:
             ChangeWeapon(0);
-            if (man.IsGameOver)
+            if (arena.Over())
                 Destination.Reset();
             else
                 Destination = storm.MovingCircle;

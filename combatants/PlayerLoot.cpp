@@ -1,7 +1,7 @@
 // Loot within reach: which item a combatant is taking, and the take itself.
+#include "combatants/Arena.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
 #include "platform/ui/Image.h"
 #include "weapons/Weapon.h"
 
@@ -14,7 +14,7 @@ constexpr float kReach = 1.5f;
 }  // namespace
 
 void Player::CollisionMan() {
-    const GameManager& man = *TheMan;
+    const Arena& arena = *TheArena;
     const float now = Time().time();
     const Vector3 at = transform().position();
     auto distance = [&](const Component& c) { return glm::distance(c.transform().position(), at); };
@@ -24,17 +24,17 @@ void Player::CollisionMan() {
         if (outOfReach()) LeaveLootTarget();
         // Each list stops at its first match and a later list overrides an earlier one: a
         // pick-up wins over a weapon, a weapon over a chest.
-        for (const Ref<Collectible>& chest : man.TheChests)
+        for (const Ref<Collectible>& chest : arena.ChestsInPlay())
             if (chest && distance(*chest) < kReach) {
                 HitObj = chest->gameObject();
                 break;
             }
-        for (const Ref<Weapon>& weapon : man.TheWeapons)
+        for (const Ref<Weapon>& weapon : arena.WeaponsInPlay())
             if (weapon && weapon->NotTaken && weapon->NotTaken->activeInHierarchy() && distance(*weapon) < kReach) {
                 HitObj = weapon->gameObject();
                 break;
             }
-        for (const Ref<Collectible>& item : man.TheCollectibles)
+        for (const Ref<Collectible>& item : arena.PickUpsInPlay())
             if (item && distance(*item) < kReach) {
                 HitObj = item->gameObject();
                 break;

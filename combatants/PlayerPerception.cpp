@@ -2,9 +2,9 @@
 // auto-aim target. Only distances and the main camera's view count; nothing is ray-cast, so
 // walls hide nobody. A bot may only go for the followed combatant while the bot itself is on
 // the player's screen, so nobody is shot at by someone they cannot see.
+#include "combatants/Arena.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
 #include "platform/core/Geometry.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -34,7 +34,9 @@ bool Player::IsTargetVisible2(const eng::Camera* cam, const GameObject& obj) con
 }
 
 void Player::SorroundCheck() {
-    GameManager& man = *TheMan;
+    const Arena& arena = *TheArena;
+    const std::vector<Ref<Player>>& roster = arena.Roster();
+    const Player* followed = arena.Followed();
     const Vector3 at = transform().position();
     // Whether this bot is on the player's screen: asked at most once a check, and only when
     // the followed combatant is in question.
@@ -43,10 +45,10 @@ void Player::SorroundCheck() {
         if (onScreen < 0) onScreen = IsTargetVisible2(eng::Camera::main(scene()), gameObject()) ? 1 : 0;
         return onScreen == 1;
     };
-    auto fairGame = [&](const Player& p) { return p.Team != Team && (&p != man.TheP.Get() || visible()); };
+    auto fairGame = [&](const Player& p) { return p.Team != Team && (&p != followed || visible()); };
 
-    for (size_t i = 0; i < man.ThePlayers.size() && man.ThePlayers.size() >= 2; ++i) {
-        Player* p = man.ThePlayers[i].Get();
+    for (size_t i = 0; i < roster.size() && roster.size() >= 2; ++i) {
+        Player* p = roster[i].Get();
         if (!p) continue;
         const float d = glm::distance(at, p->transform().position());
         const bool candidate = ShootTarget ? p != this && !p->IsDead && d < glm::distance(at, ShootTarget->position())
@@ -70,7 +72,7 @@ void Player::SorroundCheck() {
     }
 
     const float now = Time().time();
-    for (const Ref<Collectible>& c : man.TheCollectibles) {
+    for (const Ref<Collectible>& c : arena.PickUpsInPlay()) {
         const Collectible* item = c.Get();
         if (!item || !item->NotAmmo || glm::distance(at, item->transform().position()) > kConsumableAwareness) continue;
         (item->IsShield ? ShieldAroundTimestamp : HealthAroundTimestamp) = now + kAwarenessLife;
@@ -82,11 +84,11 @@ void Player::PlayerSorroundCheck() {
     const float now = Time().time();
     if (!(CheckTimestamp_ < now)) return;
     CheckTimestamp_ = now + CheckRate;
-    GameManager& man = *TheMan;
+    const std::vector<Ref<Player>>& roster = TheArena->Roster();
     const eng::Camera* cam = eng::Camera::main(scene());
     const Vector3 at = transform().position();
-    for (size_t i = 0; i < man.ThePlayers.size() && man.ThePlayers.size() >= 2; ++i) {
-        Player* p = man.ThePlayers[i].Get();
+    for (size_t i = 0; i < roster.size() && roster.size() >= 2; ++i) {
+        Player* p = roster[i].Get();
         if (!p) continue;
         auto enemyInView = [&](const Player& e) { return !e.IsDead && e.Team != Team && IsTargetVisible2(cam, e.gameObject()); };
         if (!TheAttacker) {

@@ -1,7 +1,7 @@
 // The combatant's side of its weapons: slots, the fire-rate gate, switching, dropping, and
 // the reload of an empty magazine.
+#include "combatants/Arena.h"
 #include "combatants/Player.h"
-#include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "presentation/IKControl.h"
@@ -35,7 +35,7 @@ void Player::Shoot() {
         return;
     }
     w->Shoot();
-    if (TheMan) TheMan->RefreshWeaponDetails();
+    if (Arena* arena = TheArena.Get()) arena->Listener().Fired(*this);
 }
 
 void Player::ShootMan() {
@@ -52,7 +52,7 @@ void Player::ChangeWeapon(int Which) {
     for (const Ref<Weapon>& w : TheWeapons)
         if (w) w->gameObject().SetActive(false);
     TheWeapons[Which]->gameObject().SetActive(true);
-    if (TheMan && TheMan->TheP == this) TheMan->RefreshWeaponIcons();
+    if (Arena* arena = TheArena.Get()) arena->Listener().SwitchedWeapon(*this);
 }
 
 void Player::RemoveWeapon(int Which) {
@@ -62,12 +62,13 @@ void Player::RemoveWeapon(int Which) {
         w->DisEngage();
     }
     TheWeapons[Which].Reset();
-    if (TheMan) TheMan->RefreshWeaponIcons();
+    Arena* arena = TheArena.Get();
+    if (arena) arena->Listener().DroppedWeapon(*this);
     if (ActiveSlot()) return;
     for (size_t i = 0; i < TheWeapons.size(); ++i)
         if (TheWeapons[i]) {
-            // The followed combatant switches through the HUD; a bot keeps its empty slot.
-            if (TheMan && TheMan->TheP == this) TheMan->ChangeWeapon(static_cast<int>(i));
+            // The followed combatant switches to its next weapon; a bot keeps its empty slot.
+            if (arena && arena->Followed() == this) ChangeWeapon(static_cast<int>(i));
             return;
         }
     ActiveWeapon = 0;
@@ -84,8 +85,8 @@ void Player::ReloadMan(float dt) {
     const bool hasType = w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < Ammo.size();
     // An empty magazine: a weapon with several muzzles can end below zero, and reloads too.
     if (w->Bullets > 0 || !hasType || Ammo[w->AmmoType] < 1) return;
-    if (TheMan && TheMan->TheP == this && !IsNpc) {
-        TheMan->ReloadWeapon(ActiveWeapon);
+    if (Arena* arena = TheArena.Get(); arena && arena->Followed() == this && !IsNpc) {
+        arena->Listener().ReloadFrame(*this, ActiveWeapon);
     } else {
         NpcReload_ += dt * w->ReloadTime;
         if (NpcReload_ >= 1.0f) {

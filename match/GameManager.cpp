@@ -36,6 +36,7 @@ void RemoveFirst(std::vector<Ref<T>>& list, T& item) {
 }  // namespace
 
 void GameManager::Awake() {
+    SubscribeToEliminations();
     engine().screen().neverSleep = true;
     Time().targetFrameRate = 30;
     if (Prefs().GetInt("Quality") > 3) Show(RainDrop, true);

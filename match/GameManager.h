@@ -3,10 +3,12 @@
 // made, populates the arena, and from then on its frame update is the heartbeat of the match:
 // it advances the watchdog and every combatant itself (they have no frame update of their
 // own), then the match-state logic (TheInput), the HUD state and the sun's tint. Every other
-// behaviour of the match finds it on the object tagged "GameController".
+// behaviour of the match finds it on the object tagged "GameController". It is the arena its
+// combatants read and report to, and it answers their eliminations (EliminationSubscribers.cpp).
 #include <string>
 #include <vector>
 
+#include "combatants/Arena.h"
 #include "platform/core/Behaviours.h"
 #include "platform/ui/Sprite.h"
 #include "platform/core/Template.h"
@@ -32,7 +34,7 @@ class PlayerStat;
 class StormCircle;
 class Weapon;
 
-class GameManager : public Behaviour {
+class GameManager : public Arena, public CombatantListener {
 public:
     int ThePlayerTeam = 0;
     int TeamMate = 0;
@@ -150,8 +152,8 @@ public:
     // Roster: populating the match and choosing whom to follow.
     void AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam);
 
-    // The combat HUD: it shows the followed combatant and never polls; combatants, weapons,
-    // loot and buttons call these when something changes.
+    // The combat HUD: it shows the followed combatant and never polls; weapons, loot, buttons
+    // and what the combatants report call these when something changes.
     void RefreshWeaponIcons();
     void RefreshWeaponDetails();
     // Slot and drop buttons; empty slots do nothing.
@@ -209,10 +211,50 @@ public:
 
     bool SlowM() const { return SlowM_; }
 
+    // The plate over this combatant, or null.
+    PlayerStat* PlateOver(const Player& combatant) const;
+
+    // What its combatants read of the match.
+    const std::vector<Ref<Player>>& Roster() const override { return ThePlayers; }
+    const std::vector<Ref<Weapon>>& WeaponsInPlay() const override { return TheWeapons; }
+    const std::vector<Ref<Collectible>>& PickUpsInPlay() const override { return TheCollectibles; }
+    const std::vector<Ref<Collectible>>& ChestsInPlay() const override { return TheChests; }
+    StormCircle* Storm() const override;
+    MCamera* CameraRig() const override;
+    Player* Followed() const override;
+    bool InTutorial() const override { return IsTutorial; }
+    bool Over() const override { return IsGameOver; }
+    bool TouchDevice() const override { return IsAndroid; }
+    const std::vector<std::string>& BotNames() const override { return PlayerNames; }
+    ControlInputs Controls() const override;
+    CombatantListener& Listener() override { return *this; }
+
+    // What its combatants report: the roster, the HUD and the plates follow.
+    void Joined(Player& combatant) override;
+    void FrameBegun(Player& combatant) override;
+    void HealthChanged(Player& combatant, bool hurt) override;
+    void SwitchedWeapon(Player& combatant) override;
+    void DroppedWeapon(Player& combatant) override;
+    void Fired(Player& combatant) override;
+    void Landed(Player& combatant, bool inPod) override;
+    void AutoAimTurned(Player& combatant, float yaw) override;
+    void TouchFiring(Player& combatant, bool firing) override;
+    void AimStickFiring(Player& combatant, bool firing) override;
+    void ReloadFrame(Player& combatant, int slot) override;
+
 private:
+    // The match's answers to an elimination, subscribed in their order at setup.
+    void SubscribeToEliminations();
+    void LeaveRoster(const Elimination& e);
+    void SpectateAfter(const Elimination& e);
+    void DropCoin(const Elimination& e);
+    void KillScreenshot(const Elimination& e);
+    void ReportElimination(const Elimination& e);
+    void BreakForAd(const Elimination& e);
+
     void Spawn();
     void AddAllyMarker(Vector3 at);
-    void AddAllyPlate(Player& ally);
+    PlayerStat* AddAllyPlate(Player& ally);
     PlayerStat* MakePlate();
     // Makes plates, switched off, until `count` exist: whichever team the camera comes to
     // follow, its plates are ready.

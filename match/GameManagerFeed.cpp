@@ -69,18 +69,24 @@ PlayerStat* GameManager::MakePlate() {
     return go.GetComponent<PlayerStat>();
 }
 
-void GameManager::AddAllyPlate(Player& ally) {
+PlayerStat* GameManager::PlateOver(const Player& combatant) const {
+    for (const Ref<PlayerStat>& ref : ThePlayerStats)
+        if (PlayerStat* plate = ref.Get(); plate && plate->Over == &combatant) return plate;
+    return nullptr;
+}
+
+PlayerStat* GameManager::AddAllyPlate(Player& ally) {
     PlayerStat* plate = nullptr;
     while (!plate && !SparePlayerStats.empty()) {
         plate = SparePlayerStats.back().Get();
         SparePlayerStats.pop_back();
     }
     if (!plate) plate = MakePlate();
-    if (!plate) return;
+    if (!plate) return nullptr;
     plate->gameObject().SetActive(true);
     plate->Over = ally;
-    ally.ThePlayerStat = plate;
     ThePlayerStats.emplace_back(plate);
+    return plate;
 }
 
 void GameManager::SparePlates(int count) {
@@ -100,7 +106,6 @@ void GameManager::RefreshStats() {
     for (const Ref<PlayerStat>& ref : ThePlayerStats) {
         PlayerStat* plate = ref.Get();
         if (!plate) continue;
-        if (Player* was = plate->Over.Get(); was && was->ThePlayerStat.Get() == plate) was->ThePlayerStat.Reset();
         plate->Over.Reset();
         plate->gameObject().SetActive(false);
         SparePlayerStats.push_back(ref);
@@ -111,8 +116,7 @@ void GameManager::RefreshStats() {
     for (const Ref<Player>& entry : ThePlayers) {
         Player* e = entry.Get();
         if (!e || e == followed || e->Team != followed->Team) continue;
-        AddAllyPlate(*e);
-        if (PlayerStat* plate = e->ThePlayerStat.Get()) plate->UpdateDetails(*e, ThePlayerTeam, e->Team);
+        if (PlayerStat* plate = AddAllyPlate(*e)) plate->UpdateDetails(*e, ThePlayerTeam, e->Team);
     }
 }
 

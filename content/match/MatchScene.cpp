@@ -171,7 +171,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     man.TheChecker = checker;
     man.TheCircle = storm;
     man.TheP = me;
-    me.TheMan = man;
+    me.TheArena = man;
     man.NpcPrefs = &content.bot;
     man.MaxPlayers = settings.maxPlayers;
     man.SayGameOver = settings.sayGameOver;

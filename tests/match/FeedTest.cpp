@@ -189,20 +189,20 @@ TEST(AllyPlates, EveryAllyHasAPlateWithItsNameHealthAndShield) {
     ASSERT_EQ(allies.size(), 3u);
     EXPECT_EQ(m.man->ThePlayerStats.size(), 3u);
     for (Player* a : allies) {
-        PlayerStat* plate = a->ThePlayerStat.Get();
+        PlayerStat* plate = m.man->PlateOver(*a);
         ASSERT_NE(plate, nullptr);
         EXPECT_EQ(plate->NameText->text(), a->name());
         EXPECT_EQ(Squads::Label(plate->HealthSlider), "100/100");
         EXPECT_EQ(Squads::Label(plate->ShieldSlider), "0/100");
         EXPECT_FALSE(plate->EnemyObj->activeSelf());
     }
-    for (Player* e : m.Team(7)) EXPECT_FALSE(e->ThePlayerStat);
+    for (Player* e : m.Team(7)) EXPECT_FALSE(m.man->PlateOver(*e));
     // A hit and a drink show on the plate at once.
     Player& a = *allies[0];
     a.DrinkShield(30);
     Match::Hit(a, m.Team(7)[0], 42.5f);
-    EXPECT_EQ(Squads::Label(a.ThePlayerStat->ShieldSlider), "0/100");
-    EXPECT_EQ(Squads::Label(a.ThePlayerStat->HealthSlider), "88/100");  // 87.5 to the even 88
+    EXPECT_EQ(Squads::Label(m.man->PlateOver(a)->ShieldSlider), "0/100");
+    EXPECT_EQ(Squads::Label(m.man->PlateOver(a)->HealthSlider), "88/100");  // 87.5 to the even 88
 }
 
 TEST(AllyPlates, APlateFollowsItsAllyAndIsHeldThirtyPixelsInsideTheEdge) {
@@ -212,7 +212,7 @@ TEST(AllyPlates, APlateFollowsItsAllyAndIsHeldThirtyPixelsInsideTheEdge) {
     m.Put(a, {4, 0, 3});
     m.Step();
     const Vector3 seen = m.camera().WorldToScreenPoint(a.transform().position());
-    Vector3 at = a.ThePlayerStat->transform().position();
+    Vector3 at = m.man->PlateOver(a)->transform().position();
     EXPECT_NEAR(at.x, seen.x, 0.01f);
     EXPECT_NEAR(at.y, seen.y, 0.01f);
     // Off the left edge: at the combatant's screen height, 30 pixels in, depth 0.
@@ -220,7 +220,7 @@ TEST(AllyPlates, APlateFollowsItsAllyAndIsHeldThirtyPixelsInsideTheEdge) {
     m.Step();
     const Vector3 off = m.camera().WorldToScreenPoint(a.transform().position());
     ASSERT_LT(off.x, 0.0f);
-    at = a.ThePlayerStat->transform().position();
+    at = m.man->PlateOver(a)->transform().position();
     EXPECT_FLOAT_EQ(at.x, 30.0f);
     EXPECT_NEAR(at.y, off.y, 0.01f);
     EXPECT_FLOAT_EQ(at.z, 0.0f);
@@ -238,7 +238,7 @@ TEST(AllyPlates, PlatesAreRebuiltAtEachEliminationAndMarkAnotherTeamWhenItIsFoll
     Match::Hit(*allies[0], &enemy, 150);
     m.Step();  // the old plates go at the end of the frame
     EXPECT_EQ(m.man->ThePlayerStats.size(), 2u);
-    EXPECT_FALSE(allies[0]->ThePlayerStat);
+    EXPECT_FALSE(m.man->PlateOver(*allies[0]));
     for (const Ref<PlayerStat>& plate : m.man->ThePlayerStats) EXPECT_TRUE(known(plate));
     // The whole team falls: the camera follows the killer, whose allies' plates carry the mark.
     Match::Hit(*allies[1], &enemy, 150);
@@ -249,10 +249,11 @@ TEST(AllyPlates, PlatesAreRebuiltAtEachEliminationAndMarkAnotherTeamWhenItIsFoll
     ASSERT_EQ(m.man->ThePlayerStats.size(), 3u);
     for (Player* e : m.Team(7)) {
         if (e == &enemy) continue;
-        ASSERT_TRUE(e->ThePlayerStat);
-        EXPECT_TRUE(known(e->ThePlayerStat));
-        EXPECT_TRUE(e->ThePlayerStat->gameObject().activeSelf());
-        EXPECT_TRUE(e->ThePlayerStat->EnemyObj->activeSelf());
+        PlayerStat* plate = m.man->PlateOver(*e);
+        ASSERT_TRUE(plate);
+        EXPECT_TRUE(known(plate));
+        EXPECT_TRUE(plate->gameObject().activeSelf());
+        EXPECT_TRUE(plate->EnemyObj->activeSelf());
     }
 }
 

@@ -166,7 +166,7 @@ private:
         man->MaxWeapons = 0;
         man->MaxConsumable = 0;
         man->PlayerNames = {"Gale", "Rook"};
-        human->TheMan = man;
+        human->TheArena = man;
         if (setup.author) setup.author(s, *man);
     }
 };
