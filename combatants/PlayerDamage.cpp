@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
+#include "save/SaveKeys.h"
 #include "services/GAds.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
@@ -98,7 +99,7 @@ void Player::Eliminate() {
     if (Player* by = KilledBy.Get(); by && KillerName != name()) {
         ++by->Eliminated;
         if (by == man.TheP && !by->IsNpc) DropCoin();
-        if (Prefs().GetInt("ScreenshotPic") == 1 && by == man.TheP) man.SaveScreenshot();
+        if (Get(Prefs(), kScreenshotOnElimination) == 1 && by == man.TheP) man.SaveScreenshot();
     }
     man.UpdateDetails();
     ReportElimination();
@@ -139,8 +140,8 @@ void Player::ReportElimination() {
     } else {
         man.SpawnElimSow("Suicide", own, KilledByAmmoType, {}, KillTab::kSelfTeam);
     }
-    const bool humanScored = KillerName == Prefs().GetString("Name") && IsNpc;
-    const bool followedScored = by && by == man.TheP && Prefs().GetInt("FPSView") == 1;
+    const bool humanScored = KillerName == Get(Prefs(), kPlayerName) && IsNpc;
+    const bool followedScored = by && by == man.TheP && Get(Prefs(), kFirstPersonView) == 1;
     if (humanScored || followedScored)
         man.SpawnPlayerElimSow(by ? by->name() : KillerName.value_or(std::string{}), own, KilledByAmmoType);
 }
