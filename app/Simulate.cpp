@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PrefStore.h"
+#include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
 
 namespace app {
@@ -171,9 +172,9 @@ public:
         config.watched = false;
         engine_ = std::make_unique<eng::Engine>(std::move(config));
         eng::Engine& e = *engine_;
-        e.prefs().SetInt("Tutorial", 1);
-        e.prefs().SetInt("GameMode", plan.mode);
-        e.prefs().SetString("Name", "Autopilot");
+        Set(e.prefs(), game::kTutorial, 1);
+        Set(e.prefs(), game::kGameMode, plan.mode);
+        Set(e.prefs(), game::kPlayerName, "Autopilot");
         content::ServiceOptions services;
         services.navigationCache = plan.navigationCache;
         services.game.autopilot = true;

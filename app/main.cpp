@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
+#include "save/SaveKeys.h"
 
 namespace {
 
@@ -119,22 +120,22 @@ int main(int argc, char** argv) {
         return kCannotDraw;
     }
     // Settings the menu would store, so every mode can be played from the command line.
-    if (options.mode) engine.prefs().SetInt("GameMode", *options.mode);
-    if (options.tutorialDone) engine.prefs().SetInt("Tutorial", 1);
+    if (options.mode) Set(engine.prefs(), game::kGameMode, *options.mode);
+    if (options.tutorialDone) Set(engine.prefs(), game::kTutorial, 1);
     if (options.quality) {
         // Stored as the settings panel's button would, after its first start, so that the
         // panel of the first scene keeps it.
         game::Settings::FirstRun(engine.prefs());
-        engine.prefs().SetInt("Quality", *options.quality);
+        Set(engine.prefs(), game::kQuality, *options.quality);
     }
     // Without a screen nobody can press the menu's button: a match starts at once.
     // Nor play the tutorial: the match is a real one, and the tutorial is left to play later.
     const bool headless = !gpu;
-    const bool tutorialLeft = headless && options.scene.empty() && engine.prefs().GetInt("Tutorial") == 0;
+    const bool tutorialLeft = headless && options.scene.empty() && Get(engine.prefs(), game::kTutorial) == 0;
     if (headless && options.scene.empty()) {
         std::cerr << "Headless: no menu without a screen; starting a match.\n";
         options.scene = "match";
-        if (tutorialLeft) engine.prefs().SetInt("Tutorial", 1);
+        if (tutorialLeft) Set(engine.prefs(), game::kTutorial, 1);
     }
     if (!options.scene.empty()) {
         if (!content::StartScene(engine, options.scene)) {
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
         app::MatchProgress progress(std::cerr);
         if (headless) loop.afterFrame = [&] { return progress.Frame(engine) || options.frames > 0; };
         const int code = eng::RunFrames(engine, loop);
-        if (tutorialLeft) engine.prefs().SetInt("Tutorial", 0);
+        if (tutorialLeft) Set(engine.prefs(), game::kTutorial, 0);
         return code;
     }
     // Everything but the last frame, then the last one with the capture asked for.

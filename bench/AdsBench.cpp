@@ -8,6 +8,7 @@
 #include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "save/SaveKeys.h"
 #include "services/GAds.h"
 #include "tests/support/TestEngine.h"
 
@@ -23,7 +24,7 @@ BENCHMARK(BM_PaintPosterBackdrop)->Unit(benchmark::kMillisecond);
 
 void BM_RangeFrame(benchmark::State& state) {
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     if (!content::StartScene(t.engine(), "range")) {
         state.SkipWithError("no range scene");

@@ -16,6 +16,7 @@
 #include "weapons/BulletPool.h"
 #include "tests/support/AllocationCounter.h"
 #include "content/Content.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -44,8 +45,8 @@ void BM_FeedFrame(benchmark::State& state) {
     const bool plates = (state.range(0) & 2) != 0;
     const bool coins = (state.range(0) & 4) != 0;
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
-    t.prefs().SetString("Name", "Bench");
+    Set(t.prefs(), game::kTutorial, 1);
+    Set(t.prefs(), game::kPlayerName, "Bench");
     content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-feed", eng::SceneBuilder([](eng::Scene& s) {
                                      return content::BuildMatch(s, {20});

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Renderer.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 #include "weapons/Weapon.h"
 
@@ -27,7 +28,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     }
     Engine& e = r.engine();
     content::InstallServicesAfterRenderer(e, {});
-    e.prefs().SetInt("Tutorial", 1);
+    Set(e.prefs(), game::kTutorial, 1);
     if (!e.scenes().LoadNow("range")) {
         state.SkipWithError("the scene did not load");
         return;

@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LandedMatch.h"
@@ -32,7 +33,7 @@ void BM_MatchFrame(benchmark::State& state) {
     const bool outside = state.range(1) != 0;
     testsupport::TestEngine t(5);
     t.engine().SetWatched(state.range(2) != 0);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-match", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});
@@ -91,7 +92,7 @@ void BM_BotsFighting(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
     t.engine().SetWatched(state.range(1) != 0);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     t.engine().scenes().Register(-1, "bench-brawl", eng::SceneBuilder([players](eng::Scene& s) {
                                      return content::BuildMatch(s, {players});

@@ -38,6 +38,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 #include "weapons/Weapon.h"
 
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
     cubes.RunStartAndUpdate();
 
     content::InstallServicesAfterRenderer(e, {});
-    e.prefs().SetInt("Tutorial", 1);
+    Set(e.prefs(), game::kTutorial, 1);
     e.random().InitState(3);
     if (!e.scenes().LoadNow(1)) {
         std::fprintf(stderr, "the match scene did not load\n");

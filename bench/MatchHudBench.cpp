@@ -21,6 +21,7 @@
 #include "platform/ui/UiSystem.h"
 #include "presentation/MCamera.h"
 #include "content/Content.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
 
@@ -43,8 +44,8 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     InstallPhysics(e);
     InstallAnimation(e);
     InstallNavigation(e, {});
-    e.prefs().SetInt("Tutorial", 1);
-    e.prefs().SetInt("GameMode", 0);
+    Set(e.prefs(), game::kTutorial, 1);
+    Set(e.prefs(), game::kGameMode, 0);
     content::Install(e);
     if (!e.scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     r.renderer().SetQualityLevel(3, true);
@@ -72,8 +73,8 @@ BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 // One painting of the map's marks over the island (done a few times a second, never each frame).
 void BM_MinimapRepaint(benchmark::State& state) {
     testsupport::TestEngine t(3);
-    t.prefs().SetInt("Tutorial", 1);
-    t.prefs().SetInt("GameMode", 2);
+    Set(t.prefs(), game::kTutorial, 1);
+    Set(t.prefs(), game::kGameMode, 2);
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();

@@ -21,6 +21,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 
 using namespace eng;
@@ -42,10 +43,10 @@ struct DrawnGame {
         InstallPhysics(e);
         InstallAnimation(e);
         InstallNavigation(e, cache);
-        e.prefs().SetInt("Tutorial", 1);
-        e.prefs().SetString("Name", "Bench");
-        e.prefs().SetInt("Begin1", 1);
-        e.prefs().SetInt("Quality", quality);
+        Set(e.prefs(), game::kTutorial, 1);
+        Set(e.prefs(), game::kPlayerName, "Bench");
+        Set(e.prefs(), game::kSettingsStored, 1);
+        Set(e.prefs(), game::kQuality, quality);
         content::Install(e);
     }
     ~DrawnGame() {

@@ -25,6 +25,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 
 using namespace eng;
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine& e = r.engine();
-    e.prefs().SetString("Name", "Marlowe");
-    e.prefs().SetInt("Tutorial", 1);
+    Set(e.prefs(), game::kPlayerName, "Marlowe");
+    Set(e.prefs(), game::kTutorial, 1);
     content::Install(e);
     if (!e.scenes().LoadNow(0)) return 1;
     r.Step(30);

@@ -57,4 +57,4 @@ add_library(gameplay STATIC
   services/GAds.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio
-  platform_input platform_animation platform_navigation platform_ads platform_app services)
+  platform_input platform_animation platform_navigation platform_ads platform_app services save)

@@ -11,6 +11,8 @@
 #include "presentation/LandPod.h"
 #include "presentation/MCamera.h"
 #include "presentation/Models.h"
+#include "save/GameMode.h"
+#include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
 
 namespace game {
@@ -50,7 +52,7 @@ void Player::Start() {
     } else {
         gameObject().name = StoredName(Prefs());
         if (TheModels)
-            TheModels->GetAnim(StoredIndex(Prefs().GetInt("CharacterSelected"), TheModels->CharModels.size()));
+            TheModels->GetAnim(StoredIndex(Get(Prefs(), kCharacterSelected), TheModels->CharModels.size()));
         if (pod) pod->EnablePod();
     }
     characterController_ = GetComponent<eng::CharacterController>();
@@ -150,8 +152,8 @@ void Player::ManualUpdate() {
             if (phase >= 0 && static_cast<size_t>(phase) < storm.StoppingDist.size())
                 StoppingDist = storm.StoppingDist[phase];
             float k = 1.0f;
-            if (Prefs().GetInt("GameMode") != 0) {
-                const int points = Prefs().GetInt("TotalPoints");
+            if (RulesOf(StoredGameMode(Prefs())).botsSharpenWithPoints) {
+                const int points = Get(Prefs(), kTotalPoints);
                 if (points >= 200)
                     k = 4.0f;
                 else if (points >= 100)

@@ -6,13 +6,14 @@
 
 #include "platform/input/Utf8.h"
 #include "platform/prefs/PrefStore.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
 inline constexpr int kNameCharacters = 16;
 
 inline std::string StoredName(const eng::PrefStore& prefs) {
-    const std::string& name = prefs.GetString("Name");
+    const std::string& name = Get(prefs, kPlayerName);
     return name.substr(0, eng::utf8::PrefixBytes(name, kNameCharacters));
 }
 

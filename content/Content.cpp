@@ -7,7 +7,7 @@
 #include "content/island/IslandAmbience.h"
 #include "content/island/IslandScene.h"
 #include "content/match/MatchScene.h"
-#include "content/match/MatchTables.h"
+#include "content/match/ModeTable.h"
 #include "content/menu/MenuScene.h"
 #include "platform/prefs/PrefStore.h"
 #include "content/showcase/Showcase.h"
@@ -24,6 +24,8 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
+#include "save/GameMode.h"
+#include "save/SaveKeys.h"
 
 namespace content {
 
@@ -125,8 +127,7 @@ void StartFirstScene(eng::Engine& engine) {
 void StoreModeName(eng::PrefStore& prefs) {
     // What the menu writes every frame: the display name of the stored mode (an unknown mode
     // plays as solo, and is named so).
-    const int mode = prefs.GetInt("GameMode");
-    prefs.SetString("GameModeName", kGameModeNames[mode >= 1 && mode <= 6 ? mode : 0]);
+    Set(prefs, game::kGameModeName, WordsOf(game::StoredGameMode(prefs)).name);
 }
 
 bool StartScene(eng::Engine& engine, std::string_view name) {

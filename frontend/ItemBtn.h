@@ -2,8 +2,6 @@
 // One entry of the menu's shop: a character or a drop pod with its picture, its price tag and
 // a selection mark. Pressing it previews the entry in the menu, and selects it when it is
 // owned; an owned entry loses its price tag for good.
-#include <string>
-
 #include "platform/core/Behaviours.h"
 
 namespace eng {
@@ -30,9 +28,7 @@ public:
     void Pressed();
     void Update() override;
 
-    // The store key that says the entry is owned: "Character" or "Pod" followed by the index.
-    std::string OwnershipKey() const;
-    static std::string OwnershipKey(bool isChar, int which);
+    // Whether the store says the entry is owned (its OwnershipKey holds 1).
     bool Owned() const;
 };
 

@@ -17,13 +17,14 @@
 #include "presentation/LandPod.h"
 #include "presentation/Model.h"
 #include "presentation/Models.h"
+#include "save/GameMode.h"
+#include "save/SaveKeys.h"
 #include "services/Connectivity.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kModes = 7;
 // Pod 0 is free; every other pod costs the same.
 constexpr int kPodPrice = 2000;
 
@@ -55,25 +56,20 @@ void Interactable(const Ref<game::ItemBtn>& entry, bool on) {
 
 }  // namespace
 
-int Menu::ShownMode() const {
-    const int mode = Prefs().GetInt("GameMode");
-    return mode >= 1 && mode < kModes ? mode : 0;
-}
-
 std::string Menu::ShownName() const {
     std::string clean;
-    utf8::AppendClean(clean, Prefs().GetString("Name"));
+    utf8::AppendClean(clean, Get(Prefs(), kPlayerName));
     const int limit = TheNameInputText ? TheNameInputText->characterLimit : 0;
     if (limit > 0) clean.resize(utf8::PrefixBytes(clean, static_cast<size_t>(limit)));
     return clean;
 }
 
 void Menu::Start() {
-    Temp = static_cast<float>(Prefs().GetInt("TotalMoney"));
+    Temp = static_cast<float>(Get(Prefs(), kTotalMoney));
     IsAndroid = engine().screen().deviceType != DeviceType::Desktop;
 
     const std::string name = ShownName();
-    Show(NameInputObj, Prefs().GetString("Name").empty());
+    Show(NameInputObj, Get(Prefs(), kPlayerName).empty());
     if (NameText) NameText->SetText(name);
     // Editing starts from the name already chosen; the confirm button follows the field.
     if (TheNameInputText) TheNameInputText->SetTextWithoutNotify(name);
@@ -112,15 +108,15 @@ void Menu::Start() {
         }
     };
     create(true, TheCharacters.size(), CharSprites, CharacterItemSpanPos.Get(), CharPrices, CreatedCharBtns);
-    RefreshChar(Prefs().GetInt("CharacterSelected"));
+    RefreshChar(Get(Prefs(), kCharacterSelected));
     create(false, ThePods.size(), PodSprites, PodItemSpanPos.Get(), PodPrices, CreatedPodBtns);
-    RefreshPod(Prefs().GetInt("PodSelected"));
+    RefreshPod(Get(Prefs(), kPodSelected));
 
     OpenMain();
-    GameMode(Prefs().GetInt("GameMode"));
-    if (Prefs().GetInt("FreeRate") == 1) Show(RateObj, false);
+    ChooseMode(Get(Prefs(), kGameMode));
+    if (Get(Prefs(), kFreeCharacterTaken) == 1) Show(RateObj, false);
 
-    if (Prefs().GetInt("Tutorial") == 0) {
+    if (Get(Prefs(), kTutorial) == 0) {
         Show(BlackScreen, true);
         PlayGame();
     }
@@ -135,8 +131,8 @@ void Menu::PlaySound(int which) {
 void Menu::OpenMain() {
     PlaySound(0);
     ShowOnly(MainUI, {&GameModeUI, &PodUI, &CharacterUI});
-    RefreshChar(Prefs().GetInt("CharacterSelected"));
-    RefreshPod(Prefs().GetInt("PodSelected"));
+    RefreshChar(Get(Prefs(), kCharacterSelected));
+    RefreshPod(Get(Prefs(), kPodSelected));
 }
 
 void Menu::OpenSelection() {
@@ -154,24 +150,24 @@ void Menu::OpenCharacters() {
     ShowOnly(CharacterUI, {&MainUI, &GameModeUI, &PodUI});
 }
 
-void Menu::GameMode(int Which) {
+void Menu::ChooseMode(int Which) {
     PlaySound(0);
     // A mode outside the list (a damaged save) shows as solo and is not written back: the
     // stored value stays until the player picks a mode.
-    const bool known = InList(Which, kModes);
-    if (known) Prefs().SetInt("GameMode", Which);
+    const bool known = InList(Which, kGameModeCount);
+    if (known) Set(Prefs(), kGameMode, Which);
     const int shown = known ? Which : 0;
     for (const Ref<GameObject>& card : GameModesObjs) Show(card, false);
     if (InList(shown, GameModesObjs.size()) && GameModesObjs[shown]) {
         GameObject& card = *GameModesObjs[shown];
         card.SetActive(true);
-        const int points = Prefs().GetInt("TotalPoints");
+        const int points = Get(Prefs(), kTotalPoints);
         if (eng::Text* t = PointsLabel(card.transform())) t->SetText(FormatN0(static_cast<int64_t>(points)));
         if (eng::Slider* s = card.GetComponentInChildren<eng::Slider>(true)) s->SetValue(static_cast<float>(points));
     }
-    if (Prefs().GetInt("GameMode") == 1) {
+    if (RulesOf(StoredGameMode(Prefs())).ranked) {
         for (const Ref<GameObject>& badge : ArenaSoloAchieve) Show(badge, false);
-        const int points = Prefs().GetInt("TotalPoints");
+        const int points = Get(Prefs(), kTotalPoints);
         const size_t tier = points <= 99 ? 0 : points >= 200 ? 2 : 1;
         if (tier < ArenaSoloAchieve.size()) Show(ArenaSoloAchieve[tier], true);
     }
@@ -214,18 +210,18 @@ void Menu::Buy() {
     const std::vector<int>& prices = pod ? PodPrices : CharPrices;
     const int which = pod ? WhichPod : WhichChar;
     if (!InList(which, prices.size())) return;
-    const int balance = Prefs().GetInt("TotalMoney");
+    const int balance = Get(Prefs(), kTotalMoney);
     if (balance < prices[which]) {
         PlaySound(2);
         return;
     }
-    Prefs().SetInt("TotalMoney", balance - prices[which]);
-    Prefs().SetInt(ItemBtn::OwnershipKey(!pod, which), 1);
-    Prefs().SetInt(pod ? "PodSelected" : "CharacterSelected", which);
+    Set(Prefs(), kTotalMoney, balance - prices[which]);
+    Set(Prefs(), OwnershipKey(!pod, which), 1);
+    Set(Prefs(), pod ? kPodSelected : kCharacterSelected, which);
     PlaySound(1);
 }
 
-void Menu::AddMoreMoney(int HowMuch) { Prefs().SetInt("TotalMoney", Prefs().GetInt("TotalMoney") + HowMuch); }
+void Menu::AddMoreMoney(int HowMuch) { Set(Prefs(), kTotalMoney, Get(Prefs(), kTotalMoney) + HowMuch); }
 
 void Menu::OpenEditeName() {
     PlaySound(0);
@@ -236,7 +232,7 @@ void Menu::CheckIfFit() { Show(ContinueBtn, TheNameInputText && !TheNameInputTex
 
 void Menu::InputName() {
     PlaySound(0);
-    if (TheNameInputText) Prefs().SetString("Name", TheNameInputText->text());
+    if (TheNameInputText) Set(Prefs(), kPlayerName, TheNameInputText->text());
     Show(NameInputObj, false);
     if (NameText) NameText->SetText(ShownName());
 }
@@ -254,17 +250,18 @@ void Menu::PlayGame() {
 void Menu::QuitGame() { engine().Quit(); }
 
 void Menu::Update() {
-    const int mode = ShownMode();
+    // A stored number outside the modes plays, and is named, as solo.
+    const int mode = static_cast<int>(StoredGameMode(Prefs()));
     if (InList(mode, GameModeNames.size())) {
         if (GameModeText) GameModeText->SetText(GameModeNames[mode]);
-        Prefs().SetString("GameModeName", GameModeNames[mode]);
+        Set(Prefs(), kGameModeName, GameModeNames[mode]);
     }
     if (TheChecker) TheChecker->ManualUpdate();
     TurnPreviews();
     if (Input().GetKeyDown(KeyCode::Escape)) StartCoroutine(TakeScreenshot());
 
     const float dt = Time().deltaTime();
-    Temp = Lerp(Temp, static_cast<float>(Prefs().GetInt("TotalMoney")), Clamp(dt * 10.0f, 0.0f, 1.0f));
+    Temp = Lerp(Temp, static_cast<float>(Get(Prefs(), kTotalMoney)), Clamp(dt * 10.0f, 0.0f, 1.0f));
     if (TotalMoneyText) TotalMoneyText->SetText(FormatN0(static_cast<double>(Temp)));
 
     ShowBuyButton();
@@ -292,15 +289,15 @@ void Menu::ShowBuyButton() {
     const std::vector<Ref<game::ItemBtn>>& entries = pod ? CreatedPodBtns : CreatedCharBtns;
     const int which = pod ? WhichPod : WhichChar;
     const Ref<GameObject>& buy = pod ? BuyBtnPod : BuyBtn;
-    const std::string key = ItemBtn::OwnershipKey(!pod, which);
+    const eng::PrefKey<int, std::string> owned = OwnershipKey(!pod, which);
     const Ref<game::ItemBtn>* entry = InList(which, entries.size()) ? &entries[which] : nullptr;
-    if (Prefs().GetInt(key) != 1 && which != 0) {
+    if (Get(Prefs(), owned) != 1 && which != 0) {
         Show(buy, true);
         if (entry && *entry) Show((*entry)->SelectedImg, false);
     } else {
         Show(buy, false);
         if (entry && *entry) Show((*entry)->SelectedImg, true);
-        if (which == 0) Prefs().SetInt(key, 1);
+        if (which == 0) Set(Prefs(), owned, 1);
     }
 }
 

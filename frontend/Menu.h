@@ -83,7 +83,8 @@ public:
     void OpenSelection();
     void OpenPod();
     void OpenCharacters();
-    void GameMode(int Which);
+    // A mode button: stores the mode (by number) and shows its card.
+    void ChooseMode(int Which);
     void RefreshChar(int Which);
     void RefreshPod(int Which);
     void Buy();
@@ -102,8 +103,6 @@ public:
 
     // The balance the label shows while it eases toward the stored one.
     float shownBalance() const { return Temp; }
-    // The mode the menu plays: the stored one, or plain solo for a value outside the list.
-    int ShownMode() const;
 
 private:
     void TurnPreviews();

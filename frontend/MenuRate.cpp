@@ -1,19 +1,19 @@
 // The menu's rate-the-game button and its screenshot key.
-#include "frontend/ItemBtn.h"
 #include "frontend/Menu.h"
 #include "frontend/ScreenshotCapture.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
 void Menu::RateGame(const std::string& Url) {
     PlaySound(0);
-    Prefs().SetInt("FreeRate", 1);
+    Set(Prefs(), kFreeCharacterTaken, 1);
     Show(RateObj, false);
     // The reward does not wait for a rating: pressing is enough.
-    Prefs().SetInt(ItemBtn::OwnershipKey(true, RateCharacter), 1);
-    Prefs().SetInt("CharacterSelected", RateCharacter);
+    Set(Prefs(), OwnershipKey(true, RateCharacter), 1);
+    Set(Prefs(), kCharacterSelected, RateCharacter);
     if (eng::Application* app = engine().FindService<eng::Application>()) app->OpenURL(Url);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void Rate::OpenRate() {
     // Every copy of the match's rating routine ends here; only the first one counts.
     if (passed) return;
     passed = true;
-    if (Prefs().GetInt("Rate") != 0) return;
+    if (Get(Prefs(), kRated) != 0) return;
     Show(RateObj, true);
     Show(RealTimeObj, true);
 }
@@ -22,7 +23,7 @@ void Rate::CloseRate() {
 }
 
 void Rate::RateYes(const std::string& TheUrl) {
-    Prefs().SetInt("Rate", 1);
+    Set(Prefs(), kRated, 1);
     Show(RateObj, false);
     // A run without the application service (a bare test engine) has no page to open.
     if (eng::Application* app = engine().FindService<eng::Application>()) app->OpenURL(TheUrl);

@@ -3,6 +3,7 @@
 #include "frontend/ScreenshotCapture.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void Screenshot1::Update() {
 }
 
 void Screenshot1::SaveScreenshot() {
-    if (Prefs().GetInt("ScreenshotPicCanvas") == 0) StartCoroutine(TakeScreenshot());
+    if (Get(Prefs(), kScreenshotWithoutInterface) == 0) StartCoroutine(TakeScreenshot());
 }
 
 Routine Screenshot1::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, false, 0, 0.1}); }

@@ -4,6 +4,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -17,10 +18,10 @@ std::string ScreenshotName(int number, bool touchName, const std::filesystem::pa
 Routine TakeShot(Behaviour& owner, Ref<eng::Canvas> layer, ShotKind kind) {
     if (eng::Canvas* c = layer.Get()) c->SetEnabled(!kind.hideInterface);
     eng::PrefStore& prefs = owner.Prefs();
-    const int number = prefs.GetInt("Screenshot");
+    const int number = Get(prefs, kScreenshotNumber);
     if (eng::Renderer* renderer = owner.engine().FindService<eng::Renderer>())
         renderer->CaptureScreenshot(ScreenshotName(number, kind.touchName, renderer->captureFolder()), kind.superSize);
-    prefs.SetInt("Screenshot", prefs.GetInt("Screenshot") + 1);
+    Set(prefs, kScreenshotNumber, Get(prefs, kScreenshotNumber) + 1);
     co_await RealSeconds{kind.wait};
     if (kind.hideInterface)
         if (eng::Canvas* c = layer.Get()) c->SetEnabled(true);

@@ -13,6 +13,7 @@
 #include "loot/Coin.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
+#include "save/SaveKeys.h"
 #include "services/GAds.h"
 #include "weapons/BulletPool.h"
 
@@ -63,7 +64,7 @@ void GameManager::DropCoin(const Elimination& e) {
 }
 
 void GameManager::KillScreenshot(const Elimination& e) {
-    if (e.by && !e.selfInflicted && Prefs().GetInt("ScreenshotPic") == 1 && TheP == e.by) SaveScreenshot();
+    if (e.by && !e.selfInflicted && Get(Prefs(), kScreenshotOnElimination) == 1 && TheP == e.by) SaveScreenshot();
 }
 
 void GameManager::ReportElimination(const Elimination& e) {
@@ -82,8 +83,8 @@ void GameManager::ReportElimination(const Elimination& e) {
     } else {
         SpawnElimSow("Suicide", own, e.ammoType, {}, KillTab::kSelfTeam);
     }
-    const bool humanScored = e.killerName == Prefs().GetString("Name") && victim.IsNpc;
-    const bool followedScored = by && TheP == by && Prefs().GetInt("FPSView") == 1;
+    const bool humanScored = e.killerName == Get(Prefs(), kPlayerName) && victim.IsNpc;
+    const bool followedScored = by && TheP == by && Get(Prefs(), kFirstPersonView) == 1;
     if (humanScored || followedScored)
         SpawnPlayerElimSow(by ? by->name() : e.killerName.value_or(std::string{}), own, e.ammoType);
 }

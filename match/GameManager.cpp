@@ -16,6 +16,8 @@
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "save/GameMode.h"
+#include "save/SaveKeys.h"
 #include "services/Connectivity.h"
 #include "services/GAds.h"
 #include "storm/StormCircle.h"
@@ -39,12 +41,12 @@ void GameManager::Awake() {
     SubscribeToEliminations();
     engine().screen().neverSleep = true;
     Time().targetFrameRate = 30;
-    if (Prefs().GetInt("Quality") > 3) Show(RainDrop, true);
+    if (Get(Prefs(), kQuality) > 3) Show(RainDrop, true);
 
-    if (Prefs().GetInt("Tutorial") != 0) {
+    if (Get(Prefs(), kTutorial) != 0) {
         IsTutorial = false;
-        const int mode = Prefs().GetInt("GameMode");
-        if (mode == 1) {
+        const GameModeRules& rules = RulesOf(StoredGameMode(Prefs()));
+        if (rules.ranked) {
             Show(TeamNo, false);
             TouchSetup();
             // IsAndroid still holds its authored value here; setup sets it from the device below.
@@ -53,11 +55,11 @@ void GameManager::Awake() {
                 TheP->rotateSpeed = 100;
             }
             Show(PointsTotalObj, true);
-            if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(Prefs().GetInt("TotalPoints"))));
+            if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(Get(Prefs(), kTotalPoints))));
             TeamMate = 0;
         } else {
-            TeamMate = mode == 2 ? 1 : mode == 3 ? 3 : mode == 4 ? 14 : 0;
-            Show(TeamNo, mode >= 2 && mode <= 6);
+            TeamMate = rules.teamMates;
+            Show(TeamNo, rules.teams);
             TouchSetup();
             Show(PointsTotalObj, false);
         }
@@ -171,7 +173,7 @@ void GameManager::TheInput() {
         if (!IsTutorial && TheChecker && TheChecker->IsConnected && !IsGameOver && TheCircle) TheCircle->ManualUpdate();
         if (p.IsNpc && !failShowing) {
             if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
-            if (Prefs().GetInt("FPSView") == 0) showFail(true);
+            if (Get(Prefs(), kFirstPersonView) == 0) showFail(true);
             Show(ControlsUI, false);
             Show(NotDeadUI, true);
             Show(DeadUI, true);
@@ -218,7 +220,7 @@ void GameManager::TheInput() {
         } else {
             if (!failShowing) {
                 if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
-                if (Prefs().GetInt("FPSView") == 0) showFail(true);
+                if (Get(Prefs(), kFirstPersonView) == 0) showFail(true);
             }
             Show(Victory, false);
         }
@@ -255,7 +257,7 @@ void GameManager::OpenMenu() {
 
 void GameManager::FinishTutorial() {
     // Stored first, so the next start of the menu goes to the menu and its mode, not here.
-    Prefs().SetInt("Tutorial", 1);
+    Set(Prefs(), kTutorial, 1);
     if (GAds* ads = GetComponent<GAds>()) ads->ShowInterstitial();
     OpenMenu();
 }

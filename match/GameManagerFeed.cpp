@@ -12,6 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "save/GameMode.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -148,7 +150,7 @@ eng::Text* GameManager::OpenPopupObject(GameObject* popup) {
 }
 
 void GameManager::OpenPopupPoints(int HowMuch, const std::string& Desc) {
-    if (!TheP || TheP->IsNpc || IsTutorial || Prefs().GetInt("GameMode") != 1) return;
+    if (!TheP || TheP->IsNpc || IsTutorial || !RulesOf(StoredGameMode(Prefs())).ranked) return;
     Points_ += HowMuch;
     TotalPoints += HowMuch;
     popuptimestamp_ = Time().time() + 4.0f;
@@ -162,14 +164,14 @@ void GameManager::OpenPopupPoints(int HowMuch, const std::string& Desc) {
     if (PointsText) PointsText->SetText(FormatN0(static_cast<int64_t>(TotalPoints)));
     PrefStore& store = Prefs();
     // Read, add and write in one go; the frame's end commits it.
-    store.SetInt("TotalPoints", store.GetInt("TotalPoints") + HowMuch);
+    Set(store, kTotalPoints, Get(store, kTotalPoints) + HowMuch);
     if (DescPointsText) DescPointsText->SetText(Desc);
-    if (store.GetInt("TotalPoints") < 0) store.SetInt("TotalPoints", 0);
-    if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(store.GetInt("TotalPoints"))));
+    if (Get(store, kTotalPoints) < 0) Set(store, kTotalPoints, 0);
+    if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(Get(store, kTotalPoints))));
 }
 
 void GameManager::OpenPopup() {
-    if (Prefs().GetInt("GameMode") != 0) OpenPopupPoints(1, "Kill");
+    if (StoredGameMode(Prefs()) != GameMode::Solo) OpenPopupPoints(1, "Kill");
 }
 
 void GameManager::AddCoin(int HowMuch) {
@@ -182,7 +184,7 @@ void GameManager::AddCoin(int HowMuch) {
         text->SetText(textScratch_);
     }
     PrefStore& store = Prefs();
-    store.SetInt("TotalMoney", store.GetInt("TotalMoney") + HowMuch);
+    Set(store, kTotalMoney, Get(store, kTotalMoney) + HowMuch);
     if (TotalBonusCoinsText) TotalBonusCoinsText->SetText(FormatN0(static_cast<int64_t>(TotalBonusCoins)));
     if (CoinSound) CoinSound->Play();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -139,7 +140,7 @@ void GameManager::ActivateDamageUI() { StartCoroutine(DamageFlash()); }
 
 Routine GameManager::DamageFlash() {
     // The flash is the player's own pain; watching someone else fight, it stays off.
-    if (Prefs().GetInt("FPSView") == 0 && TheP && !TheP->IsNpc) Show(DamageUI, true);
+    if (Get(Prefs(), kFirstPersonView) == 0 && TheP && !TheP->IsNpc) Show(DamageUI, true);
     co_await Seconds{1.0f};
     Show(DamageUI, false);
 }

@@ -4,6 +4,7 @@
 #include "match/Tutorial.h"
 #include "presentation/IKControl.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "save/GameMode.h"
 #include "storm/StormCircle.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void GameManager::Spawn() {
     if (TheP) TheP->Team = TeamMate;
     ThePlayerTeam = TeamMate;
 
-    const int mode = Prefs().GetInt("GameMode");
+    const GameMode mode = StoredGameMode(Prefs());
     int carry = TeamMate;
     for (int i = 1; i < MaxPlayers && NpcPrefs; ++i) {
         if (IsTutorial) {
@@ -54,18 +55,18 @@ void GameManager::Spawn() {
         GameObject& bot = s.Instantiate(*NpcPrefs, at, Quaternion{1, 0, 0, 0});
         Player* p = bot.GetComponent<Player>();
         if (!p) continue;
-        if (mode >= 2 && mode <= 6) {
+        if (RulesOf(mode).teams) {
             int team;
             if (carry < i) {
-                if (mode == 5) {
+                if (mode == GameMode::OneAgainstAll) {
                     team = 2;
-                } else if (mode == 6) {
+                } else if (RulesOf(mode).zombies) {
                     team = 2;
                     p->IsZombie = true;
                 } else {
                     team = i + TeamMate;
                 }
-            } else if (mode == 6) {
+            } else if (RulesOf(mode).zombies) {
                 team = 2;
                 p->IsZombie = true;
             } else {

@@ -2,18 +2,19 @@
 #include "frontend/Rate.h"
 #include "frontend/ScreenshotCapture.h"
 #include "match/GameManager.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
 void GameManager::SaveScreenshot() {
-    if (Prefs().GetInt("ScreenshotPicCanvas") != 0)
+    if (Get(Prefs(), kScreenshotWithoutInterface) != 0)
         StartCoroutine(TakeScreenshotNoCanvas());
     else
         StartCoroutine(TakeScreenshot());
 }
 
 void GameManager::CaptureScreenshot() {
-    if (Prefs().GetInt("ScreenshotPic") == 1) SaveScreenshot();
+    if (Get(Prefs(), kScreenshotOnElimination) == 1) SaveScreenshot();
 }
 
 Routine GameManager::TakeScreenshot() {

@@ -4,6 +4,7 @@
 #include "match/GameManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void KillTab::ShowIcon(const eng::Sprite& icon) {
 
 void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminated, int WhichWeapon,
                           const eng::Sprite& KillerWeaponIcon, int Team) {
-    const std::string& human = Prefs().GetString("Name");
+    const std::string& human = Get(Prefs(), kPlayerName);
     Say(KillerText, Killer, human);
     Say(TheEliminatedText, Eliminated, human);
 
@@ -70,7 +71,7 @@ void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminat
 }
 
 void KillTab::ShowPlayerDetails(const std::string& Killer, const std::string& Eliminated, int) {
-    const std::string& human = Prefs().GetString("Name");
+    const std::string& human = Get(Prefs(), kPlayerName);
     Say(KillerText, Killer, human);
     Say(TheEliminatedText, Eliminated, human);
 }

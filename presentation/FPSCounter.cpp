@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void FPSCounter::Awake() {
 }
 
 void FPSCounter::Update() {
-    const bool developer = Prefs().GetInt("Developer") != 0;
+    const bool developer = Get(Prefs(), kDeveloper) != 0;
     gameObject().SetActive(developer);
     if (!developer) return;
     ++frames_;

@@ -1,5 +1,6 @@
 #include "presentation/LandPod.h"
 
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void LandPod::RandomPod() { ShowOnly(Random().Range(0, static_cast<int>(ThePods.
 
 void LandPod::EnablePod() {
     // A stored pod that does not exist (an older or damaged save) shows the free pod 0.
-    const int stored = Prefs().GetInt("PodSelected");
+    const int stored = Get(Prefs(), kPodSelected);
     ShowOnly(stored >= 0 && static_cast<size_t>(stored) < ThePods.size() ? stored : 0);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "presentation/CameraShake.h"
+#include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void MCamera::RandomLandingSpot() {
 void MCamera::LateUpdate() {
     GameManager& man = *TheMan;
     Player* p = man.TheP.Get();
-    FirstPersonView = Prefs().GetInt("FPSView") != 0;
+    FirstPersonView = Get(Prefs(), kFirstPersonView) != 0;
 
     const bool shaking = TheShakeEffect && TheShakeEffect->enabled();
     if (FirstPersonView && Showing(man.GameOverUI)) {
@@ -81,7 +82,7 @@ void MCamera::LateUpdate() {
             Show(StormDir, false);
             if (line) line->SetEnabled(false);
         }
-        ShowCamera(MapCam, p->Landed && Prefs().GetInt("ScreenshotPicCanvas") == 0);
+        ShowCamera(MapCam, p->Landed && Get(Prefs(), kScreenshotWithoutInterface) == 0);
         ShowCamera(LobbyCam, false);
         // Walls fade out of the camera's way only for someone looking through it.
         if (engine().watched()) ObjDetect();

@@ -4,13 +4,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/MCamera.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
 void PlayersLoading::Start() {
     // Some players are already waiting when the lobby opens.
     Which_ = Random().Range(0, 15);
-    if (ModeText) ModeText->SetText(Prefs().GetString("GameModeName"));
+    if (ModeText) ModeText->SetText(Get(Prefs(), kGameModeName));
     if (Holder) Holder->gameObject().GetComponentsInChildren(TheImgs_);
     for (size_t i = static_cast<size_t>(Which_); i < TheImgs_.size(); ++i) TheImgs_[i]->color = UnFilledColor;
 }

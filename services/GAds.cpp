@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/app/Application.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void GAds::Awake() {
     if (first_) first_->Initialize({});
     RequestInterstitial();
     RequestRewarded();
-    if (Prefs().GetInt("OfflineAd") == 1) ShowInterstitial();
+    if (Get(Prefs(), kInterstitialOwed) == 1) ShowInterstitial();
     if (second_) {
         second_->AddListener(*this);
         listening_ = true;
@@ -77,7 +78,7 @@ void GAds::ShowInterstitial() {
         second_->Show();
         return;
     }
-    Prefs().SetInt("OfflineAd", 1);
+    Set(Prefs(), kInterstitialOwed, 1);
     if (AdLoad) AdLoad->SetActive(true);
     StartCoroutine(HideAdLoad());
 }
@@ -85,7 +86,7 @@ void GAds::ShowInterstitial() {
 Routine GAds::HideAdLoad() {
     co_await Seconds{3};
     if (AdLoad) AdLoad->SetActive(false);
-    Prefs().SetInt("OfflineAd", 0);
+    Set(Prefs(), kInterstitialOwed, 0);
 }
 
 Routine GAds::ShowAfter(float seconds) {

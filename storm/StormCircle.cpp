@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "match/GameManager.h"
 #include "platform/ui/Text.h"
+#include "save/GameMode.h"
 
 namespace game {
 
@@ -26,8 +27,7 @@ void StormCircle::Start() {
     if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<GameManager>();
     if (Which < phaseCount()) timestamp_ = WaitTime[Which];
     // The long modes stretch the storm; the first wait was read above, so it keeps its length.
-    const int mode = Prefs().GetInt("GameMode");
-    if (mode == 5 || mode == 6) {
+    if (RulesOf(StoredGameMode(Prefs())).slowStorm) {
         for (float& t : MoveTime) t *= 5.0f;
         for (float& t : WaitTime) t *= 5.0f;
         for (float& s : Speeds) s /= 5.0f;

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // One folder a subsystem of the game.
-constexpr std::array<std::string_view, 8> kGameplay{"match",   "combatants",   "weapons",  "storm",
-                                                     "loot",    "presentation", "frontend", "services"};
+constexpr std::array<std::string_view, 9> kGameplay{"match",   "combatants",   "weapons",  "storm",   "loot",
+                                                     "presentation", "frontend", "services", "save"};
 
 // Who may include whom between gameplay folders, and why. The match manager sits in the middle:
 // it drives everyone and everyone reports to it. Anything else goes through it or is a fault.
@@ -53,6 +53,13 @@ constexpr Sideways kSideways[] = {
     {"frontend", "presentation", "the shop's previews are the game's models"},
     {"frontend", "services", "the menu shows the connectivity check"},
     {"services", "match", "the ads controller pays a rewarded video's coins through the manager"},
+    {"match", "save", "the manager reads the mode, the settings and the progress, and banks the rewards"},
+    {"combatants", "save", "a combatant reads the player's name, character, mode and settings"},
+    {"weapons", "save", "a shot reads the spectating setting"},
+    {"storm", "save", "the storm reads the mode"},
+    {"presentation", "save", "the camera rig, the pod and the readouts read the settings and the choices"},
+    {"frontend", "save", "the menu and the settings panel read and write every choice"},
+    {"services", "save", "the ads controller keeps an owed interstitial"},
 };
 
 bool IsGameplay(std::string_view folder) {

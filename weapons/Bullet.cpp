@@ -4,6 +4,7 @@
 #include "combatants/Player.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/TrailRenderer.h"
+#include "save/SaveKeys.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Explosion.h"
 #include "weapons/Impact.h"
@@ -124,7 +125,7 @@ void Bullet::HitCombatant(eng::Collider& other) {
 
     BulletPool* pool = TheMan.Get();
     GameObject* blood = pool ? pool->GetBloodImpact() : nullptr;
-    if (blood && Prefs().GetInt("FPSView") == 0) blood->SetActive(true);
+    if (blood && Get(Prefs(), kFirstPersonView) == 0) blood->SetActive(true);
     Impact* number = blood ? blood->GetComponent<Impact>() : nullptr;
 
     const float D = TheDamage - HitTime * Decay;

@@ -4,13 +4,13 @@
 
 #include "content/GameAssets.h"
 #include "content/art/Canvas2D.h"
-#include "content/match/MatchTables.h"
-#include "content/menu/MenuTables.h"
+#include "content/match/ModeTable.h"
 #include "content/models/CharacterLooks.h"
 #include "content/models/PodLooks.h"
 #include "content/shop/ShopPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Mathf.h"
+#include "save/GameMode.h"
 
 namespace content {
 
@@ -89,12 +89,15 @@ HouseCreatives::HouseCreatives(eng::Engine& engine) {
     modes.action = "PLAY NOW";
     modes.accent = Hex(0x2ed3c6);
     const struct {
-        int mode;
+        game::GameMode mode;
         const char* icon;
-    } shown[] = {{2, "weapon_smg"}, {3, "weapon_assault_rifle"}, {5, "weapon_sniper"}, {6, "skull"}};
+    } shown[] = {{game::GameMode::Duos, "weapon_smg"},
+                {game::GameMode::Squads, "weapon_assault_rifle"},
+                {game::GameMode::OneAgainstAll, "weapon_sniper"},
+                {game::GameMode::Zombies, "skull"}};
     for (const auto& s : shown)
-        modes.cards.push_back({assets.Icon(s.icon), true, std::string(kGameModeNames[s.mode]),
-                               std::string(kModeInfo[s.mode].line)});
+        modes.cards.push_back({assets.Icon(s.icon), true, std::string(WordsOf(s.mode).name),
+                               std::string(WordsOf(s.mode).line)});
 
     for (HouseCreative* c : {&heroes, &pods, &modes}) creatives_.push_back(std::move(*c));
 }

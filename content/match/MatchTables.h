@@ -1,5 +1,5 @@
 #pragma once
-// The authored numbers of a match: the storm's phases, the bots' names, the modes' names.
+// The authored numbers of a match: the storm's phases and the bots' names.
 #include <array>
 #include <string_view>
 
@@ -38,11 +38,6 @@ inline constexpr float kStormStartSize = 520.0f;
 inline constexpr std::array<std::string_view, 24> kBotNames{
     "Gale",  "Rook",   "Ember", "Vex",   "Moss",   "Quill", "Brine", "Tarn",  "Sable", "Knox",  "Flint", "Wren",
     "Onyx",  "Pike",   "Cinder", "Jolt", "Marlow", "Briar", "Dune",  "Haze",  "Slate", "Talon", "Vale",  "Zephyr",
-};
-
-// The display name of each game mode, by mode number.
-inline constexpr std::array<std::string_view, 7> kGameModeNames{
-    "SOLO", "RANKED SOLO", "DUOS", "SQUADS", "BIG TEAMS", "ONE VS ALL", "ZOMBIES",
 };
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/GameAssets.h"
-#include "content/match/MatchTables.h"
+#include "content/match/ModeTable.h"
 #include "content/menu/MenuStage.h"
 #include "content/menu/MenuTables.h"
 #include "content/menu/SettingsPanel.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiObjects.h"
+#include "save/GameMode.h"
 #include "services/Connectivity.h"
 
 namespace content {
@@ -179,28 +180,28 @@ void BuildModes(GameObject& ui, game::Menu& menu, const Art& art) {
         ->Stretch();
     Title(modes, "GAME MODE");
     constexpr float kH = 84, kGap = 10;
-    GameObject& list = Node(modes, "Modes", kLeft, {600, 7 * (kH + kGap)}, {48, -40});
-    for (int i = 0; i < 7; ++i) {
+    GameObject& list = Node(modes, "Modes", kLeft, {600, game::kGameModeCount * (kH + kGap)}, {48, -40});
+    for (int i = 0; i < game::kGameModeCount; ++i) {
         eng::Button& b = BigButton(list, "Mode" + std::to_string(i), "", kTopLeft, {600, kH}, {0, -i * (kH + kGap)},
                                    kBlueButton, art);
         ButtonLabel(b).gameObject().SetActive(false);
-        Label(b.gameObject(), "Name", kGameModeNames[static_cast<size_t>(i)], kTopLeft, {560, 44}, {24, -6}, 34, kInk,
+        Label(b.gameObject(), "Name", kModeTable[static_cast<size_t>(i)].name, kTopLeft, {560, 44}, {24, -6}, 34, kInk,
               TextAnchor::MiddleLeft);
-        Label(b.gameObject(), "Line", kModeInfo[static_cast<size_t>(i)].line, kBottomLeft, {560, 32}, {24, 6}, 22, kSoft,
+        Label(b.gameObject(), "Line", kModeTable[static_cast<size_t>(i)].line, kBottomLeft, {560, 32}, {24, 6}, 22, kSoft,
               TextAnchor::MiddleLeft, false);
-        b.onClick.AddListener([m, i] { m->GameMode(i); });
+        b.onClick.AddListener([m, i] { m->ChooseMode(i); });
     }
 
     // The card of the mode in play, beside the list.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < game::kGameModeCount; ++i) {
         eng::Image& card = Panel(modes, "Card" + std::to_string(i), kRight, {860, 620}, {-48, -40}, kCard, art.button);
         GameObject& c = card.gameObject();
         Label(c, "Caption", "PLAYING NOW", kTopLeft, {500, 36}, {40, -28}, 24, kSoft, TextAnchor::MiddleLeft);
-        Label(c, "ModeName", kGameModeNames[static_cast<size_t>(i)], kTopLeft, {780, 80}, {40, -64}, 64, kAccent,
+        Label(c, "ModeName", kModeTable[static_cast<size_t>(i)].name, kTopLeft, {780, 80}, {40, -64}, 64, kAccent,
               TextAnchor::MiddleLeft);
-        Label(c, "About", kModeInfo[static_cast<size_t>(i)].text, kTopLeft, {780, 200}, {40, -160}, 32, kInk,
+        Label(c, "About", kModeTable[static_cast<size_t>(i)].text, kTopLeft, {780, 200}, {40, -160}, 32, kInk,
               TextAnchor::UpperLeft, false);
-        if (i == 1) {
+        if (game::RulesOf(kModeTable[static_cast<size_t>(i)].mode).ranked) {
             Label(c, "PointsCaption", "ARENA POINTS", kBottomLeft, {400, 36}, {40, 200}, 24, kSoft, TextAnchor::MiddleLeft);
             Label(c, "Points", "0", kBottomLeft, {300, 70}, {40, 130}, 60, kInk, TextAnchor::MiddleLeft);
             eng::Slider& bar = Bar(c, "Progress", kBottomLeft, {480, 34}, {40, 70}, kAccent, art.button);
@@ -284,7 +285,7 @@ void BuildMenu(eng::Scene& scene) {
     const MenuStage stage = BuildMenuStage(scene, content.models);
 
     game::Menu& menu = root.AddComponent<game::Menu>();
-    for (std::string_view n : kGameModeNames) menu.GameModeNames.emplace_back(n);
+    for (const ModeWords& m : kModeTable) menu.GameModeNames.emplace_back(m.name);
     menu.TheCam = stage.camera;
     menu.CharacterPos = stage.characterPose;
     menu.PodPos = stage.podPose;

@@ -52,6 +52,8 @@ public:
     float GetFloat(std::string_view key) const;
     // The reference stays valid until the key is written again.
     const std::string& GetString(std::string_view key) const;
+    // Whether the key holds a value of this type: false where the typed read returns absent.
+    bool Has(std::string_view key, Type type) const { return Find(key, type) != nullptr; }
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,16 +34,8 @@ Result RunGame(const std::string& args, const std::string& command = "") {
     return r;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/stormdrop-game-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : testsupport::TempDir {
+    TempDir() : testsupport::TempDir("game") {}
 };
 
 }  // namespace

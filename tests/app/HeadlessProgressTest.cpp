@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PrefStore.h"
+#include "save/SaveKeys.h"
 
 TEST(HeadlessProgress, ReportsTheMatchAtAModestRateAndEndsTheRunAtGameOver) {
     eng::EngineConfig config;
@@ -19,7 +20,7 @@ TEST(HeadlessProgress, ReportsTheMatchAtAModestRateAndEndsTheRunAtGameOver) {
     config.prefs = eng::PrefStore::InMemory();
     config.headless = true;
     eng::Engine engine(std::move(config));
-    engine.prefs().SetInt("Tutorial", 1);
+    Set(engine.prefs(), game::kTutorial, 1);
     content::ServiceOptions services;
     services.game.autopilot = true;
     services.game.sayGameOver = false;

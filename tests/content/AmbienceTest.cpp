@@ -13,6 +13,7 @@
 #include "presentation/Models.h"
 #include "presentation/Platform.h"
 #include "presentation/TextureMove.h"
+#include "save/SaveKeys.h"
 #include "tests/frontend/MenuFixture.h"
 
 using namespace eng;
@@ -33,7 +34,7 @@ std::vector<T*> All(Scene& s) {
 
 TEST(Ambience, TheMenusFrameRateShowsOnlyInDeveloperModeAndThePreviewBlinks) {
     for (int developer : {0, 1}) {
-        menutest::MenuFixture f([developer](PrefStore& p) { p.SetInt("Developer", developer); });
+        menutest::MenuFixture f([developer](PrefStore& p) { Set(p, game::kDeveloper, developer); });
         f.t.StepSeconds(4.0);
         Transform* found = f.scene().Find("MenuCanvas")->transform().Find("FrameRate");
         ASSERT_NE(found, nullptr);
@@ -58,7 +59,7 @@ TEST(Ambience, TheMenusFrameRateShowsOnlyInDeveloperModeAndThePreviewBlinks) {
 }
 
 TEST(Ambience, EditBringsTheNameDialogOverEverythingOnTheMenusCanvas) {
-    menutest::MenuFixture f([](PrefStore& p) { p.SetString("Name", "Ada"); });
+    menutest::MenuFixture f([](PrefStore& p) { Set(p, game::kPlayerName, "Ada"); });
     Transform& canvas = f.scene().Find("MenuCanvas")->transform();
     GameObject& dialog = *f.menu().NameInputObj;
     ASSERT_FALSE(dialog.activeSelf());
@@ -70,7 +71,7 @@ TEST(Ambience, EditBringsTheNameDialogOverEverythingOnTheMenusCanvas) {
 
 TEST(Ambience, TheMatchBlinksOnlyTheHumanStillsTheBotsCapesAndMovesTrimsAndSea) {
     testsupport::TestEngine t;
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     ASSERT_TRUE(t.engine().scenes().LoadNow(1));
     t.Step(3);

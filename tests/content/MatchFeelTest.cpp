@@ -51,6 +51,7 @@
 #include "storm/StormCircle.h"
 #include "weapons/Weapon.h"
 #include "content/Content.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,9 +65,9 @@ game::GameManager* Manager(Scene& s) {
 }
 
 void Prepare(PrefStore& prefs, int mode, bool tutorial = false) {
-    prefs.SetInt("Tutorial", tutorial ? 0 : 1);
-    prefs.SetInt("GameMode", mode);
-    prefs.SetString("Name", "Me");
+    Set(prefs, game::kTutorial, tutorial ? 0 : 1);
+    Set(prefs, game::kGameMode, mode);
+    Set(prefs, game::kPlayerName, "Me");
 }
 
 // A headless match at a given screen, played until the human stands on the ground.

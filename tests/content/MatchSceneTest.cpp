@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,9 +27,9 @@ struct Outcome {
 // and the bots play.
 Outcome PlaySoloMatch(uint64_t seed) {
     testsupport::TestEngine t(seed);
-    t.prefs().SetInt("Tutorial", 1);
-    t.prefs().SetInt("GameMode", 0);
-    t.prefs().SetString("Name", "Me");
+    Set(t.prefs(), game::kTutorial, 1);
+    Set(t.prefs(), game::kGameMode, 0);
+    Set(t.prefs(), game::kPlayerName, "Me");
     content::InstallServices(t.engine());
     EXPECT_TRUE(t.engine().scenes().LoadNow(1));
     game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
@@ -59,7 +60,7 @@ TEST(MatchScene, ASoloMatchEndsTheSameWayForTheSameSeed) {
 
 TEST(MatchScene, BotsCanWalkIntoTheHousesAndUpTheRampsOntoTheRoofs) {
     testsupport::TestEngine t(3);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     ASSERT_TRUE(t.engine().scenes().LoadNow(1));
     eng::Navigation& nav = t.scene().Service<eng::Navigation>();

@@ -8,6 +8,7 @@
 #include "match/Tutorial.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "save/SaveKeys.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -77,13 +78,13 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     g.t.Step();
     EXPECT_TRUE(man.IsGameOver);
     ASSERT_TRUE(g.tutorial().FinishedTut->activeInHierarchy());
-    EXPECT_EQ(g.prefs().GetInt("Tutorial"), 0) << "finished only by the button";
+    EXPECT_EQ(Get(g.prefs(), game::kTutorial), 0) << "finished only by the button";
 
     eng::HouseAdNetwork& ads = *g.t.engine().Service<eng::Advertising>().house();
     ASSERT_FALSE(ads.showing());
     g.Click(g.Named(*g.tutorial().FinishedTut, "Continue"));
     ASSERT_TRUE(g.StepUntilScene(0));
-    EXPECT_EQ(g.prefs().GetInt("Tutorial"), 1);
+    EXPECT_EQ(Get(g.prefs(), game::kTutorial), 1);
     // The finish tried an interstitial; it stays over the menu until the player closes it.
     ASSERT_TRUE(ads.showing());
     EXPECT_FALSE(ads.showing()->rewarded);
@@ -103,7 +104,7 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     g.Click(*m.ContinueBtn);
     g.t.StepSeconds(0.6);
     // A mode chosen earlier (squads) is what the next match plays.
-    g.prefs().SetInt("GameMode", 3);
+    Set(g.prefs(), game::kGameMode, 3);
     g.Click(g.Named(*m.MainUI, "Play"));
     ASSERT_TRUE(g.StepUntilScene(1));
     g.t.Step();

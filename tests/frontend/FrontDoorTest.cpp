@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/Models.h"
+#include "save/SaveKeys.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     ASSERT_TRUE(g.StepUntilScene(1));
     EXPECT_TRUE(g.manager().IsTutorial);
     // The tutorial's end stores that it is done; then the match's way home.
-    g.t.prefs().SetInt("Tutorial", 1);
+    Set(g.t.prefs(), game::kTutorial, 1);
     g.manager().OpenMenu();
     ASSERT_TRUE(g.StepUntilScene(0));
 
@@ -57,22 +58,22 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     g.t.engine().Service<eng::Input>().TypeText("Tarn");
     g.t.Step();
     g.Press(*m->ContinueBtn);
-    EXPECT_EQ(g.t.prefs().GetString("Name"), "Tarn");
+    EXPECT_EQ(Get(g.t.prefs(), game::kPlayerName), "Tarn");
 
     g.Press(g.Named(*m->MainUI, "Mode"));
     ASSERT_TRUE(m->GameModeUI->activeSelf());
     g.Press(g.Named(*m->GameModeUI, "Modes/Mode2"));
-    EXPECT_EQ(g.t.prefs().GetInt("GameMode"), 2);
+    EXPECT_EQ(Get(g.t.prefs(), game::kGameMode), 2);
     EXPECT_TRUE(m->MainUI->activeSelf());
 
     // Coins won earlier; the Medic costs 1,000.
-    g.t.prefs().SetInt("TotalMoney", 1200);
+    Set(g.t.prefs(), game::kTotalMoney, 1200);
     g.Press(g.Named(*m->MainUI, "Characters"));
     g.Press(m->CreatedCharBtns[2]->gameObject());
     ASSERT_EQ(m->CharPrices[2], 1000);
     g.Press(*m->BuyBtn);
-    EXPECT_EQ(g.t.prefs().GetInt("TotalMoney"), 200);
-    EXPECT_EQ(g.t.prefs().GetInt("CharacterSelected"), 2);
+    EXPECT_EQ(Get(g.t.prefs(), game::kTotalMoney), 200);
+    EXPECT_EQ(Get(g.t.prefs(), game::kCharacterSelected), 2);
     g.Press(g.Named(*m->CharacterUI, "BackButton"));
     // A plain click: the match may replace the menu within a few frames of it.
     g.Click(g.Named(*m->MainUI, "Play"));
@@ -85,10 +86,10 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     EXPECT_EQ(man.TeamMate, 1);
     EXPECT_EQ(ShownCharacter(*man.TheP), 2);
     EXPECT_EQ(man.TheP->name(), "Tarn");
-    EXPECT_EQ(g.t.prefs().GetString("GameModeName"), "DUOS");
+    EXPECT_EQ(Get(g.t.prefs(), game::kGameModeName), "DUOS");
 
     // A coin banked during the match shows on the balance back in the menu.
-    g.t.prefs().SetInt("TotalMoney", g.t.prefs().GetInt("TotalMoney") + 35);
+    Set(g.t.prefs(), game::kTotalMoney, Get(g.t.prefs(), game::kTotalMoney) + 35);
     man.OpenMenu();
     ASSERT_TRUE(g.StepUntilScene(0));
     g.t.StepSeconds(1.0);
@@ -102,8 +103,8 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
 TEST(FrontDoor, AZombieMatchDarkensTheWorldAndTheMenuShowsItNormalAgain) {
     NavCache cache("frontdoor");
     Game g(cache.path);
-    g.t.prefs().SetInt("Tutorial", 1);
-    g.t.prefs().SetInt("GameMode", 6);
+    Set(g.t.prefs(), game::kTutorial, 1);
+    Set(g.t.prefs(), game::kGameMode, 6);
     ASSERT_TRUE(g.t.engine().scenes().LoadNow(1));
     g.t.Step();
     auto look = [&g](eng::Color& world, eng::Color& normal, eng::Color& zombie) {

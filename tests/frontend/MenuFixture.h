@@ -20,6 +20,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "content/Content.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 
 namespace menutest {
@@ -45,7 +46,7 @@ struct MenuFixture {
     explicit MenuFixture(const std::function<void(eng::PrefStore&)>& before = {}, bool tutorialDone = true,
                          eng::DeviceType device = eng::DeviceType::Desktop,
                          const std::filesystem::path& navigationCache = {}, bool load = true) {
-        if (tutorialDone) t.prefs().SetInt("Tutorial", 1);
+        if (tutorialDone) Set(t.prefs(), game::kTutorial, 1);
         if (before) before(t.prefs());
         t.engine().screen().deviceType = device;
         content::ServiceOptions services;

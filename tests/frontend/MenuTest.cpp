@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/LandPod.h"
 #include "presentation/Models.h"
+#include "save/SaveKeys.h"
 #include "services/Connectivity.h"
 
 namespace {
@@ -28,8 +29,8 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     EXPECT_EQ(m.WhichPod, 0);
     EXPECT_TRUE(Active(m.TheCharacters[0]));
     EXPECT_TRUE(Active(m.ThePods[0]));
-    EXPECT_EQ(f.prefs().GetInt("Character0"), 1);
-    EXPECT_EQ(f.prefs().GetString("GameModeName"), "SOLO");
+    EXPECT_EQ(Get(f.prefs(), game::OwnershipKey(true, 0)), 1);
+    EXPECT_EQ(Get(f.prefs(), game::kGameModeName), "SOLO");
     EXPECT_TRUE(m.TheChecker->IsConnected);
     EXPECT_TRUE(Active(m.BlackScreen));
     EXPECT_FALSE(Active(m.MenuUI));
@@ -61,22 +62,22 @@ TEST(Menu, ANameIsConfirmedOnlyOnceTheFieldHoldsOne) {
     EXPECT_EQ(m.TheNameInputText->text(), "Wren");
     ASSERT_TRUE(Active(m.ContinueBtn));
     f.Click(*m.ContinueBtn);
-    EXPECT_EQ(f.prefs().GetString("Name"), "Wren");
+    EXPECT_EQ(Get(f.prefs(), game::kPlayerName), "Wren");
     EXPECT_FALSE(Active(m.NameInputObj));
     EXPECT_EQ(m.NameText->text(), "Wren");
 }
 
 TEST(Menu, PressingAnUnownedEntryPreviewsItWithoutSelectingIt) {
     MenuFixture f([](eng::PrefStore& p) {
-        p.SetString("Name", "Me");
-        p.SetInt("Character2", 1);
+        Set(p, game::kPlayerName, "Me");
+        Set(p, game::OwnershipKey(true, 2), 1);
     });
     game::Menu& m = f.menu();
     f.Click(f.Named(*m.MainUI, "Characters"));
     ASSERT_TRUE(Active(m.CharacterUI));
     f.Click(m.CreatedCharBtns[3]->gameObject());
     EXPECT_EQ(m.WhichChar, 3);
-    EXPECT_EQ(f.prefs().GetInt("CharacterSelected"), 0);
+    EXPECT_EQ(Get(f.prefs(), game::kCharacterSelected), 0);
     EXPECT_TRUE(Active(m.TheCharacters[3]));
     EXPECT_FALSE(Active(m.TheCharacters[0]));
     EXPECT_TRUE(Active(m.BuyBtn));
@@ -86,7 +87,7 @@ TEST(Menu, PressingAnUnownedEntryPreviewsItWithoutSelectingIt) {
 
     // An owned entry is selected as well as previewed.
     f.Click(m.CreatedCharBtns[2]->gameObject());
-    EXPECT_EQ(f.prefs().GetInt("CharacterSelected"), 2);
+    EXPECT_EQ(Get(f.prefs(), game::kCharacterSelected), 2);
     EXPECT_FALSE(Active(m.BuyBtn));
     EXPECT_TRUE(Active(m.CreatedCharBtns[2]->SelectedImg));
     EXPECT_FALSE(Active(m.CreatedCharBtns[2]->PriceHolder));
@@ -108,11 +109,11 @@ TEST(Menu, APurchaseNeedsTheWholePriceAndNotACoinLess) {
     };
     for (const Case c : {Case{false, 1, 0}, Case{false, 4, 1}, Case{true, 1, 0}, Case{true, 3, 1}}) {
         SCOPED_TRACE(testing::Message() << (c.pod ? "pod " : "character ") << c.which << " short by " << c.shortBy);
-        MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+        MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); });
         game::Menu& m = f.menu();
         const int price = c.pod ? m.PodPrices[c.which] : m.CharPrices[c.which];
         ASSERT_GT(price, 0);
-        f.prefs().SetInt("TotalMoney", price - c.shortBy);
+        Set(f.prefs(), game::kTotalMoney, price - c.shortBy);
         f.t.StepSeconds(1.0);
         f.Click(f.Named(*m.MainUI, c.pod ? "Pods" : "Characters"));
         auto& entries = c.pod ? m.CreatedPodBtns : m.CreatedCharBtns;
@@ -122,20 +123,20 @@ TEST(Menu, APurchaseNeedsTheWholePriceAndNotACoinLess) {
         ASSERT_TRUE(buy.activeSelf());
         f.t.StepSeconds(1.0);
         f.Click(buy);
-        const std::string key = game::ItemBtn::OwnershipKey(!c.pod, c.which);
-        const char* selected = c.pod ? "PodSelected" : "CharacterSelected";
+        const auto owned = game::OwnershipKey(!c.pod, c.which);
+        const game::SaveKey<int>& selected = c.pod ? game::kPodSelected : game::kCharacterSelected;
         if (c.shortBy == 0) {
-            EXPECT_EQ(f.prefs().GetInt("TotalMoney"), 0);
-            EXPECT_EQ(f.prefs().GetInt(key), 1);
-            EXPECT_EQ(f.prefs().GetInt(selected), c.which);
+            EXPECT_EQ(Get(f.prefs(), game::kTotalMoney), 0);
+            EXPECT_EQ(Get(f.prefs(), owned), 1);
+            EXPECT_EQ(Get(f.prefs(), selected), c.which);
             EXPECT_TRUE(m.TheSound[1]->isPlaying());
             EXPECT_FALSE(buy.activeSelf());
             f.t.Step();
             EXPECT_FALSE(Active(entries[c.which]->PriceHolder));
         } else {
-            EXPECT_EQ(f.prefs().GetInt("TotalMoney"), price - 1);
-            EXPECT_EQ(f.prefs().GetInt(key), 0);
-            EXPECT_EQ(f.prefs().GetInt(selected), 0);
+            EXPECT_EQ(Get(f.prefs(), game::kTotalMoney), price - 1);
+            EXPECT_EQ(Get(f.prefs(), owned), 0);
+            EXPECT_EQ(Get(f.prefs(), selected), 0);
             EXPECT_TRUE(m.TheSound[2]->isPlaying());
             EXPECT_FALSE(m.TheSound[1]->isPlaying());
             EXPECT_TRUE(buy.activeSelf());
@@ -145,13 +146,13 @@ TEST(Menu, APurchaseNeedsTheWholePriceAndNotACoinLess) {
 
 TEST(Menu, TheBalanceEasesTowardANewOneUnlessAFrameTakesLongerThanATenth) {
     MenuFixture f([](eng::PrefStore& p) {
-        p.SetString("Name", "Me");
-        p.SetInt("TotalMoney", 300);
+        Set(p, game::kPlayerName, "Me");
+        Set(p, game::kTotalMoney, 300);
     });
     game::Menu& m = f.menu();
     EXPECT_EQ(m.TotalMoneyText->text(), "300");
     m.AddMoreMoney(1200);
-    EXPECT_EQ(f.prefs().GetInt("TotalMoney"), 1500);
+    EXPECT_EQ(Get(f.prefs(), game::kTotalMoney), 1500);
     f.t.Step(1, 1.0 / 30.0);
     // A third of the way in one frame at 30 frames a second.
     EXPECT_EQ(m.TotalMoneyText->text(), "700");
@@ -169,15 +170,15 @@ TEST(Menu, ArenaBadgesFollowThePointsOnlyInRankedSolo) {
     for (const auto& [points, badge] : {std::pair{99, 0}, {100, 1}, {199, 1}, {200, 2}, {0, 0}, {12345, 2}}) {
         SCOPED_TRACE(points);
         MenuFixture f([points](eng::PrefStore& p) {
-            p.SetString("Name", "Me");
-            p.SetInt("TotalPoints", points);
+            Set(p, game::kPlayerName, "Me");
+            Set(p, game::kTotalPoints, points);
         });
         game::Menu& m = f.menu();
         for (const auto& b : m.ArenaSoloAchieve) EXPECT_FALSE(Active(b));
-        m.GameMode(2);
+        m.ChooseMode(2);
         for (const auto& b : m.ArenaSoloAchieve) EXPECT_FALSE(Active(b));
-        m.GameMode(1);
-        EXPECT_EQ(f.prefs().GetInt("GameMode"), 1);
+        m.ChooseMode(1);
+        EXPECT_EQ(Get(f.prefs(), game::kGameMode), 1);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(m.ArenaSoloAchieve[i]), i == badge) << i;
         EXPECT_TRUE(Active(m.GameModesObjs[1]));
         EXPECT_FALSE(Active(m.GameModesObjs[2]));
@@ -189,12 +190,12 @@ TEST(Menu, ArenaBadgesFollowThePointsOnlyInRankedSolo) {
         EXPECT_TRUE(Active(m.MainUI));
         f.t.Step();
         EXPECT_EQ(m.GameModeText->text(), "RANKED SOLO");
-        EXPECT_EQ(f.prefs().GetString("GameModeName"), "RANKED SOLO");
+        EXPECT_EQ(Get(f.prefs(), game::kGameModeName), "RANKED SOLO");
     }
 }
 
 TEST(Menu, TwoPressesWithinHalfASecondGiveOneSound) {
-    MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+    MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); });
     game::Menu& m = f.menu();
     f.t.StepSeconds(1.0);
     m.RefreshChar(4);
@@ -209,7 +210,7 @@ TEST(Menu, TwoPressesWithinHalfASecondGiveOneSound) {
 
 TEST(Menu, ThePreviewsTurnWithTheKeysOnADesktopAndTheStickOnAPhone) {
     {
-        MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+        MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); });
         game::Menu& m = f.menu();
         eng::Transform& set = m.TheModel->transform();
         const float before = set.eulerAngles().y;
@@ -224,7 +225,7 @@ TEST(Menu, ThePreviewsTurnWithTheKeysOnADesktopAndTheStickOnAPhone) {
         EXPECT_NEAR(m.ThePod->transform().eulerAngles().y, 90.0f - m.RotSpeed / 30.0f, 0.01f);
     }
     {
-        MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); }, true, eng::DeviceType::Handheld);
+        MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); }, true, eng::DeviceType::Handheld);
         game::Menu& m = f.menu();
         ASSERT_TRUE(m.IsAndroid);
         ASSERT_TRUE(m.TheJoystick);
@@ -247,19 +248,19 @@ TEST(Menu, ThePreviewsTurnWithTheKeysOnADesktopAndTheStickOnAPhone) {
 }
 
 TEST(Menu, QuitEndsTheGame) {
-    MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+    MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); });
     f.Click(f.Named(*f.menu().MainUI, "Quit"));
     EXPECT_TRUE(f.t.engine().quitRequested());
 }
 
 TEST(Menu, TheCameraMovesToThePodStageAndBack) {
-    MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Me"); });
+    MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); });
     game::Menu& m = f.menu();
     EXPECT_LT(glm::distance(m.TheCam->position(), m.CharacterPos->position()), 0.01f);
     m.OpenPod();
     f.t.Step(90);
     EXPECT_LT(glm::distance(m.TheCam->position(), m.PodPos->position()), 0.01f);
-    EXPECT_EQ(f.prefs().GetInt("Pod0"), 1);
+    EXPECT_EQ(Get(f.prefs(), game::OwnershipKey(false, 0)), 1);
     m.OpenMain();
     f.t.Step(90);
     EXPECT_LT(glm::distance(m.TheCam->position(), m.CharacterPos->position()), 0.01f);
@@ -269,12 +270,12 @@ TEST(Menu, ADamagedSaveShowsTheFirstEntriesAndKeepsItsValues) {
     std::string badName = "\xff\xfe";
     for (int i = 0; i < 40; ++i) badName += "Zed";
     MenuFixture f([&badName](eng::PrefStore& p) {
-        p.SetString("Name", badName);
-        p.SetInt("CharacterSelected", 99);
-        p.SetInt("PodSelected", -3);
-        p.SetInt("GameMode", 42);
-        p.SetInt("Quality", 17);
-        p.SetInt("Begin1", 1);
+        Set(p, game::kPlayerName, badName);
+        Set(p, game::kCharacterSelected, 99);
+        Set(p, game::kPodSelected, -3);
+        Set(p, game::kGameMode, 42);
+        Set(p, game::kQuality, 17);
+        Set(p, game::kSettingsStored, 1);
     });
     game::Menu& m = f.menu();
     EXPECT_EQ(m.WhichChar, 0);
@@ -282,23 +283,23 @@ TEST(Menu, ADamagedSaveShowsTheFirstEntriesAndKeepsItsValues) {
     EXPECT_TRUE(Active(m.TheCharacters[0]));
     EXPECT_TRUE(Active(m.GameModesObjs[0]));
     EXPECT_EQ(m.GameModeText->text(), "SOLO");
-    EXPECT_EQ(f.prefs().GetString("GameModeName"), "SOLO");
+    EXPECT_EQ(Get(f.prefs(), game::kGameModeName), "SOLO");
     EXPECT_EQ(f.t.engine().Service<eng::Renderer>().qualityLevel(), 0);
     const std::string& shown = m.NameText->text();
     EXPECT_EQ(eng::utf8::Count(shown), 16u);
     EXPECT_EQ(shown.size(), 16u);
     EXPECT_EQ(shown.substr(0, 3), "Zed");
-    EXPECT_EQ(f.prefs().GetInt("CharacterSelected"), 99);
-    EXPECT_EQ(f.prefs().GetInt("PodSelected"), -3);
-    EXPECT_EQ(f.prefs().GetInt("GameMode"), 42);
-    EXPECT_EQ(f.prefs().GetInt("Quality"), 17);
-    EXPECT_EQ(f.prefs().GetString("Name"), badName);
+    EXPECT_EQ(Get(f.prefs(), game::kCharacterSelected), 99);
+    EXPECT_EQ(Get(f.prefs(), game::kPodSelected), -3);
+    EXPECT_EQ(Get(f.prefs(), game::kGameMode), 42);
+    EXPECT_EQ(Get(f.prefs(), game::kQuality), 17);
+    EXPECT_EQ(Get(f.prefs(), game::kPlayerName), badName);
 
     // Choosing puts things right.
-    m.GameMode(3);
-    EXPECT_EQ(f.prefs().GetInt("GameMode"), 3);
+    m.ChooseMode(3);
+    EXPECT_EQ(Get(f.prefs(), game::kGameMode), 3);
     f.settings().ToggleQuality(4);
-    EXPECT_EQ(f.prefs().GetInt("Quality"), 4);
+    EXPECT_EQ(Get(f.prefs(), game::kQuality), 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "frontend/Rate.h"
 #include "platform/app/Application.h"
+#include "save/SaveKeys.h"
 #include "tests/frontend/MenuFixture.h"
 #include "tests/match/MatchFixture.h"
 
@@ -21,7 +22,7 @@ struct RateMatch {
         MatchSetup s;
         s.tutorialDone = tutorialDone;
         s.author = [&rate, storedRate](Scene& scene, GameManager& man) {
-            scene.engine().prefs().SetInt("Rate", storedRate);
+            Set(scene.engine().prefs(), game::kRated, storedRate);
             rate = &man.gameObject().AddComponent<game::Rate>();
             rate->RateObj = scene.CreateObject("RateObj");
             rate->RealTimeObj = scene.CreateObject("RealTimeObj");
@@ -91,7 +92,7 @@ TEST(RatePrompt, NoAsksAgainNextWinYesNeverAgainAndOpensTheStorePage) {
         // One chance a match: the routines still ending do not bring it back.
         r.Play(2.0);
         EXPECT_FALSE(r.PromptShown());
-        stored = r.m.t.prefs().GetInt("Rate");
+        stored = Get(r.m.t.prefs(), game::kRated);
         EXPECT_EQ(r.app->openedCount(), 0);
     }
     {
@@ -101,7 +102,7 @@ TEST(RatePrompt, NoAsksAgainNextWinYesNeverAgainAndOpensTheStorePage) {
         r.rate->RateYes(kPage);
         EXPECT_FALSE(r.PromptShown());
         EXPECT_EQ(r.app->lastOpenedUrl(), kPage);
-        stored = r.m.t.prefs().GetInt("Rate");
+        stored = Get(r.m.t.prefs(), game::kRated);
         EXPECT_EQ(stored, 1);
     }
     RateMatch r(stored);
@@ -111,21 +112,21 @@ TEST(RatePrompt, NoAsksAgainNextWinYesNeverAgainAndOpensTheStorePage) {
     RateMatch other(0);
     other.rate->RateYes("file:///etc/passwd");
     EXPECT_EQ(other.app->openedCount(), 0);
-    EXPECT_EQ(other.m.t.prefs().GetInt("Rate"), 1);
+    EXPECT_EQ(Get(other.m.t.prefs(), game::kRated), 1);
 }
 
 TEST(RateButton, GivesTheRewardCharacterOwnedAndInUseWithoutCoinsAndGoesForGood) {
-    menutest::MenuFixture f([](eng::PrefStore& p) { p.SetString("Name", "Marlowe"); });
+    menutest::MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Marlowe"); });
     game::Menu& m = f.menu();
     const int reward = m.RateCharacter;
     ASSERT_GT(m.CharPrices.at(static_cast<size_t>(reward)), 0);
     ASSERT_TRUE(Showing(m.RateObj));
-    EXPECT_EQ(f.prefs().GetInt(game::ItemBtn::OwnershipKey(true, reward)), 0);
+    EXPECT_EQ(Get(f.prefs(), game::OwnershipKey(true, reward)), 0);
     f.Click(*m.RateObj);
-    EXPECT_EQ(f.prefs().GetInt("FreeRate"), 1);
-    EXPECT_EQ(f.prefs().GetInt(game::ItemBtn::OwnershipKey(true, reward)), 1);
-    EXPECT_EQ(f.prefs().GetInt("CharacterSelected"), reward);
-    EXPECT_EQ(f.prefs().GetInt("TotalMoney"), 0);
+    EXPECT_EQ(Get(f.prefs(), game::kFreeCharacterTaken), 1);
+    EXPECT_EQ(Get(f.prefs(), game::OwnershipKey(true, reward)), 1);
+    EXPECT_EQ(Get(f.prefs(), game::kCharacterSelected), reward);
+    EXPECT_EQ(Get(f.prefs(), game::kTotalMoney), 0);
     EXPECT_FALSE(Showing(m.RateObj));
     EXPECT_EQ(f.t.engine().Service<eng::Application>().lastOpenedUrl(), kPage);
     // The preview keeps the old character until the main panel opens again.
@@ -139,8 +140,8 @@ TEST(RateButton, GivesTheRewardCharacterOwnedAndInUseWithoutCoinsAndGoesForGood)
 
     // A later start keeps the button hidden.
     menutest::MenuFixture again([](eng::PrefStore& p) {
-        p.SetString("Name", "Marlowe");
-        p.SetInt("FreeRate", 1);
+        Set(p, game::kPlayerName, "Marlowe");
+        Set(p, game::kFreeCharacterTaken, 1);
     });
     EXPECT_FALSE(Showing(again.menu().RateObj));
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/UiSystem.h"
+#include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(ScreenshotFiles, AFileThatCannotBeWrittenSaysSoInOneLineAndTheNumberGoesOn)
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("Screenshot0Stunt.png"), std::string::npos) << said;
-    EXPECT_EQ(s.r->engine().prefs().GetInt("Screenshot"), 1);
+    EXPECT_EQ(Get(s.r->engine().prefs(), game::kScreenshotNumber), 1);
     EXPECT_TRUE(fs::is_regular_file(s.data / "Screenshots"));
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/Screenshot1.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
+#include "save/SaveKeys.h"
 #include "tests/frontend/MenuFixture.h"
 #include "tests/match/MatchFixture.h"
 
@@ -28,7 +29,7 @@ struct ShotMatch {
         MatchSetup s;
         s.author = [&hud, device, firstNumber](Scene& scene, GameManager& man) {
             scene.engine().screen().deviceType = device;
-            scene.engine().prefs().SetInt("Screenshot", firstNumber);
+            Set(scene.engine().prefs(), game::kScreenshotNumber, firstNumber);
             hud = &scene.CreateObject("HUD").AddComponent<eng::Canvas>();
             man.InterfaceLayer = hud;
         };
@@ -50,7 +51,7 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
     PrefStore& prefs = s.m.t.prefs();
     // Three routines of three owners, one after another, and the stand-alone keys too.
     s.m.man->SaveScreenshot();
-    prefs.SetInt("ScreenshotPicCanvas", 1);
+    Set(prefs, game::kScreenshotWithoutInterface, 1);
     s.m.man->SaveScreenshot();
     GameObject& stand = s.m.scene().CreateObject("Stand");
     game::Screenshot& key = stand.AddComponent<game::Screenshot>();
@@ -60,7 +61,7 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
     EXPECT_EQ(File(asked[0]), "Screenshot41Stunt.png");
     EXPECT_EQ(File(asked[1]), "Screenshot42Stunt.png");
     EXPECT_EQ(File(asked[2]), "Screenshot43Stunt.png");
-    EXPECT_EQ(prefs.GetInt("Screenshot"), 44);
+    EXPECT_EQ(Get(prefs, game::kScreenshotNumber), 44);
     // A desktop writes into the data folder's Screenshots folder; with the interface at the
     // screen's size, without it at twice the size.
     EXPECT_EQ(asked[0].path.parent_path().filename(), "Screenshots");
@@ -88,7 +89,7 @@ TEST(Screenshots, WithoutTheInterfaceTheHudStaysHiddenForTwoRealSecondsAlsoInSlo
     for (float scale : {1.0f, 0.3f}) {
         SCOPED_TRACE(scale);
         ShotMatch s;
-        s.m.t.prefs().SetInt("ScreenshotPicCanvas", 1);
+        Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 1);
         s.m.Step();
         s.m.t.time().timeScale = scale;
         s.m.man->SaveScreenshot();
@@ -100,9 +101,9 @@ TEST(Screenshots, WithoutTheInterfaceTheHudStaysHiddenForTwoRealSecondsAlsoInSlo
     }
     // A capture with the interface shows it at once, even while another one has it hidden.
     ShotMatch s;
-    s.m.t.prefs().SetInt("ScreenshotPicCanvas", 1);
+    Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 1);
     s.m.man->SaveScreenshot();
-    s.m.t.prefs().SetInt("ScreenshotPicCanvas", 0);
+    Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 0);
     s.m.man->SaveScreenshot();
     EXPECT_TRUE(s.hud->enabled());
 }
@@ -115,14 +116,14 @@ TEST(Screenshots, TheSwitchGatesTheButtonAndEliminationsButNotTheRightMouseButto
     for (Case c : {Case{0, 1}, Case{1, 3}}) {
         SCOPED_TRACE(c.pic);
         ShotMatch s;
-        s.m.t.prefs().SetInt("ScreenshotPic", c.pic);
+        Set(s.m.t.prefs(), game::kScreenshotOnElimination, c.pic);
         s.m.LandEveryone();
         eng::Input& input = s.m.t.engine().Service<eng::Input>();
         // The right mouse button: a picture in any case (taken by the frame, so counted).
         input.PressMouseButton(1);
         s.m.Step();
         input.ReleaseMouseButton(1);
-        EXPECT_EQ(s.m.t.prefs().GetInt("Screenshot"), 1);
+        EXPECT_EQ(Get(s.m.t.prefs(), game::kScreenshotNumber), 1);
         // The HUD's button, and an elimination by the followed player.
         s.m.man->CaptureScreenshot();
         std::vector<Player*> bots = s.m.Bots();
@@ -133,13 +134,13 @@ TEST(Screenshots, TheSwitchGatesTheButtonAndEliminationsButNotTheRightMouseButto
         bots[2]->KillerName = bots[2]->name();
         bots[2]->Damage(150, false);
         EXPECT_EQ(s.pending().size(), c.expected - 1);
-        EXPECT_EQ(s.m.t.prefs().GetInt("Screenshot"), static_cast<int>(c.expected));
+        EXPECT_EQ(Get(s.m.t.prefs(), game::kScreenshotNumber), static_cast<int>(c.expected));
     }
 }
 
 TEST(Screenshots, AfterThePlayerIsOutTheSpectatedCombatantsEliminationsAreTaken) {
     ShotMatch s;
-    s.m.t.prefs().SetInt("ScreenshotPic", 1);
+    Set(s.m.t.prefs(), game::kScreenshotOnElimination, 1);
     s.m.LandEveryone();
     std::vector<Player*> bots = s.m.Bots();
     s.m.human->KilledBy.Reset();
@@ -163,7 +164,7 @@ TEST(Screenshots, TheStandAloneButtonTakesNoneWhileThePlayerWantsThemWithoutInte
     EXPECT_EQ(s.pending()[0].superSize, 1);
     EXPECT_EQ(s.pending()[0].path.parent_path().filename(), "Screenshots");
     EXPECT_TRUE(own.enabled());
-    s.m.t.prefs().SetInt("ScreenshotPicCanvas", 1);
+    Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 1);
     button.SaveScreenshot();
     EXPECT_EQ(s.pending().size(), 1u);
 }
@@ -177,7 +178,7 @@ TEST(Screenshots, EscapeInTheMenuTakesItWithTheInterfaceAtTwiceTheSize) {
     input.PressKey(eng::KeyCode::Escape);
     f.t.Step();
     input.ReleaseKey(eng::KeyCode::Escape);
-    EXPECT_EQ(f.prefs().GetInt("Screenshot"), 1);
+    EXPECT_EQ(Get(f.prefs(), game::kScreenshotNumber), 1);
     EXPECT_TRUE(canvas->enabled());
     // The request itself, before a frame takes it.
     canvas->SetEnabled(false);
@@ -196,7 +197,7 @@ namespace {
 // screenshot button (the scene is built dormant, so nothing of it may be looked up by name).
 TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
     testsupport::TestEngine t;
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     ASSERT_TRUE(t.engine().scenes().LoadNow(1));
     t.Step();
@@ -211,19 +212,19 @@ TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
     EXPECT_TRUE(Showing(rate->RateObj));
     // Its yes button rates and closes the dimming with it.
     rate->RateObj->transform().Find("Yes")->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
-    EXPECT_EQ(t.prefs().GetInt("Rate"), 1);
+    EXPECT_EQ(Get(t.prefs(), game::kRated), 1);
     EXPECT_FALSE(Showing(rate->RateObj));
     EXPECT_FALSE(Showing(rate->RealTimeObj));
     EXPECT_EQ(t.engine().Service<eng::Application>().lastOpenedUrl(), "https://stormdrop.example/store");
 
-    t.prefs().SetInt("ScreenshotPicCanvas", 1);
+    Set(t.prefs(), game::kScreenshotWithoutInterface, 1);
     man->SaveScreenshot();
     EXPECT_FALSE(man->InterfaceLayer->enabled());
     eng::Transform* button = hud->transform().Find("InGameUI/ShotButton");
     ASSERT_NE(button, nullptr);
-    t.prefs().SetInt("ScreenshotPic", 1);
+    Set(t.prefs(), game::kScreenshotOnElimination, 1);
     button->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
-    EXPECT_EQ(t.prefs().GetInt("Screenshot"), 2);
+    EXPECT_EQ(Get(t.prefs(), game::kScreenshotNumber), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // pool's twenty are handed out again.
 #include <gtest/gtest.h>
 
+#include "save/SaveKeys.h"
 #include "tests/match/FeedFixture.h"
 
 namespace matchtest {
@@ -65,7 +66,7 @@ TEST(Coin, OnlyThePlayersEliminationsOfOthersDropOne) {
     EXPECT_EQ(m.LyingCoins(), 0);
     Drop(m, *m.human, 0, m.human);  // the player's own rocket
     EXPECT_EQ(m.LyingCoins(), 0);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalMoney"), 0);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 0);
 }
 
 TEST(Coin, ACoinLeftAMinuteIsHandedToTheNextVictim) {
@@ -88,10 +89,10 @@ TEST(Coin, WithEveryCoinReservedThePlayerIsPaidAtOnce) {
     ASSERT_EQ(bots.size(), 22u);
     for (int i = 0; i < 20; ++i) Drop(m, *bots[static_cast<size_t>(i)], 5.0f + i, m.human);
     EXPECT_EQ(m.LyingCoins(), 20);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalMoney"), 0);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 0);
     Drop(m, *bots[20], -5, m.human);
     EXPECT_EQ(m.LyingCoins(), 20);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalMoney"), 10);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 10);
     EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -21,9 +22,9 @@ using game::Collectible;
 
 struct RealMatch {
     RealMatch() {
-        t.prefs().SetInt("Tutorial", 1);
-        t.prefs().SetInt("GameMode", 0);
-        t.prefs().SetString("Name", "Me");
+        Set(t.prefs(), game::kTutorial, 1);
+        Set(t.prefs(), game::kGameMode, 0);
+        Set(t.prefs(), game::kPlayerName, "Me");
         content::InstallServices(t.engine());
         EXPECT_TRUE(t.engine().scenes().LoadNow(1));
         man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "save/SaveKeys.h"
 #include "tests/match/FeedFixture.h"
 
 namespace matchtest {
@@ -114,7 +115,7 @@ TEST(KillFeed, APlayerWithoutANameReadsAsYouAndKeepsThePlayersColoursAndAwards) 
     KillTab* banner = FeedMatch::Newest(m.man->PlayerElimHolder);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->KillerText->text(), "YOU");
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 1);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 1);
     // A bot's kill names nobody "YOU"; the player's own fall is theirs, in green.
     Match::Hit(*bots[1], bots[2], 150, 0);
     row = FeedMatch::Newest(m.man->ElimHolder);
@@ -147,7 +148,7 @@ TEST(KillFeed, RowsAndBannersGoThreeSecondsAfterTheyCame) {
 TEST(KillFeed, ABotsKillShowsABannerOnlyForTheFollowedBotInFirstPersonView) {
     for (int fpsView : {0, 1}) {
         FeedMatch m;
-        m.t.prefs().SetInt("FPSView", fpsView);
+        Set(m.t.prefs(), game::kFirstPersonView, fpsView);
         m.LandEveryone();
         std::vector<Player*> bots = m.Bots();
         Match::Hit(*bots[0], bots[1], 150);  // the player is still followed
@@ -159,7 +160,7 @@ TEST(KillFeed, ABotsKillShowsABannerOnlyForTheFollowedBotInFirstPersonView) {
         // player's own elimination has its banner too.
         EXPECT_EQ(FeedMatch::Live(m.man->PlayerElimHolder), fpsView * 2) << "FPSView " << fpsView;
         EXPECT_EQ(FeedMatch::Live(m.man->ElimHolder), 3);
-        EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 0);  // a bot's banner pays nobody
+        EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 0);  // a bot's banner pays nobody
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
+#include "save/SaveKeys.h"
 #include "services/Connectivity.h"
 #include "storm/StormCircle.h"
 #include "tests/support/TestEngine.h"
@@ -47,9 +48,9 @@ class Match {
 public:
     explicit Match(MatchSetup setup = {}, uint64_t seed = 7)
         : t(seed, setup.dataDir.empty() ? nullptr : eng::PrefStore::Open(setup.dataDir, std::cerr)) {
-        t.prefs().SetInt("GameMode", setup.mode);
-        t.prefs().SetInt("Tutorial", setup.tutorialDone ? 1 : 0);
-        t.prefs().SetString("Name", setup.name);
+        Set(t.prefs(), game::kGameMode, setup.mode);
+        Set(t.prefs(), game::kTutorial, setup.tutorialDone ? 1 : 0);
+        Set(t.prefs(), game::kPlayerName, setup.name);
         eng::InstallInput(t.engine());
         eng::InstallAudio(t.engine(), true);
         eng::InstallPhysics(t.engine());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 #include "tests/match/MatchFixture.h"
 
 namespace matchtest {
@@ -57,7 +58,7 @@ TEST(MatchSetup, ModesShowTheirCountersAndThePointsHud) {
         GameObject* pointsObj = nullptr;
         eng::Text* careerText = nullptr;
         setup.author = [&](Scene& s, GameManager& man) {
-            s.engine().prefs().SetInt("TotalPoints", 12345);
+            Set(s.engine().prefs(), game::kTotalPoints, 12345);
             teamNoObj = &s.CreateObject("TeamNo");
             pointsObj = &s.CreateObject("Points");
             careerText = &pointsObj->AddComponent<eng::Text>();
@@ -341,7 +342,7 @@ TEST(MatchFlow, TheScreenIsKeptAwakeOnlyWhileTheMatchLasts) {
 
 TEST(MatchFlow, FirstPersonViewKeepsTheDefeatPanelsHiddenButWritesThePlacement) {
     Match m;
-    m.t.prefs().SetInt("FPSView", 1);
+    Set(m.t.prefs(), game::kFirstPersonView, 1);
     eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
     GameObject& fail = m.scene().CreateObject("Fail0");
     fail.SetActive(false);

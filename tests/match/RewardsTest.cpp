@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
+#include "save/SaveKeys.h"
 #include "tests/match/FeedFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -38,7 +39,7 @@ TEST(Coins, TwoCoinsWithinFourSecondsAddUpInThePopupAndInTheStore) {
     FeedMatch m;
     Land(m);
     std::vector<Player*> bots = m.Bots();
-    const int before = m.t.prefs().GetInt("TotalMoney");
+    const int before = Get(m.t.prefs(), game::kTotalMoney);
     KillAndCollect(m, *bots[0]);
     EXPECT_TRUE(m.man->Popup->activeSelf());
     EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
@@ -47,7 +48,7 @@ TEST(Coins, TwoCoinsWithinFourSecondsAddUpInThePopupAndInTheStore) {
     KillAndCollect(m, *bots[1]);
     EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+20");
     EXPECT_EQ(m.man->TotalBonusCoins, 20);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalMoney") - before, 20);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney) - before, 20);
     EXPECT_EQ(m.man->TotalBonusCoinsText->text(), "20");
     // Both popups close four seconds after the last award, and the next one counts afresh.
     m.Step(125);
@@ -60,13 +61,13 @@ TEST(Coins, TwoCoinsWithinFourSecondsAddUpInThePopupAndInTheStore) {
 TEST(Points, TheLandTicketNeverTakesTheTotalsBelowZeroAndTheSignFollowsTheAward) {
     MatchSetup setup = Mode(1);
     FeedMatch m(setup);
-    m.t.prefs().SetInt("TotalPoints", 1);
+    Set(m.t.prefs(), game::kTotalPoints, 1);
     Land(m);
     EXPECT_TRUE(m.man->PopupPoints->activeSelf());
     EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "-2");
     EXPECT_EQ(m.man->DescPointsText->text(), "Land Ticket");
     EXPECT_EQ(m.man->TotalPoints, 0);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 0);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 0);
     EXPECT_EQ(m.man->TotalPointsText->text(), "0");
     EXPECT_EQ(m.man->PointsText->text(), "0");
     // A kill inside the four seconds: "+" and the running total of -1.
@@ -74,7 +75,7 @@ TEST(Points, TheLandTicketNeverTakesTheTotalsBelowZeroAndTheSignFollowsTheAward)
     EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+-1");
     EXPECT_EQ(m.man->DescPointsText->text(), "Kill");
     EXPECT_EQ(m.man->TotalPoints, 1);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), 1);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 1);
 }
 
 TEST(Points, OnlyRankedSoloPaysPointsWhileCoinsFlowInEveryMode) {
@@ -92,31 +93,31 @@ TEST(Points, OnlyRankedSoloPaysPointsWhileCoinsFlowInEveryMode) {
         KillAndCollect(m, *enemy);
         const bool ranked = mode == 1;
         // Ranked: -2 at landing (held at 0), +1 for Y, +1 for the kill.
-        EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), ranked ? 2 : 0) << "mode " << mode;
+        EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), ranked ? 2 : 0) << "mode " << mode;
         EXPECT_EQ(m.man->TotalPoints, ranked ? 2 : 0) << "mode " << mode;
         EXPECT_EQ(m.man->PopupPoints->activeSelf(), ranked) << "mode " << mode;
-        EXPECT_EQ(m.t.prefs().GetInt("TotalMoney"), 10) << "mode " << mode;
+        EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 10) << "mode " << mode;
     }
 }
 
 TEST(Points, NothingIsPaidOnceThePlayerIsOut) {
     FeedMatch m(Mode(1));
     Land(m);
-    const int stored = m.t.prefs().GetInt("TotalPoints");
+    const int stored = Get(m.t.prefs(), game::kTotalPoints);
     Match::Hit(*m.human, m.Bots()[0], 150);
     m.man->OpenPopupPoints(5, "Victory");
     m.man->OpenPopup();
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored);
 }
 
 TEST(Points, VictoryPaysFiveOnceAtGameOver) {
     FeedMatch m(Mode(1, 2));
     Land(m);
-    const int stored = m.t.prefs().GetInt("TotalPoints");
+    const int stored = Get(m.t.prefs(), game::kTotalPoints);
     Match::Hit(*m.Bots()[0], m.human, 150);  // +1
     m.Step(10);
     ASSERT_TRUE(m.man->IsGameOver);
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored + 6);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored + 6);
     EXPECT_EQ(m.man->DescPointsText->text(), "Victory");
 }
 
@@ -130,7 +131,7 @@ TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
     Land(m);
     m.Step(130);  // the landing's popup has closed
     ASSERT_FALSE(m.man->PopupPoints->activeSelf());
-    const int stored = m.t.prefs().GetInt("TotalPoints");
+    const int stored = Get(m.t.prefs(), game::kTotalPoints);
     // The first phase change (to phase 1, no reward) opens nothing; the second pays 5.
     while (m.storm->Which < 1) m.Step();
     EXPECT_FALSE(m.man->PopupPoints->activeSelf());
@@ -138,7 +139,7 @@ TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
     EXPECT_TRUE(m.man->PopupPoints->activeSelf());
     EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+5");
     EXPECT_EQ(m.man->DescPointsText->text(), "Storm");
-    EXPECT_EQ(m.t.prefs().GetInt("TotalPoints"), stored + 5);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored + 5);
 }
 
 TEST(VictoryEffects, AnEffectShowsPlaysItsSoundAndItsConfetti) {
@@ -168,14 +169,14 @@ TEST(Rewards, AFrameThatCreditedCoinsAndPointsSurvivesSigkill) {
         setup.dataDir = dir;
         FeedMatch m(setup);
         Land(m);  // -2 for the landing, held at 0
-        m.t.prefs().SetInt("TotalPoints", 7);
+        Set(m.t.prefs(), game::kTotalPoints, 7);
         KillAndCollect(m, *m.Bots()[0]);  // +1 and 10 coins, then the frame ends
     }));
 
     std::ostringstream msg;
     auto store = eng::PrefStore::Open(dir, msg);
-    EXPECT_EQ(store->GetInt("TotalMoney"), 10);
-    EXPECT_EQ(store->GetInt("TotalPoints"), 8);
+    EXPECT_EQ(Get(*store, game::kTotalMoney), 10);
+    EXPECT_EQ(Get(*store, game::kTotalPoints), 8);
     store.reset();
     std::filesystem::remove_all(dir);
 }

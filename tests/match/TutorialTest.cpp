@@ -1,6 +1,7 @@
 // The tutorial's steps, recomputed every frame from the match, and its finish.
 #include <gtest/gtest.h>
 
+#include "save/SaveKeys.h"
 #include "tests/match/MatchFixture.h"
 #include "weapons/Weapon.h"
 
@@ -129,12 +130,12 @@ TEST(Tutorial, BothBotsDownShowTheFinishPanelOverTheVictoryWithoutPoints) {
         ASSERT_FALSE(man.PopupPoints->activeSelf()) << "frame " << i;
     }
     EXPECT_EQ(man.TotalPoints, 0);
-    EXPECT_EQ(t.m.t.prefs().GetInt("TotalPoints"), 0);
+    EXPECT_EQ(Get(t.m.t.prefs(), game::kTotalPoints), 0);
     EXPECT_TRUE(tut.FinishedTut->activeSelf());
     // The stored state only changes at the finish button.
-    EXPECT_EQ(t.m.t.prefs().GetInt("Tutorial"), 0);
+    EXPECT_EQ(Get(t.m.t.prefs(), game::kTutorial), 0);
     man.FinishTutorial();
-    EXPECT_EQ(t.m.t.prefs().GetInt("Tutorial"), 1);
+    EXPECT_EQ(Get(t.m.t.prefs(), game::kTutorial), 1);
 }
 
 TEST(Tutorial, ARealMatchNeverShowsTheTutorial) {

@@ -25,6 +25,7 @@
 #include "presentation/TextureMove.h"
 #include "presentation/TheCloth.h"
 #include "presentation/rotation2.h"
+#include "save/SaveKeys.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/support/TestEngine.h"
 
@@ -226,11 +227,11 @@ TEST(FPSCounter, ShowsOnlyInDeveloperModeAndOnceOffStaysOffUntilTheSceneLoadsAga
         readout->AddComponent<FPSCounter>();
         readout->AddComponent<FpsDisplay>();
     };
-    t.prefs().SetInt("Developer", 0);
+    Set(t.prefs(), game::kDeveloper, 0);
     t.Load(build);
     t.Step();
     EXPECT_FALSE(readout->activeSelf());
-    t.prefs().SetInt("Developer", 1);
+    Set(t.prefs(), game::kDeveloper, 1);
     t.Step(30);
     EXPECT_FALSE(readout->activeSelf());
     t.Load(build);
@@ -241,7 +242,7 @@ TEST(FPSCounter, ShowsOnlyInDeveloperModeAndOnceOffStaysOffUntilTheSceneLoadsAga
     EXPECT_NEAR(rate, 30, 2);
     EXPECT_EQ(readout->GetComponent<eng::Text>()->text(), std::to_string(rate) + " FPS");
     EXPECT_NEAR(readout->GetComponent<FpsDisplay>()->rate(), 30, 5);
-    t.prefs().SetInt("Developer", 0);
+    Set(t.prefs(), game::kDeveloper, 0);
     t.Step();
     EXPECT_FALSE(readout->activeSelf());
 }

@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "save/SaveKeys.h"
 #include "services/GAds.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TestEngine.h"
@@ -16,7 +17,7 @@ namespace {
 // Allocations over five seconds of the range, with or without a rewarded video counting down.
 uint64_t CountFrames(bool poster) {
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     EXPECT_TRUE(content::StartScene(t.engine(), "range"));
     game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();

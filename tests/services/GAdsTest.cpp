@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiObjects.h"
+#include "save/SaveKeys.h"
 #include "services/GAds.h"
 #include "tests/match/MatchFixture.h"
 
@@ -35,7 +36,7 @@ MatchSetup WithAds(AdsSetup a) {
         eng::InstallApplication(e, false).editor = a.editor;
         eng::InstallAdvertising(e, a.fill);
         if (a.view) content::InstallHouseAdView(e);
-        e.prefs().SetInt("OfflineAd", a.offlineAd);
+        Set(e.prefs(), game::kInterstitialOwed, a.offlineAd);
         GAds& ads = man.gameObject().AddComponent<GAds>();
         GameObject& load = scene.CreateObject("AdLoad");
         load.SetActive(false);
@@ -52,8 +53,8 @@ struct AdsMatch {
     GAds& ads;
     eng::HouseAdNetwork& house;
     bool Loading() const { return ads.AdLoad->activeSelf(); }
-    int OfflineAd() { return m.t.prefs().GetInt("OfflineAd"); }
-    int Money() { return m.t.prefs().GetInt("TotalMoney"); }
+    int OfflineAd() { return Get(m.t.prefs(), game::kInterstitialOwed); }
+    int Money() { return Get(m.t.prefs(), game::kTotalMoney); }
     bool Offered() const { return ads.OpenRewardedAd->activeSelf(); }
     std::string ShownPlacement() const { return house.showing() ? house.showing()->placement : "(nothing)"; }
 };
@@ -209,7 +210,7 @@ void Press(eng::GameObject& root, std::string_view name) {
 
 TEST(GAds, TheRealMatchShowsAPosterAfterTheHumanFallsAndItsOfferPlaysAVideo) {
     testsupport::TestEngine t(5);
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     ASSERT_TRUE(content::StartScene(t.engine(), "range"));
     GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<GameManager>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -20,7 +21,7 @@ struct StormRig {
 
     explicit StormRig(std::vector<float> wait, std::vector<float> move, std::vector<float> sizes, int mode = 0,
                       float startSize = 400.0f) {
-        t.prefs().SetInt("GameMode", mode);
+        Set(t.prefs(), game::kGameMode, mode);
         t.Load([&](Scene& s) {
             GameObject& go = s.CreateObject("Storm");
             storm = &go.AddComponent<StormCircle>();

@@ -6,13 +6,14 @@
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 
 namespace testsupport {
 
 // The match's manager after `frames` frames of play; null when the match scene did not load.
 inline game::GameManager* LandedMatch(TestEngine& t, int frames = 800) {
-    t.prefs().SetInt("Tutorial", 1);
+    Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) return nullptr;
     auto* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();

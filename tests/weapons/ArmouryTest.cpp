@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 #include "weapons/Impact.h"
@@ -22,7 +23,7 @@ using game::Impact;
 class ArmouryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.prefs().SetInt("Tutorial", 1);
+        Set(t.prefs(), game::kTutorial, 1);
         content::InstallServices(t.engine());
         ASSERT_TRUE(t.engine().scenes().LoadNow(1));
         man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();

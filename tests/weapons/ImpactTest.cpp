@@ -1,6 +1,7 @@
 // The floating damage number: rounding, colour, facing, rising and hiding.
 #include <gtest/gtest.h>
 
+#include "save/SaveKeys.h"
 #include "tests/weapons/RangeFixture.h"
 
 namespace weapontest {
@@ -82,7 +83,7 @@ TEST(DamageNumber, TwoQuickHitsFloatTwoNumbers) {
 
 TEST(DamageNumber, InFirstPersonViewTheImpactStaysUntilReused) {
     Range r;
-    r.t.prefs().SetInt("FPSView", 1);
+    Set(r.t.prefs(), game::kFirstPersonView, 1);
     Player& bot = *r.bots[0];
     r.Fire(r.human, bot.transform().position() + Vector3{0, 1, -10}, kForward, 10);
     r.Wait(2.0f);

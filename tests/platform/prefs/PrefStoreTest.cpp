@@ -14,6 +14,7 @@
 
 #include "platform/prefs/PrefStore.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 using eng::PrefStore;
@@ -21,16 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char tmpl[] = "/tmp/stormdrop-prefs-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : testsupport::TempDir {
+    TempDir() : testsupport::TempDir("prefs") {}
 };
 
 int CountRows(const fs::path& file) {
