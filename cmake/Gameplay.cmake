@@ -7,6 +7,7 @@ add_library(gameplay STATIC
   match/GameManagerHud.cpp
   match/GameManagerFeed.cpp
   match/GameManagerShots.cpp
+  match/GameManagerRoles.cpp
   frontend/ScreenshotCapture.cpp
   frontend/Rate.cpp
   frontend/RateModel.cpp
@@ -24,10 +25,12 @@ add_library(gameplay STATIC
   combatants/PlayerNavigation.cpp
   combatants/PlayerPerception.cpp
   combatants/PlayerWeapons.cpp
+  combatants/PlayerRoles.cpp
   storm/StormCircle.cpp
   weapons/Weapon.cpp
   loot/Collectible.cpp
   loot/Coin.cpp
+  loot/CoinPool.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

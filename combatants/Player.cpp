@@ -1,5 +1,5 @@
 #include "combatants/Player.h"
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/PlayerName.h"
 #include "loot/Collectible.h"
 #include "weapons/Weapon.h"

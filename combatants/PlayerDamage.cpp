@@ -1,7 +1,8 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "loot/Coin.h"
+#include "loot/CoinPool.h"
 #include "loot/Collectible.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/GAds.h"
-#include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -112,9 +112,10 @@ void Player::Eliminate() {
 }
 
 void Player::DropCoin() {
-    BulletPool* pool = TheMan->GetComponent<BulletPool>();
+    CoinPool* pool = TheMan->GetComponent<CoinPool>();
     if (!pool || pool->TheCoins.empty()) return;  // a match without coins
-    if (GameObject* coin = pool->GetCoins()) {
+    Player* followed = TheMan->TheP.Get();
+    if (GameObject* coin = pool->GetCoins(followed ? &followed->transform() : nullptr)) {
         coin->transform().SetPosition(transform().position());
         coin->SetActive(true);
     } else {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/app/Application.h"
+#include "services/AdRewards.h"
 
 namespace game {
 
@@ -108,7 +108,7 @@ void GAds::ShowRewarded(int Amount) {
 }
 
 void GAds::DoubleCoins() {
-    if (GameManager* man = GetComponent<GameManager>()) ShowRewarded(man->TotalBonusCoins);
+    if (const AdRewards* match = GetComponent<AdRewards>()) ShowRewarded(match->MatchCoins());
 }
 
 void GAds::ShowRewardedVideo() {
@@ -126,7 +126,7 @@ void GAds::OnVideoFinish(const std::string& placementId, eng::ShowResult result)
 }
 
 void GAds::GrantReward() {
-    if (GameManager* man = GetComponent<GameManager>()) man->AddCoin(RewardAmount);
+    if (AdRewards* match = GetComponent<AdRewards>()) match->AddCoin(RewardAmount);
     if (OpenRewardedAd) OpenRewardedAd->SetActive(false);
 }
 

@@ -40,21 +40,12 @@ constexpr Sideways kSideways[] = {
     {"combatants", "storm", "a combatant takes the storm's damage and keeps out of it"},
     {"combatants", "presentation", "a combatant drives its model, its pod and its aiming rig"},
     {"combatants", "services", "the human's elimination asks the ads controller for an interstitial"},
-    {"weapons", "combatants", "a shot credits its shooter and hurts whom it hits"},
-    {"weapons", "match", "a weapon registers with the manager and refreshes the weapon bar"},
-    {"weapons", "presentation", "a shot of the followed combatant shakes the camera"},
-    {"weapons", "loot", "the projectile pool also keeps the coins an elimination drops"},
-    {"loot", "combatants", "an item is given to the combatant who takes it"},
-    {"loot", "match", "an item registers with the manager"},
-    {"storm", "match", "the storm finds the manager and its combatants"},
-    {"presentation", "combatants", "the camera and the rigs follow a combatant"},
-    {"presentation", "match", "the camera rig reads the manager's state"},
+    {"weapons", "presentation", "a held weapon gives the aiming rig its grips"},
+    {"loot", "weapons", "a taker of loot is a weapon bearer, the loot registry extends the weapons' and coins pool like shots"},
     {"presentation", "storm", "the camera rig draws the way to the safe zone"},
-    {"presentation", "weapons", "the aiming rig holds the weapon's grips"},
     {"frontend", "match", "the menu opens the match and its settings panel sits in the match HUD"},
     {"frontend", "presentation", "the shop's previews are the game's models"},
     {"frontend", "services", "the menu shows the connectivity check"},
-    {"services", "match", "the ads controller pays a rewarded video's coins through the manager"},
 };
 
 bool IsGameplay(std::string_view folder) {
