@@ -7,13 +7,13 @@
 
 #include "combatants/Player.h"
 #include "content/match/MatchScene.h"
+#include "loot/CoinPool.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
 #include "match/PlayerStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "weapons/BulletPool.h"
 #include "tests/support/AllocationCounter.h"
 #include "content/Content.h"
 #include "save/SaveKeys.h"
@@ -72,10 +72,10 @@ void BM_FeedFrame(benchmark::State& state) {
     }
     if (coins) {
         // Every coin lying around the player, out of its reach.
-        game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
+        game::CoinPool& pool = *man.GetComponent<game::CoinPool>();
         const eng::Vector3 me = man.TheP->transform().position();
         for (int i = 0; i < 20; ++i)
-            if (eng::GameObject* coin = pool.GetCoins()) {
+            if (eng::GameObject* coin = pool.GetCoins(&man.TheP->transform())) {
                 coin->transform().SetPosition(me + eng::Vector3(-9.5f + i, 0, 4 + (i % 3)));
                 coin->SetActive(true);
             }

@@ -9,6 +9,7 @@ add_library(gameplay STATIC
   match/GameManagerShots.cpp
   match/GameManagerArena.cpp
   match/EliminationSubscribers.cpp
+  match/GameManagerRoles.cpp
   frontend/ScreenshotCapture.cpp
   frontend/Rate.cpp
   frontend/RateModel.cpp
@@ -26,10 +27,12 @@ add_library(gameplay STATIC
   combatants/PlayerNavigation.cpp
   combatants/PlayerPerception.cpp
   combatants/PlayerWeapons.cpp
+  combatants/PlayerRoles.cpp
   storm/StormCircle.cpp
   weapons/Weapon.cpp
   loot/Collectible.cpp
   loot/Coin.cpp
+  loot/CoinPool.cpp
   presentation/CameraShake.cpp
   presentation/IKControl.cpp
   presentation/LandPod.cpp

@@ -1,6 +1,6 @@
 #include "combatants/Player.h"
-#include "combatants/AmmoTypes.h"
 #include "combatants/Arena.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/PlayerName.h"
 #include "loot/Collectible.h"
 #include "weapons/Weapon.h"

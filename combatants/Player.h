@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "loot/LootTaker.h"
 #include "platform/core/Behaviours.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Sprite.h"
+#include "presentation/CameraSubject.h"
+#include "presentation/ModelWearer.h"
+#include "weapons/Hittable.h"
 
 namespace eng {
 class Animator;
@@ -29,7 +33,7 @@ class Collectible;
 class IKControl;
 struct Elimination;
 
-class Player : public Behaviour {
+class Player : public Behaviour, public LootTaker, public Hittable, public ModelWearer, public CameraSubject {
 public:
     bool IsZombie = false;
     int Team = 0;
@@ -38,9 +42,6 @@ public:
     // The match it plays in, as a combatant sees it: given to the human by whoever builds it,
     // found on the controller by a bot.
     Ref<Arena> TheArena;
-    // The match manager itself, set by the match when the combatant joins: the coin a
-    // combatant collects pays through it. The combatant reads the match only through TheArena.
-    Ref<GameManager> TheMan;
     Ref<Models> TheModels;
     Ref<eng::Animator> Anim;
     float speed = 3.0f;
@@ -146,18 +147,40 @@ public:
     // Desktop fire button (and, for bots, only the recoil return).
     void ShootMan();
     // Makes slot Which active; an empty slot changes nothing.
-    void ChangeWeapon(int Which);
+    void ChangeWeapon(int Which) override;
     // Drops the weapon of slot Which back on the ground as loot.
-    void RemoveWeapon(int Which);
+    void RemoveWeapon(int Which) override;
     // The weapon of the active slot, or null when it is empty.
-    Weapon* ActiveSlot() const;
+    Weapon* ActiveSlot() const override;
     // The aiming rig of the shown model, or null.
     IKControl* Rig();
 
     // Every loss of shield or health. StormDamage: the storm tick or a fall (hits health only).
     void Damage(float HowMuch, bool StormDamage);
-    void DrinkShield(float HowMuch);
-    void DrinkHealth(float HowMuch);
+    void DrinkShield(float HowMuch) override;
+    void DrinkHealth(float HowMuch) override;
+
+    // The roles the lower layers know a combatant by (PlayerRoles.cpp): a bearer of weapons and
+    // taker of loot, a target of shots and blasts, the wearer of a model, the camera's subject.
+    Transform& BearerTransform() override { return transform(); }
+    bool IsBot() const override { return IsNpc; }
+    int* SpareAmmo(int ammoType) override;
+    float CurrentShield() const override { return Shield; }
+    float CurrentHealth() const override { return Health; }
+    std::vector<Ref<Weapon>>& WeaponSlots() override { return TheWeapons; }
+    int ActiveSlotIndex() const override { return ActiveWeapon; }
+    void ForgetLootTarget() override { HitObj.Reset(); }
+    void CarryBox(Collectible& box) override;
+    bool OutOfFight() const override { return Health <= 0.0f; }
+    bool ShieldUp() const override { return Shield > 0.0f; }
+    void TakeHit(float damage, const KillCredit& credit, const Quaternion& fallRotation, bool spent) override;
+    bool IsOut() const override { return IsDead; }
+    const GripSource* HeldGrips() const override;
+    GameObject* ThudDust() const override { return ThudParticles.Get(); }
+    void UseAnimator(eng::Animator* animator) override;
+    Transform& SubjectTransform() override { return transform(); }
+    bool HasLanded() const override { return Landed; }
+    bool OutsideNextZone() const override { return OutsideInnerCirlce; }
 
     const std::string& name() const { return gameObject().name; }
     eng::CharacterController* characterController() const { return characterController_.Get(); }

@@ -1,7 +1,7 @@
 // Every loss of shield or health goes through Damage, every gain through the drinks.
 #include "combatants/Player.h"
-#include "combatants/AmmoTypes.h"
 #include "combatants/Arena.h"
+#include "weapons/AmmoTypes.h"
 #include "loot/Collectible.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterController.h"

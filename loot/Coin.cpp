@@ -1,7 +1,6 @@
 #include "loot/Coin.h"
 
-#include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "loot/CoinPool.h"
 
 namespace game {
 
@@ -10,8 +9,7 @@ void Coin::ManualUpdate() {
     Transform* collector = TheP.Get();
     if (!collector || glm::distance(transform().position(), collector->position()) >= kReach) return;
     Timestamp = 0.0f;
-    const Player* p = collector->gameObject().GetComponent<Player>();
-    if (p && p->TheMan) p->TheMan->AddCoin(kValue);
+    if (CoinPool* pool = Pool.Get()) pool->Collected(kValue, collector->gameObject());
     gameObject().SetActive(false);
 }
 

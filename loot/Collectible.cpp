@@ -1,7 +1,7 @@
 #include "loot/Collectible.h"
 
-#include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "loot/LootRegistry.h"
+#include "loot/LootTaker.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,7 +21,7 @@ constexpr float kTakeWindow = 2.0f;
 
 void Collectible::Start() {
     GameObject* controller = scene().FindWithTag("GameController");
-    GameManager* man = controller ? controller->GetComponent<GameManager>() : nullptr;
+    LootRegistry* man = controller ? controller->GetComponent<LootRegistry>() : nullptr;
 
     if (IsChest) {
         // The contents are built once and wait switched off: they have not started, so they
@@ -45,20 +45,22 @@ void Collectible::Start() {
     }
 
     Show(TheCanvas, false);
-    TheMan_ = man;
+    TheMan_ = dynamic_cast<Behaviour*>(man);
 }
 
+LootRegistry* Collectible::match() const { return dynamic_cast<LootRegistry*>(TheMan_.Get()); }
+
 void Collectible::Taking(Transform& Target) {
-    Player* taker = Target.gameObject().GetComponentInParent<Player>(true);
+    LootTaker* taker = Target.gameObject().GetComponentInParent<LootTaker>(true);
     if (!taker) return;
-    Taker = taker->transform();
-    GameManager* man = TheMan_.Get();
-    if (man && man->TheP == taker) Show(TheCanvas, true);
+    Taker = taker->BearerTransform();
+    LootRegistry* man = match();
+    if (man && man->IsFollowed(taker->BearerTransform().gameObject())) Show(TheCanvas, true);
 
     if (CooldownTimestamp_ < Time().time()) LoadTakeTime += Time().deltaTime();
     if (LoadTakeTime >= 1.0f) GetAmmo(*taker);
 
-    if (!taker->IsNpc) {
+    if (!taker->IsBot()) {
         Show(TheCanvas, true);
         if (LoadTakeTime > 0.0f && LoadTakeImg) LoadTakeImg->SetFillAmount(LoadTakeTime);
     }
@@ -69,8 +71,8 @@ void Collectible::Taking(Transform& Target) {
 Routine Collectible::DisableTake() {
     Started_ = true;
     co_await Seconds{kTakeWindow};
-    const Player* taker = Taker ? Taker->gameObject().GetComponent<Player>() : nullptr;
-    if (taker && !taker->IsNpc) {
+    const LootTaker* taker = Taker ? Taker->gameObject().GetComponent<LootTaker>() : nullptr;
+    if (taker && !taker->IsBot()) {
         Show(TheCanvas, false);
         Taker.Reset();
         if (LoadTakeTime > 0.0f) {
@@ -83,8 +85,8 @@ Routine Collectible::DisableTake() {
     if (LoadTakeTime > 0.0f) LoadTakeTime = 0.0f;
 }
 
-void Collectible::GetAmmo(Player& TheOne) {
-    GameManager* man = TheMan_.Get();
+void Collectible::GetAmmo(LootTaker& TheOne) {
+    LootRegistry* man = match();
     if (IsChest) {
         for (const Ref<GameObject>& item : InstantiatedObjs_)
             if (GameObject* g = item.Get()) g->SetActive(true);
@@ -97,24 +99,19 @@ void Collectible::GetAmmo(Player& TheOne) {
     if (!NotAmmo) {
         // A box of a type the taker has no counter for is a broken template: it is still
         // taken (once), but adds to nothing rather than to memory past the counters.
-        if (WhichAmmo >= 0 && static_cast<size_t>(WhichAmmo) < TheOne.Ammo.size()) TheOne.Ammo[WhichAmmo] += HowMany;
-        // Under the switched-off holder the box is inactive: hidden, and no longer found by
-        // anyone's take, so it is taken exactly once. Without a holder it is switched off.
-        if (GameObject* holder = TheOne.ConsumableHolder.Get())
-            transform().SetParent(&holder->transform(), true);
-        else
-            gameObject().SetActive(false);
-        TheOne.TheAmmos.emplace_back(this);
+        if (int* spare = TheOne.SpareAmmo(WhichAmmo)) *spare += HowMany;
+        // Out of play, the box is no longer found by anyone's take, so it is taken exactly once.
+        TheOne.CarryBox(*this);
         if (man) {
             man->RemoveFromCollectibleCollection(*this);
             // The spare count on the weapon bar changes now, not at the next shot.
-            if (man->TheP == &TheOne) man->RefreshWeaponDetails();
+            if (man->IsFollowed(TheOne.BearerTransform().gameObject())) man->RefreshWeaponDetails();
         }
         return;
     }
 
     // A full combatant leaves the drink where it is; the take keeps trying until its reset.
-    if ((IsShield ? TheOne.Shield : TheOne.Health) >= 100.0f) return;
+    if ((IsShield ? TheOne.CurrentShield() : TheOne.CurrentHealth()) >= 100.0f) return;
     ShowTakeEffect();
     if (IsShield)
         TheOne.DrinkShield(HowMuchHealth);
@@ -135,7 +132,7 @@ void Collectible::ShowTakeEffect() {
 }
 
 void Collectible::Delete() {
-    if (GameManager* man = TheMan_.Get()) man->RemoveFromCollectibleCollection(*this);
+    if (LootRegistry* man = match()) man->RemoveFromCollectibleCollection(*this);
     gameObject().SetActive(false);
 }
 

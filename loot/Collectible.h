@@ -3,8 +3,8 @@
 // bursts into other loot. It is taken by one second of contact (LoadTakeTime reaching 1),
 // shown as the fill of a world-space image; it never goes into a weapon slot.
 //
-// Life of an item: its creation step (Start) registers it with the match manager found by
-// the tag "GameController" (chests in TheChests, everything else in TheCollectibles) and,
+// Life of an item: its creation step (Start) registers it with the LootRegistry found by the
+// tag "GameController" (as a chest, or as a pick-up) and,
 // for a chest, builds one switched-off item from TheObjs at each SpawnPos. A combatant whose
 // loot target it is calls Taking every frame; at 1 second GetAmmo gives it away. A box is
 // carried under the taker's switched-off ConsumableHolder until the taker is eliminated,
@@ -12,7 +12,7 @@
 // An item with a Rigidbody lands on its first contact: higher than 1 unit it is removed,
 // otherwise it is put down at height 0 and the body goes.
 //
-// Without a match manager in the scene the item registers nowhere (nothing can find it).
+// Without a registry in the scene the item registers nowhere (nothing can find it).
 #include <vector>
 
 #include "platform/core/Behaviours.h"
@@ -24,8 +24,8 @@ class ParticleSystem;
 
 namespace game {
 
-class GameManager;
-class Player;
+class LootRegistry;
+class LootTaker;
 
 class Collectible : public Behaviour {
 public:
@@ -53,7 +53,7 @@ public:
     // combatant's own transform (or a child of it). Ignored when no combatant owns Target.
     void Taking(Transform& Target);
     // Gives the item to TheOne: opens a chest, hands over a box, or drinks a drink below 100.
-    void GetAmmo(Player& TheOne);
+    void GetAmmo(LootTaker& TheOne);
     // Removes the item from play: unregistered and switched off.
     void Delete();
     // Landing, for an item that still has its Rigidbody; any other contact is ignored.
@@ -69,10 +69,12 @@ private:
     Routine DisableTake();
     void ShowTakeEffect();
     void ResetTake();
+    LootRegistry* match() const;
 
     float CooldownTimestamp_ = 0.0f;
     bool Started_ = false;
-    Ref<GameManager> TheMan_;
+    // The behaviour on the controller object that is the match's LootRegistry.
+    Ref<Behaviour> TheMan_;
     std::vector<Ref<GameObject>> InstantiatedObjs_;
     bool built_ = false;
 };

@@ -11,11 +11,11 @@
 // Whoever else watches the match (the simulator's statistics) subscribes after the match.
 #include "combatants/Player.h"
 #include "loot/Coin.h"
+#include "loot/CoinPool.h"
 #include "match/GameManager.h"
 #include "match/KillTab.h"
 #include "save/SaveKeys.h"
 #include "services/GAds.h"
-#include "weapons/BulletPool.h"
 
 namespace game {
 
@@ -52,9 +52,10 @@ void GameManager::SpectateAfter(const Elimination& e) {
 // The one place an elimination reaches the coin pool.
 void GameManager::DropCoin(const Elimination& e) {
     if (!e.by || e.selfInflicted || TheP != e.by || e.by->IsNpc) return;
-    BulletPool* pool = GetComponent<BulletPool>();
+    CoinPool* pool = GetComponent<CoinPool>();
     if (!pool || pool->TheCoins.empty()) return;  // a match without coins
-    if (GameObject* coin = pool->GetCoins()) {
+    Player* followed = TheP.Get();
+    if (GameObject* coin = pool->GetCoins(followed ? &followed->transform() : nullptr)) {
         coin->transform().SetPosition(e.place);
         coin->SetActive(true);
     } else {

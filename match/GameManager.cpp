@@ -4,6 +4,7 @@
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"
+#include "loot/CoinPool.h"
 #include "loot/Collectible.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Weapon.h"
@@ -88,6 +89,7 @@ void GameManager::TouchSetup() {
 }
 
 void GameManager::Update() {
+    if (CoinPool* coins = GetComponent<CoinPool>()) coins->ManualUpdate();
     if (BulletPool* pool = GetComponent<BulletPool>()) pool->ManualUpdate();
     if (TheChecker) TheChecker->ManualUpdate();
     if (Input().GetKeyDown(KeyCode::Y)) OpenPopup();

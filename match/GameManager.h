@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "combatants/Arena.h"
+#include "loot/CoinListener.h"
+#include "loot/LootRegistry.h"
 #include "platform/core/Behaviours.h"
 #include "platform/ui/Sprite.h"
 #include "platform/core/Template.h"
+#include "presentation/ShownMatch.h"
+#include "services/AdRewards.h"
+#include "storm/StormListener.h"
 
 namespace eng {
 class Button;
@@ -34,7 +39,13 @@ class PlayerStat;
 class StormCircle;
 class Weapon;
 
-class GameManager : public Arena, public CombatantListener {
+class GameManager : public Arena,
+                    public CombatantListener,
+                    public LootRegistry,
+                    public CoinListener,
+                    public StormListener,
+                    public AdRewards,
+                    public ShownMatch {
 public:
     int ThePlayerTeam = 0;
     int TeamMate = 0;
@@ -154,8 +165,8 @@ public:
 
     // The combat HUD: it shows the followed combatant and never polls; weapons, loot, buttons
     // and what the combatants report call these when something changes.
-    void RefreshWeaponIcons();
-    void RefreshWeaponDetails();
+    void RefreshWeaponIcons() override;
+    void RefreshWeaponDetails() override;
     // Slot and drop buttons; empty slots do nothing.
     void ChangeWeapon(int Which);
     void RemoveWeapon(int Which);
@@ -187,7 +198,7 @@ public:
     // Points are earned in ranked solo only, outside the tutorial, while the player is in.
     void OpenPopupPoints(int HowMuch, const std::string& Desc);
     void OpenPopup();
-    void AddCoin(int HowMuch);
+    void AddCoin(int HowMuch) override;
 
     // Screenshots of the match, numbered with every other screenshot: with the interface at
     // twice the size on a phone (the screen's on a desktop), or without it ("ScreenshotPicCanvas")
@@ -202,12 +213,26 @@ public:
     Routine OpenRate();
 
     // Registries of loot in play. Remove takes the first equal entry; an absent one changes nothing.
-    void AddWeaponCollection(Weapon& w);
-    void RemoveFromWeaponCollection(Weapon& w);
-    void AddCollectibleCollection(Collectible& c);
-    void RemoveFromCollectibleCollection(Collectible& c);
-    void AddChestCollection(Collectible& c);
-    void RemoveFromChestCollection(Collectible& c);
+    void AddWeaponCollection(Weapon& w) override;
+    void RemoveFromWeaponCollection(Weapon& w) override;
+    void AddCollectibleCollection(Collectible& c) override;
+    void RemoveFromCollectibleCollection(Collectible& c) override;
+    void AddChestCollection(Collectible& c) override;
+    void RemoveFromChestCollection(Collectible& c) override;
+
+    // The match as the lower layers ask after it (GameManagerRoles.cpp): the followed
+    // combatant and its camera for the weapons, the coins collected, the storm's phases, a
+    // rewarded video's coins, and what the camera rig and the island's dressing show.
+    bool IsFollowed(const GameObject& combatant) const override;
+    void ShakeFollowCamera(float amount, float duration) override;
+    void CoinCollected(int value, GameObject& collector) override;
+    void PhaseSurvived(int reward) override;
+    int MatchCoins() const override { return TotalBonusCoins; }
+    bool IsTutorialMatch() const override { return IsTutorial; }
+    bool MatchStarted() const override { return GameStarted; }
+    void StartMatch() override { GameStarted = true; }
+    bool GameOverShowing() const override { return Showing(GameOverUI); }
+    CameraSubject* FollowedSubject() const override;
 
     bool SlowM() const { return SlowM_; }
 

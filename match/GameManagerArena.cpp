@@ -23,8 +23,6 @@ ControlInputs GameManager::Controls() const {
 }
 
 void GameManager::Joined(Player& combatant) {
-    // The coin a combatant collects pays through the manager.
-    combatant.TheMan = this;
     ThePlayers.emplace_back(&combatant);
     if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, ThePlayerTeam, combatant.Team);
     UpdateDetails();

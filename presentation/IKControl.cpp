@@ -1,33 +1,35 @@
 #include "presentation/IKControl.h"
 
-#include "combatants/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Cloth.h"
 #include "platform/animation/ClothCapsuleCollider.h"
 #include "platform/animation/ClothSphereCollider.h"
 #include "platform/render/ParticleSystem.h"
-#include "weapons/Weapon.h"
+#include "presentation/GripSource.h"
+#include "presentation/ModelWearer.h"
 
 namespace game {
 
 void IKControl::Start() {
     animator = GetComponent<eng::Animator>();
-    owner_ = gameObject().GetComponentInParent<Player>(true);
+    ModelWearer* wearer = gameObject().GetComponentInParent<ModelWearer>(true);
+    owner_ = dynamic_cast<Behaviour*>(wearer);
     // Bots start without cloth; only a combatant the camera follows pays for it.
-    if (owner_ && owner_->IsNpc) DisableEnableClothes();
+    if (wearer && wearer->IsBot()) DisableEnableClothes();
 }
+
+ModelWearer* IKControl::owner() const { return dynamic_cast<ModelWearer*>(owner_.Get()); }
 
 void IKControl::OnAnimatorIK(int) {
     eng::Animator* anim = animator.Get();
-    Player* p = owner_.Get();
-    if (!anim || !ikActive || !p || p->IsDead) return;
-    if (p->ActiveWeapon < 0 || static_cast<size_t>(p->ActiveWeapon) >= p->TheWeapons.size()) return;
-    Weapon* w = p->TheWeapons[p->ActiveWeapon].Get();
+    const ModelWearer* p = owner();
+    if (!anim || !ikActive || !p || p->IsOut()) return;
+    const GripSource* w = p->HeldGrips();
     if (!w) return;
 
-    RH = w->RH;
-    LH = w->LH;
-    GunPivot = w->GunPivot;
+    RH = w->RightHandGrip();
+    LH = w->LeftHandGrip();
+    GunPivot = w->AimPivot();
     if (lookObj) {
         anim->SetLookAtWeight(1.0f);
         anim->SetLookAtPosition(lookObj->position());
@@ -45,10 +47,11 @@ void IKControl::OnAnimatorIK(int) {
 }
 
 void IKControl::Thud() {
-    Player* p = owner_.Get();
-    if (!p || !p->ThudParticles) return;
-    Show(p->ThudParticles, true);
-    if (eng::ParticleSystem* dust = p->ThudParticles->GetComponent<eng::ParticleSystem>()) dust->Play();
+    const ModelWearer* p = owner();
+    GameObject* thud = p ? p->ThudDust() : nullptr;
+    if (!thud) return;
+    thud->SetActive(true);
+    if (eng::ParticleSystem* dust = thud->GetComponent<eng::ParticleSystem>()) dust->Play();
 }
 
 void IKControl::SwitchClothes(bool on) {

@@ -13,7 +13,7 @@ class Cloth;
 
 namespace game {
 
-class Player;
+class ModelWearer;
 
 class IKControl : public Behaviour {
 public:
@@ -41,7 +41,9 @@ protected:
 
 private:
     void SwitchClothes(bool on);
-    Ref<Player> owner_;
+    ModelWearer* owner() const;
+    // The wearer's behaviour (its ModelWearer).
+    Ref<Behaviour> owner_;
 };
 
 }  // namespace game

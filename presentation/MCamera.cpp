@@ -1,7 +1,7 @@
 #include "presentation/MCamera.h"
 
-#include "combatants/Player.h"
-#include "match/GameManager.h"
+#include <cassert>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/CameraShake.h"
 #include "save/SaveKeys.h"
+#include "presentation/CameraSubject.h"
+#include "presentation/ShownMatch.h"
 #include "storm/StormCircle.h"
 
 namespace game {
@@ -31,27 +33,33 @@ void MCamera::ShakeCam(float Amount, float Duration) {
 }
 
 void MCamera::StartGame() {
-    TheMan->GameStarted = true;
-    if (TheMan->TheP) transform().SetPosition(TheMan->TheP->transform().position());
+    ShownMatch& man = *match();
+    man.StartMatch();
+    if (CameraSubject* p = man.FollowedSubject()) transform().SetPosition(p->SubjectTransform().position());
 }
 
 void MCamera::RandomLandingSpot() {
-    const Vector2 u = Random().insideUnitCircle() * TheMan->TheCircle->RadiusTarget;
-    if (TheMan->TheP) TheMan->TheP->transform().SetPosition({u.x, 100.0f, u.y});
+    ShownMatch& man = *match();
+    const Vector2 u = Random().insideUnitCircle() * man.Storm()->RadiusTarget;
+    if (CameraSubject* p = man.FollowedSubject()) p->SubjectTransform().SetPosition({u.x, 100.0f, u.y});
 }
 
+ShownMatch* MCamera::match() const { return dynamic_cast<ShownMatch*>(TheMan.Get()); }
+
 void MCamera::LateUpdate() {
-    GameManager& man = *TheMan;
-    Player* p = man.TheP.Get();
+    ShownMatch* shown = match();
+    assert(shown && "the camera rig films no match");
+    ShownMatch& man = *shown;
+    CameraSubject* p = man.FollowedSubject();
     FirstPersonView = Get(Prefs(), kFirstPersonView) != 0;
 
     const bool shaking = TheShakeEffect && TheShakeEffect->enabled();
-    if (FirstPersonView && Showing(man.GameOverUI)) {
+    if (FirstPersonView && man.GameOverShowing()) {
         if (!shaking && ActualCam && FirstPersonPos)
             ActualCam->SetPositionAndRotation(FirstPersonPos->position(), FirstPersonPos->rotation());
-        if (p) transform().SetRotation(p->transform().rotation());
+        if (p) transform().SetRotation(p->SubjectTransform().rotation());
     } else {
-        if (p) transform().SetRotation(p->transform().rotation());
+        if (p) transform().SetRotation(p->SubjectTransform().rotation());
         if (!shaking && ActualCam && DefaultPos)
             ActualCam->SetPositionAndRotation(DefaultPos->position(), DefaultPos->rotation());
         transform().SetRotation(Quaternion{1, 0, 0, 0});
@@ -62,16 +70,16 @@ void MCamera::LateUpdate() {
     // The lobby camera fills the whole screen until the match starts; the follow camera would
     // only draw a frame nobody sees under it.
     eng::Camera* follow = ActualCam ? ActualCam->GetComponent<eng::Camera>() : nullptr;
-    const bool lobbyCovers = !man.GameStarted && LobbyCam && LobbyCam->rect == Vector4(0, 0, 1, 1);
+    const bool lobbyCovers = !man.MatchStarted() && LobbyCam && LobbyCam->rect == Vector4(0, 0, 1, 1);
     if (follow && follow->enabled() == lobbyCovers) follow->SetEnabled(!lobbyCovers);
 
-    if (p && man.GameStarted) {
-        const Vector3 at = p->transform().position();
+    if (p && man.MatchStarted()) {
+        const Vector3 at = p->SubjectTransform().position();
         transform().SetPosition(MoveTowards(transform().position(), at, Speed * Time().deltaTime()));
-        if (PlayerPointer) PlayerPointer->SetPositionAndRotation(at + Offset, p->transform().rotation());
+        if (PlayerPointer) PlayerPointer->SetPositionAndRotation(at + Offset, p->SubjectTransform().rotation());
 
-        StormCircle* storm = man.TheCircle.Get();
-        if (p->OutsideInnerCirlce && p->Landed && storm && line && PlayerPointer) {
+        StormCircle* storm = man.Storm();
+        if (p->OutsideNextZone() && p->HasLanded() && storm && line && PlayerPointer) {
             line->SetEnabled(true);
             const Vector3 centre = storm->TargetCircle->position();
             const Vector3 d = glm::normalize(PlayerPointer->position() - centre);
@@ -82,7 +90,7 @@ void MCamera::LateUpdate() {
             Show(StormDir, false);
             if (line) line->SetEnabled(false);
         }
-        ShowCamera(MapCam, p->Landed && Get(Prefs(), kScreenshotWithoutInterface) == 0);
+        ShowCamera(MapCam, p->HasLanded() && Get(Prefs(), kScreenshotWithoutInterface) == 0);
         ShowCamera(LobbyCam, false);
         // Walls fade out of the camera's way only for someone looking through it.
         if (engine().watched()) ObjDetect();
@@ -120,7 +128,7 @@ void MCamera::LateUpdate() {
             if (Physics().Raycast(ray.origin, ray.direction, hit)) {
                 if (LobbyPointer) LobbyPointer->SetPosition(hit.point);
                 StartPos = hit.point + Vector3(0, 0.5f, 0);
-                if (p) p->transform().SetPosition({hit.point.x, 100.0f, hit.point.z});
+                if (p) p->SubjectTransform().SetPosition({hit.point.x, 100.0f, hit.point.z});
             }
         }
     }
@@ -155,19 +163,20 @@ void MCamera::ObjDetect() {
     HitObj.Reset();
     ObjMat.reset();
     eng::Camera* main = eng::Camera::main(scene());
-    Player* p = TheMan ? TheMan->TheP.Get() : nullptr;
+    const ShownMatch* man = match();
+    CameraSubject* p = man ? man->FollowedSubject() : nullptr;
     if (main && p) {
         // Two lines of sight, to the head and to the waist, so a low wall that hides the legs
         // fades as well as a roof over the head.
         const Vector3 eye = main->transform().position();
-        const Vector3 feet = p->transform().position();
+        const Vector3 feet = p->SubjectTransform().position();
         MarkOccluders(eye, feet + Vector3(0, SeeThroughHeight, 0), p);
         MarkOccluders(eye, feet + Vector3(0, SeeThroughHeight * 0.5f, 0), p);
     }
     StepFades();
 }
 
-void MCamera::MarkOccluders(Vector3 from, Vector3 to, Player* target) {
+void MCamera::MarkOccluders(Vector3 from, Vector3 to, const CameraSubject* target) {
     Vector3 d = to - from;
     float left = glm::length(d);
     if (left < 1e-3f) return;
@@ -180,7 +189,7 @@ void MCamera::MarkOccluders(Vector3 from, Vector3 to, Player* target) {
         eng::RaycastHit hit;
         if (!Physics().Raycast(at, d, hit, left, mask)) return;
         GameObject* obj = hit.gameObject;
-        if (Player* someone = obj ? obj->GetComponentInParent<Player>() : nullptr) {
+        if (const CameraSubject* someone = obj ? obj->GetComponentInParent<CameraSubject>() : nullptr) {
             if (someone == target) return;
         } else if (obj) {
             if (eng::MeshRenderer* renderer = obj->GetComponent<eng::MeshRenderer>()) Want(*obj, *renderer);

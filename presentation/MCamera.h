@@ -20,8 +20,8 @@ class Text;
 namespace game {
 
 class CameraShake;
-class GameManager;
-class Player;
+class CameraSubject;
+class ShownMatch;
 
 // The layer of the rig's own helpers (the map's pointers, the line to the safe zone, the
 // storm's wall): the see-through ray passes through it.
@@ -30,7 +30,8 @@ inline constexpr int kRigLayer = 12;
 class MCamera : public Behaviour {
 public:
     float Speed = 5.0f;
-    Ref<GameManager> TheMan;
+    // The behaviour that runs the match this rig films: its ShownMatch.
+    Ref<Behaviour> TheMan;
     Ref<Transform> PlayerPointer;
     Vector3 Offset{0.0f};
     Ref<eng::Camera> MapCam;
@@ -88,7 +89,8 @@ private:
     // Reads the fingers every lobby frame: a finger's first frame taps, and so does a finger
     // that touched down and lifted between two frames (it is only ever seen as ended).
     bool TapDown(Vector2& at);
-    void MarkOccluders(Vector3 from, Vector3 to, Player* target);
+    void MarkOccluders(Vector3 from, Vector3 to, const CameraSubject* target);
+    ShownMatch* match() const;
     void Want(GameObject& obj, eng::MeshRenderer& renderer);
     void StepFades();
 

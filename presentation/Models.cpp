@@ -1,8 +1,8 @@
 #include "presentation/Models.h"
 
-#include "combatants/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "presentation/ModelWearer.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void Models::GetAnim(int Which) {
     GameObject* shown = CharModels[Held(Which, CharModels.size())].Get();
     if (!shown) return;
     shown->SetActive(true);
-    if (Player* p = gameObject().GetComponentInParent<Player>(true)) p->Anim = shown->GetComponent<eng::Animator>();
+    if (ModelWearer* wearer = gameObject().GetComponentInParent<ModelWearer>(true))
+        wearer->UseAnimator(shown->GetComponent<eng::Animator>());
 }
 
 void Models::GetZombsAnim(int Which) {
@@ -36,7 +37,8 @@ void Models::GetZombsAnim(int Which) {
     GameObject* shown = ZombieModels[Held(Which, ZombieModels.size())].Get();
     if (!shown) return;
     shown->SetActive(true);
-    if (Player* p = gameObject().GetComponentInParent<Player>(true)) p->Anim = shown->GetComponent<eng::Animator>();
+    if (ModelWearer* wearer = gameObject().GetComponentInParent<ModelWearer>(true))
+        wearer->UseAnimator(shown->GetComponent<eng::Animator>());
 }
 
 void Models::PlayFootStepSound() {

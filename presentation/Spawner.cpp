@@ -1,14 +1,14 @@
 #include "presentation/Spawner.h"
 
-#include "match/GameManager.h"
 #include "presentation/CosmeticRandom.h"
+#include "presentation/ShownMatch.h"
 
 namespace game {
 
 void Spawner::Start() {
     const GameObject* controller = scene().FindWithTag("GameController");
-    const GameManager* man = controller ? controller->GetComponent<GameManager>() : nullptr;
-    const bool tutorial = man && man->IsTutorial;
+    const ShownMatch* man = controller ? controller->GetComponent<ShownMatch>() : nullptr;
+    const bool tutorial = man && man->IsTutorialMatch();
     if (!tutorial && !TheObj.empty()) {
         // A cosmetic choice: the match's own numbers are left as they were.
         eng::Random dice = CosmeticRandom(*this);

@@ -1,14 +1,14 @@
 #include "presentation/TheCloth.h"
 
-#include "combatants/Player.h"
 #include "platform/animation/Cloth.h"
+#include "presentation/ModelWearer.h"
 
 namespace game {
 
 void TheCloth::Start() {
     if (!scene().FindWithTag("GameController")) return;
-    const Player* wearer = gameObject().GetComponentInParent<Player>(true);
-    if (!wearer || !wearer->IsNpc) return;
+    const ModelWearer* wearer = gameObject().GetComponentInParent<ModelWearer>(true);
+    if (!wearer || !wearer->IsBot()) return;
     if (eng::Cloth* cloth = GetComponent<eng::Cloth>()) cloth->SetEnabled(false);
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "match/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/app/Application.h"
 #include "save/SaveKeys.h"
+#include "services/AdRewards.h"
 
 namespace game {
 
@@ -109,7 +109,7 @@ void GAds::ShowRewarded(int Amount) {
 }
 
 void GAds::DoubleCoins() {
-    if (GameManager* man = GetComponent<GameManager>()) ShowRewarded(man->TotalBonusCoins);
+    if (const AdRewards* match = GetComponent<AdRewards>()) ShowRewarded(match->MatchCoins());
 }
 
 void GAds::ShowRewardedVideo() {
@@ -127,7 +127,7 @@ void GAds::OnVideoFinish(const std::string& placementId, eng::ShowResult result)
 }
 
 void GAds::GrantReward() {
-    if (GameManager* man = GetComponent<GameManager>()) man->AddCoin(RewardAmount);
+    if (AdRewards* match = GetComponent<AdRewards>()) match->AddCoin(RewardAmount);
     if (OpenRewardedAd) OpenRewardedAd->SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 // Full-screen advertisements in the match: an interstitial 2 s after the human is eliminated,
 // at a restart and at the end of the tutorial, and a rewarded video on the game-over screen
 // that doubles the match's coins. It sits on the controller object beside the match manager,
-// which pays the reward.
+// which pays the reward (its AdRewards).
 //
 // Two networks stand behind it: the first hands out ad objects per ad unit, the second serves
 // video placements and reports to this controller as its listener. An interstitial comes from

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/audio/AudioSource.h"
-#include "match/GameManager.h"
 #include "platform/ui/Text.h"
 #include "save/GameMode.h"
+#include "storm/StormListener.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ void StormCircle::Calculate() {
 }
 
 void StormCircle::Start() {
-    if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<GameManager>();
+    if (GameObject* controller = scene().FindWithTag("GameController"))
+        TheMan = dynamic_cast<Behaviour*>(controller->GetComponent<StormListener>());
     if (Which < phaseCount()) timestamp_ = WaitTime[Which];
     // The long modes stretch the storm; the first wait was read above, so it keeps its length.
     if (RulesOf(StoredGameMode(Prefs())).slowStorm) {
@@ -47,7 +48,8 @@ void StormCircle::BeginPhase() {
     StartScale_ = MovingCircle->localScale();
     StartPos_ = MovingCircle->position();
     const int reward = static_cast<size_t>(Which) < Reward.size() ? Reward[static_cast<size_t>(Which)] : 0;
-    if (reward != 0 && TheMan) TheMan->OpenPopupPoints(reward, "Storm");
+    if (reward != 0)
+        if (StormListener* listener = dynamic_cast<StormListener*>(TheMan.Get())) listener->PhaseSurvived(reward);
 }
 
 void StormCircle::ShowCountdown(eng::Text* text, float seconds) {

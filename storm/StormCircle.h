@@ -19,8 +19,6 @@ class AudioSource;
 
 namespace game {
 
-class GameManager;
-
 class StormCircle : public Behaviour {
 public:
     Ref<Transform> MovingCircle;
@@ -67,7 +65,8 @@ private:
     float ti_ = 0.0f;
     Vector3 StartPos_{0.0f};
     Vector3 StartScale_{0.0f};
-    Ref<GameManager> TheMan;
+    // The behaviour on the controller object that is the StormListener.
+    Ref<Behaviour> TheMan;
     std::string countdown_;
 };
 

@@ -1,12 +1,12 @@
 // Arming a pooled shot for its flight, and what it does to the first thing it meets.
 #include "weapons/Bullet.h"
 
-#include "combatants/Player.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/TrailRenderer.h"
 #include "save/SaveKeys.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Explosion.h"
+#include "weapons/Hittable.h"
 #include "weapons/Impact.h"
 #include "weapons/Obj.h"
 
@@ -63,12 +63,7 @@ void Bullet::Blast() {
     if (!Explosion) return;
     GameObject& blast = scene().Instantiate(Explosion, transform().position(), transform().rotation());
     scene().Destroy(blast, 5.0f);
-    if (game::Explosion* e = blast.GetComponent<game::Explosion>()) {
-        e->TheShooter = TheShooter;
-        e->AmmoType = TheAmmoType;
-        e->KillerName = KillerName;
-        e->WeaponIcon = TheShooterWeaponIcon;
-    }
+    if (game::Explosion* e = blast.GetComponent<game::Explosion>()) e->Credit = Credit;
     blast.SetActive(true);
 }
 
@@ -94,7 +89,7 @@ void Bullet::OnTriggerEnter(eng::Collider& other) {
     if (hit.CompareTag("ExplosiveBarrel")) {
         GameObject* impact = surface(&BulletPool::GetMetalImpact);
         if (Obj* barrel = hit.GetComponentInParent<Obj>()) {
-            barrel->TheShooter = TheShooter;
+            barrel->TheShooter = Credit.Shooter;
             barrel->Damage(TheDamage);
         }
         PlaceImpact(impact);
@@ -108,19 +103,16 @@ void Bullet::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Bullet::HitCombatant(eng::Collider& other) {
-    Player* victim = other.gameObject().GetComponent<Player>();
+    GameObject& hit = other.gameObject();
+    Hittable* victim = hit.GetComponent<Hittable>();
     if (victim) {
         // A combatant's own bullets pass through it, and the bullets of someone already out
         // hurt nobody; in both cases the shot flies on.
-        Player* shooter = TheShooter.Get();
-        const std::string& shooterName = shooter ? shooter->name() : KillerName;
-        if (victim->name() == shooterName) return;
-        if (!shooter || shooter->Health <= 0.0f) return;
-        victim->FallDeathRot = transform().rotation();
-        victim->KilledBy = TheShooter;
-        victim->KilledByAmmoType = TheAmmoType;
-        victim->KillerName = KillerName;
-        victim->KillerWeaponImg = TheShooterWeaponIcon;
+        const GameObject* by = Credit.Shooter.Get();
+        const std::string& shooterName = by ? by->name : Credit.ShooterName;
+        if (hit.name == shooterName) return;
+        const Hittable* shooter = by ? by->GetComponent<Hittable>() : nullptr;
+        if (!shooter || shooter->OutOfFight()) return;
     }
 
     BulletPool* pool = TheMan.Get();
@@ -130,12 +122,10 @@ void Bullet::HitCombatant(eng::Collider& other) {
 
     const float D = TheDamage - HitTime * Decay;
     if (victim) {
-        // A spent bullet still stings for 1, and for the next 4 seconds a storm tick leaves
-        // this shooter's credit on the victim.
+        // A spent bullet still stings for 1.
         const float dealt = D > 1.0f ? D : 1.0f;
-        if (D <= 1.0f) victim->StormTimestamp = Time().time() + 4.0f;
-        victim->Damage(dealt, false);
-        if (number) number->DamageShow(dealt, victim->Shield > 0.0f);
+        victim->TakeHit(dealt, Credit, transform().rotation(), D <= 1.0f);
+        if (number) number->DamageShow(dealt, victim->ShieldUp());
     }
     PlaceImpact(blood);
 }

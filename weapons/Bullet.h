@@ -4,11 +4,9 @@
 // moves it. When its trigger meets a collider, the contact handler decides the outcome from
 // the collider's tag (a surface impact, a barrel hit, a blast, or a hit on a combatant).
 // Cases never hit anything.
-#include <string>
-
 #include "platform/core/Behaviours.h"
 #include "platform/core/Template.h"
-#include "platform/ui/Sprite.h"
+#include "weapons/KillCredit.h"
 
 namespace eng {
 class Collider;
@@ -18,7 +16,6 @@ class TrailRenderer;
 namespace game {
 
 class BulletPool;
-class Player;
 
 class Bullet : public Behaviour {
 public:
@@ -39,10 +36,8 @@ public:
     float HitTime = 0.0f;
     // Spawned where an explosive shot lands.
     Template Explosion;
-    Ref<Player> TheShooter;
-    eng::Sprite TheShooterWeaponIcon;
-    int TheAmmoType = 0;
-    std::string KillerName;
+    // Whom this shot credits; a blast it sets off credits the same.
+    KillCredit Credit;
     float Speed = 0.0f;
 
     // The pool is looked up when the object first wakes (and again at its start), so a shot

@@ -1,16 +1,13 @@
 #include "weapons/BulletPool.h"
 
-#include "combatants/Player.h"
-#include "loot/Coin.h"
-#include "match/GameManager.h"
 #include "weapons/Bullet.h"
+#include "weapons/DormantBuild.h"
 #include "weapons/Impact.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kCoins = 20;
 // Far below the sea floor: nothing there is ever seen.
 constexpr float kOutOfWorld = -50.0f;
 
@@ -24,25 +21,10 @@ float ExpiryOf(const GameObject& go) {
 
 void BulletPool::Build(const Template& t, std::vector<Ref<GameObject>>& into, int i) {
     if (!t) return;
-    Transform& holder = BulletHolder ? *BulletHolder : transform();
-    // Switched off inside the build, before the new object wakes: an object that has never
-    // been on has run none of its callbacks (no sound, no burst) and waits in no start queue,
-    // so the hundreds of pooled objects that are not in use cost nothing per frame.
-    const Template off{t.name, [&t](GameObject& root) {
-                           t.build(root);
-                           root.SetActive(false);
-                       }};
-    GameObject& go = scene().Instantiate(off, holder.position(), Quaternion{1, 0, 0, 0}, &holder);
-    into[static_cast<size_t>(i)] = go;
+    into[static_cast<size_t>(i)] = BuildDormant(t, BulletHolder ? *BulletHolder : transform());
 }
 
 void BulletPool::Start() {
-    if (TheCoin) {
-        TheCoins.assign(kCoins, nullptr);
-        for (int i = 0; i < kCoins; ++i) Build(TheCoin, TheCoins, i);
-        coins_.reserve(kCoins);
-        for (const Ref<GameObject>& go : TheCoins) coins_.emplace_back(go ? go->GetComponent<Coin>() : nullptr);
-    }
     const size_t n = MaxBullets > 0 ? static_cast<size_t>(MaxBullets) : 0;
     for (auto* pool : {&TheBulletsCase, &TheBullets, &TheMetalImpacts, &TheConcreteImpacts, &TheDirtImpacts,
                        &TheBloodImpacts})
@@ -58,36 +40,11 @@ void BulletPool::Start() {
 }
 
 void BulletPool::ManualUpdate() {
-    for (const Ref<Coin>& entry : coins_)
-        if (Coin* c = entry.Get(); c && c->gameObject().activeSelf()) c->ManualUpdate();
     // A case that slipped through the ground would fall for the rest of the match, a body
     // the physics steps and sweeps every step; down there it goes back to the pool.
     for (const Ref<GameObject>& entry : TheBulletsCase)
         if (GameObject* go = entry.Get(); go && go->activeSelf() && go->transform().position().y < kOutOfWorld)
             go->SetActive(false);
-}
-
-GameObject* BulletPool::GetCoins() {
-    const float now = Time().time();
-    const GameManager* man = GetComponent<GameManager>();
-    Player* followed = man ? man->TheP.Get() : nullptr;
-    for (const Ref<Coin>& entry : coins_) {
-        Coin* c = entry.Get();
-        if (!c || !(c->Timestamp < now)) continue;
-        c->gameObject().SetActive(false);
-        c->Timestamp = now + 60.0f;
-        c->TheP = followed ? &followed->transform() : nullptr;
-        return &c->gameObject();
-    }
-    for (const Ref<Coin>& entry : coins_) {
-        Coin* c = entry.Get();
-        if (!c || c->gameObject().activeSelf()) continue;
-        // Off but not yet free (handed out this very instant, say): it keeps its reuse time. A
-        // coin that nobody may collect would be lost, so one without a collector gets one.
-        if (!c->TheP && followed) c->TheP = &followed->transform();
-        return &c->gameObject();
-    }
-    return nullptr;
 }
 
 GameObject* BulletPool::TakeExpired(std::vector<Ref<GameObject>>& pool) {

@@ -12,14 +12,9 @@
 namespace game {
 
 class Bullet;
-class Coin;
 
 class BulletPool : public Behaviour {
 public:
-    // Coins dropped by the player's eliminations (a template with a Coin); without one no
-    // coin is built.
-    Template TheCoin;
-    std::vector<Ref<GameObject>> TheCoins;
     Template BulletCase;
     std::vector<Ref<GameObject>> TheBulletsCase;
     Template BulletPref;
@@ -32,7 +27,7 @@ public:
     std::vector<Ref<GameObject>> TheDirtImpacts;
     Template BloodImpactPref;
     std::vector<Ref<GameObject>> TheBloodImpacts;
-    // Size of each of the six pools above (not the coins).
+    // Size of each of the six pools above.
     int MaxBullets = 0;
     // Parent of every pooled object and the point where they are built; the pool's own
     // object when empty.
@@ -42,11 +37,9 @@ public:
 
     // Builds every pooled object, switched off, before the pool's first frame.
     void Start() override;
-    // The match manager's first call each frame: the coins that lie spin and can be taken.
+    // Called by the match manager each frame, right after the coins: cases that fell through
+    // the ground go back to the pool.
     void ManualUpdate();
-    // A coin for the followed combatant to collect, switched off; a coin lying unclaimed for
-    // a minute is taken back for this. Null when every coin is reserved and lying.
-    GameObject* GetCoins();
 
     // A projectile whose reuse time has passed, already switched off; null when none has.
     GameObject* GetBullet();
@@ -63,8 +56,6 @@ private:
     void Build(const Template& t, std::vector<Ref<GameObject>>& into, int i);
     GameObject* TakeExpired(std::vector<Ref<GameObject>>& pool);
     GameObject* GetImpact(std::vector<Ref<GameObject>>& pool);
-
-    std::vector<Ref<Coin>> coins_;
 };
 
 }  // namespace game

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "combatants/Player.h"
-#include "match/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "presentation/MCamera.h"
+#include "weapons/Hittable.h"
 #include "weapons/Obj.h"
+#include "weapons/WeaponRegistry.h"
 
 namespace game {
 
@@ -20,8 +19,8 @@ void Explosion::Explode() {
     if (at.y > 0.7f)
         if (GameObject* burn = BurnParticle.Get()) burn->SetActive(false);
 
-    GameManager* man = nullptr;
-    if (GameObject* controller = scene().FindWithTag("GameController")) man = controller->GetComponent<GameManager>();
+    WeaponRegistry* match = nullptr;
+    if (GameObject* controller = scene().FindWithTag("GameController")) match = controller->GetComponent<WeaponRegistry>();
 
     // Nothing handled here blasts at once (barrels wait 0.3 seconds) and destruction waits for
     // the end of the frame, so the colliders found stay valid through the loop.
@@ -33,27 +32,20 @@ void Explosion::Explode() {
         if (eng::Rigidbody* body = c->attachedRigidbody()) body->AddExplosionForce(power, at, radius, lift);
         if (go.CompareTag("ExplosiveBarrel"))
             if (Obj* barrel = go.GetComponentInParent<Obj>()) {
-                barrel->TheShooter = TheShooter;
+                barrel->TheShooter = Credit.Shooter;
                 barrel->SideExplosion();
             }
-        if (Player* p = go.GetComponent<Player>()) {
-            if (man && man->TheP == p)
-                if (MCamera* cam = man->TheCam.Get()) cam->ShakeCam(0.2f, 0.2f);
+        if (go.GetComponent<Hittable>()) {
+            if (match && match->IsFollowed(go)) match->ShakeFollowCamera(0.2f, 0.2f);
             ObjDetect(go.transform());
         }
     }
 }
 
 void Explosion::ObjDetect(Transform& COnfirmObj) {
-    if (!TheShooter) return;
-    Player* victim = COnfirmObj.gameObject().GetComponent<Player>();
-    if (!victim) return;
-    victim->FallDeathRot = Quaternion{1, 0, 0, 0};
-    victim->KilledBy = TheShooter;
-    victim->KilledByAmmoType = AmmoType;
-    victim->KillerName = KillerName;
-    victim->KillerWeaponImg = WeaponIcon;
-    victim->Damage(100.0f, false);
+    if (!Credit.Shooter) return;
+    if (Hittable* victim = COnfirmObj.gameObject().GetComponent<Hittable>())
+        victim->TakeHit(100.0f, Credit, Quaternion{1, 0, 0, 0}, false);
 }
 
 }  // namespace game

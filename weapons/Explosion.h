@@ -1,16 +1,12 @@
 #pragma once
 // A blast: before its first frame it pushes every physics body within `radius`, sets off the
 // explosive barrels there and deals a flat 100 to every combatant there, its own shooter
-// included, credited to TheShooter. Without a shooter nobody is hurt. The creator writes the
-// credit between building it and its first frame.
-#include <string>
-
+// included, with its Credit. Without a shooter nobody is hurt. The creator writes the credit
+// between building it and its first frame.
 #include "platform/core/Behaviours.h"
-#include "platform/ui/Sprite.h"
+#include "weapons/KillCredit.h"
 
 namespace game {
-
-class Player;
 
 class Explosion : public Behaviour {
 public:
@@ -18,17 +14,14 @@ public:
     float power = 10.0f;
     float lift = 30.0f;
     float speed = 10.0f;
-    Ref<Player> TheShooter;
+    KillCredit Credit;
     Ref<Transform> LookObj;
-    int AmmoType = 0;
     Ref<GameObject> BurnParticle;
-    std::string KillerName;
-    eng::Sprite WeaponIcon;
     float timestamp = 0.0f;
 
     void Start() override;
     void Explode();
-    // Writes the credit on the combatant of COnfirmObj and deals it 100.
+    // Deals the combatant of COnfirmObj 100 with the credit.
     void ObjDetect(Transform& COnfirmObj);
 
     // Colliders handled by the last blast.

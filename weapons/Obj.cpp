@@ -44,7 +44,7 @@ void Obj::DestroyObj() {
     if (GameObject* intact = NotDeadObj.Get()) intact->SetActive(false);
     if (GameObject* dead = DeadObj.Get()) {
         dead->SetActive(true);
-        if (Explosion* blast = dead->GetComponentInChildren<Explosion>()) blast->TheShooter = TheShooter;
+        if (Explosion* blast = dead->GetComponentInChildren<Explosion>()) blast->Credit.Shooter = TheShooter;
     }
     scene().Destroy(gameObject(), 5.0f);
 }

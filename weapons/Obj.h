@@ -10,8 +10,6 @@ class Slider;
 
 namespace game {
 
-class Player;
-
 class Obj : public Behaviour {
 public:
     Ref<eng::Slider> HealthSlider;
@@ -19,7 +17,8 @@ public:
     // Starts switched off; carries an Explosion.
     Ref<GameObject> DeadObj;
     float Health = 1000.0f;
-    Ref<Player> TheShooter;
+    // The shooter's object, which the barrel's own blast credits.
+    Ref<GameObject> TheShooter;
     Ref<GameObject> TheCanvas;
 
     void Start() override;

@@ -1,31 +1,35 @@
 #include "weapons/Weapon.h"
 
-#include "combatants/AmmoTypes.h"
-#include "combatants/Player.h"
-#include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
-#include "presentation/MCamera.h"
+#include "weapons/AmmoTypes.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
+#include "weapons/WeaponBearer.h"
+#include "weapons/WeaponRegistry.h"
 
 namespace game {
 
 void Weapon::Start() {
-    if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<GameManager>();
-    if (TheMan) TheMan->AddWeaponCollection(*this);
+    if (GameObject* controller = scene().FindWithTag("GameController"))
+        TheMan = dynamic_cast<Behaviour*>(controller->GetComponent<WeaponRegistry>());
+    if (WeaponRegistry* registry = match()) registry->AddWeaponCollection(*this);
     Show(TheCanvas, false);
 }
 
-Player* Weapon::holder() const { return gameObject().GetComponentInParent<Player>(true); }
+WeaponRegistry* Weapon::match() const { return dynamic_cast<WeaponRegistry*>(TheMan.Get()); }
+
+WeaponBearer* Weapon::holder() const { return gameObject().GetComponentInParent<WeaponBearer>(true); }
 
 void Weapon::Taking(Transform& Target) {
-    Player* taker = Target.gameObject().GetComponentInParent<Player>(true);
-    Taker = taker ? &taker->transform() : nullptr;
-    if (taker && TheMan && TheMan->TheP == taker && Showing(NotTaken)) Show(TheCanvas, true);
+    WeaponBearer* taker = Target.gameObject().GetComponentInParent<WeaponBearer>(true);
+    Taker = taker ? &taker->BearerTransform() : nullptr;
+    WeaponRegistry* registry = match();
+    if (taker && registry && registry->IsFollowed(taker->BearerTransform().gameObject()) && Showing(NotTaken))
+        Show(TheCanvas, true);
     // A ring shown while the weapon cools down hides again like any other: without its
     // routine a player who stepped onto a just-dropped gun and off again left it up for good.
     if (!(Time().time() > CooldownTimestamp)) {
@@ -41,16 +45,16 @@ void Weapon::Taking(Transform& Target) {
 Routine Weapon::DisableTake() {
     co_await Seconds{2.0f};
     if (Taker)
-        if (Player* p = Taker->gameObject().GetComponent<Player>(); p && !p->IsNpc) Show(TheCanvas, false);
+        if (WeaponBearer* p = Taker->gameObject().GetComponent<WeaponBearer>(); p && !p->IsBot()) Show(TheCanvas, false);
 }
 
 void Weapon::Engage(Transform& Target) {
-    Player* owner = Target.gameObject().GetComponentInParent<Player>(true);
+    WeaponBearer* owner = Target.gameObject().GetComponentInParent<WeaponBearer>(true);
     Engaged = true;
     Taker.Reset();
     if (!owner) return;
-    if (Consumable && AmmoType >= 0 && static_cast<size_t>(AmmoType) < owner->Ammo.size()) {
-        owner->Ammo[AmmoType] += MaxConsumable;
+    if (int* spare = Consumable ? owner->SpareAmmo(AmmoType) : nullptr) {
+        *spare += MaxConsumable;
         MaxConsumable = 0;
     }
     Show(Taken, true);
@@ -58,7 +62,7 @@ void Weapon::Engage(Transform& Target) {
     // The take ring belongs to the lying weapon: once in a hand there is nothing to take.
     Show(TheCanvas, false);
     if (LoadTakeImg) LoadTakeImg->SetFillAmount(0.0f);
-    owner->HitObj.Reset();
+    owner->ForgetLootTarget();
     // A weapon taken in the air still has its body; held weapons are moved by their holder.
     DropBody();
     transform().SetParent(&Target, false);
@@ -66,26 +70,26 @@ void Weapon::Engage(Transform& Target) {
     LoadTakeTime = 0.0f;
     PrevTarget = Target;
 
-    std::vector<Ref<Weapon>>& slots = owner->TheWeapons;
+    std::vector<Ref<Weapon>>& slots = owner->WeaponSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i]) continue;
         slots[i] = this;
-        if (TheMan) TheMan->RefreshWeaponIcons();
-        owner->ChangeWeapon(owner->ActiveWeapon);
-        if (owner->IsNpc) owner->ChangeWeapon(static_cast<int>(i));
+        if (WeaponRegistry* registry = match()) registry->RefreshWeaponIcons();
+        owner->ChangeWeapon(owner->ActiveSlotIndex());
+        if (owner->IsBot()) owner->ChangeWeapon(static_cast<int>(i));
         return;
     }
     // Every slot is full: this one takes the place of the active one, which drops.
-    const int active = owner->ActiveWeapon;
+    const int active = owner->ActiveSlotIndex();
     if (active < 0 || static_cast<size_t>(active) >= slots.size()) return;
     if (Weapon* old = slots[active].Get()) {
         old->gameObject().SetActive(true);
         old->DisEngage();
     }
     slots[active] = this;
-    if (TheMan) TheMan->RefreshWeaponIcons();
+    if (WeaponRegistry* registry = match()) registry->RefreshWeaponIcons();
     owner->ChangeWeapon(active);
-    if (owner->IsNpc)
+    if (owner->IsBot())
         for (size_t i = 0; i < slots.size(); ++i)
             if (slots[i]) {
                 owner->ChangeWeapon(static_cast<int>(i));
@@ -95,7 +99,7 @@ void Weapon::Engage(Transform& Target) {
 
 void Weapon::DisEngage() {
     if (Taker)
-        if (Player* p = Taker->gameObject().GetComponent<Player>(); p && !p->IsNpc) Show(TheCanvas, false);
+        if (WeaponBearer* p = Taker->gameObject().GetComponent<WeaponBearer>(); p && !p->IsBot()) Show(TheCanvas, false);
     Taker.Reset();
     CooldownTimestamp = Time().time() + 3.0f;
     Show(Taken, false);
@@ -129,22 +133,23 @@ void Weapon::OnCollisionEnter(const eng::Collision&) {
 }
 
 void Weapon::Delete() {
-    if (TheMan) TheMan->RemoveFromWeaponCollection(*this);
+    if (WeaponRegistry* registry = match()) registry->RemoveFromWeaponCollection(*this);
     scene().Destroy(gameObject());
 }
 
-void Weapon::UsedUp(Player& p) {
-    p.RemoveWeapon(p.ActiveWeapon);
+void Weapon::UsedUp(WeaponBearer& p) {
+    p.RemoveWeapon(p.ActiveSlotIndex());
     Delete();
 }
 
 void Weapon::Shoot() {
-    Player* p = holder();
+    WeaponBearer* p = holder();
     if (!p) return;
 
     if (Consumable) {
-        const float value = IsShield ? p->Shield : p->Health;
-        const int spare = AmmoType >= 0 && static_cast<size_t>(AmmoType) < p->Ammo.size() ? p->Ammo[AmmoType] : 0;
+        const float value = IsShield ? p->CurrentShield() : p->CurrentHealth();
+        const int* counter = p->SpareAmmo(AmmoType);
+        const int spare = counter ? *counter : 0;
         if (value < 100.0f) {
             if (IsShield)
                 p->DrinkShield(Damage);
@@ -152,12 +157,12 @@ void Weapon::Shoot() {
                 p->DrinkHealth(Damage);
             --Bullets;
             if (Bullets == 0 && spare == 0) UsedUp(*p);
-        } else if (p->IsNpc) {
+        } else if (p->IsBot()) {
             // A bot has no use for a drink it cannot drink: it gets rid of it.
             if (Bullets == 0 && spare == 0)
                 UsedUp(*p);
             else
-                p->RemoveWeapon(p->ActiveWeapon);
+                p->RemoveWeapon(p->ActiveSlotIndex());
         }
         return;
     }
@@ -167,11 +172,14 @@ void Weapon::Shoot() {
         if (!holder()) return;  // dropped during the shot
         Launch(*p, i);
     }
-    if (TheMan && TheMan->TheP == p && TheMan->TheCam) TheMan->TheCam->ShakeCam(ShakeAmount, ShakeDuration);
+    WeaponRegistry* registry = match();
+    if (registry && registry->IsFollowed(p->BearerTransform().gameObject()))
+        registry->ShakeFollowCamera(ShakeAmount, ShakeDuration);
 }
 
-void Weapon::Launch(Player& p, size_t i) {
+void Weapon::Launch(WeaponBearer& p, size_t i) {
     Transform* muzzle = Muzzle[i].Get();
+    GameObject& shooter = p.BearerTransform().gameObject();
     BulletPool* pool = TheMan ? TheMan->GetComponent<BulletPool>() : nullptr;
     // With the pool spent, this muzzle launches nothing; the shot still uses its round, shows
     // its flash and makes its sound, so firing feels the same.
@@ -183,11 +191,11 @@ void Weapon::Launch(Player& p, size_t i) {
         if (body) body->SetKinematic(false);
         if (Bullet* b = shot->GetComponent<Bullet>()) {
             b->BulletEnabled(Damage, TheDecayTime, IsProjectile, BulletForce);
-            b->TheShooter = &p;
+            b->Credit.Shooter = shooter;
             Weapon* active = p.ActiveSlot();
-            b->TheAmmoType = active ? active->AmmoType : AmmoType;
-            b->KillerName = p.name();
-            b->TheShooterWeaponIcon = Icon;
+            b->Credit.AmmoType = active ? active->AmmoType : AmmoType;
+            b->Credit.ShooterName = shooter.name;
+            b->Credit.WeaponIcon = Icon;
         }
         if (body) body->AddForce(muzzle->forward() * BulletForce);
     }
@@ -196,7 +204,8 @@ void Weapon::Launch(Player& p, size_t i) {
         if (eng::AudioSource* sound = muzzle->gameObject().GetComponent<eng::AudioSource>()) sound->Play();
     --Bullets;
 
-    if (!TheMan || TheMan->TheP != &p || !pool || i >= MuzzleExit.size() || !MuzzleExit[i]) return;
+    WeaponRegistry* registry = match();
+    if (!registry || !registry->IsFollowed(shooter) || !pool || i >= MuzzleExit.size() || !MuzzleExit[i]) return;
     if (GameObject* c = pool->GetBulletCase()) {
         Bullet* b = c->GetComponent<Bullet>();
         if (b) b->IsShotgunShell = AmmoType == kShellCaseAmmoType;
@@ -213,9 +222,10 @@ void Weapon::Launch(Player& p, size_t i) {
 }
 
 void Weapon::Reload() {
-    Player* p = holder();
-    if (!p || AmmoType < 0 || static_cast<size_t>(AmmoType) >= p->Ammo.size()) return;
-    int& spare = p->Ammo[AmmoType];
+    WeaponBearer* p = holder();
+    int* counter = p ? p->SpareAmmo(AmmoType) : nullptr;
+    if (!counter) return;
+    int& spare = *counter;
     if (spare < MaxBullets) {
         Bullets = spare;
         spare = 0;
@@ -223,7 +233,7 @@ void Weapon::Reload() {
         Bullets = MaxBullets;
         spare -= MaxBullets;
     }
-    if (TheMan) TheMan->RefreshWeaponDetails();
+    if (WeaponRegistry* registry = match()) registry->RefreshWeaponDetails();
 }
 
 void Weapon::ResetShoot() {

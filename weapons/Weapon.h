@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviours.h"
 #include "platform/ui/Sprite.h"
+#include "presentation/GripSource.h"
 
 namespace eng {
 class Image;
@@ -19,10 +20,10 @@ struct Collision;
 
 namespace game {
 
-class GameManager;
-class Player;
+class WeaponBearer;
+class WeaponRegistry;
 
-class Weapon : public Behaviour {
+class Weapon : public Behaviour, public GripSource {
 public:
     bool Engaged = false;
     bool IsProjectile = false;
@@ -82,18 +83,25 @@ public:
     void Delete();
 
     // The combatant holding it (found among its parents), or null while it lies on the ground.
-    Player* holder() const;
+    WeaponBearer* holder() const;
+
+    Transform* RightHandGrip() const override { return RH.Get(); }
+    Transform* LeftHandGrip() const override { return LH.Get(); }
+    Transform* AimPivot() const override { return GunPivot.Get(); }
 
 private:
     Routine DisableTake();
     void DropBody();
-    void UsedUp(Player& p);
-    void Launch(Player& p, size_t muzzle);
+    void UsedUp(WeaponBearer& p);
+    void Launch(WeaponBearer& p, size_t muzzle);
+    // The match it registered with when it started, or null outside a match.
+    WeaponRegistry* match() const;
 
     Ref<Transform> PrevTarget;
     float CooldownTimestamp = 0.0f;
     bool landed_ = false;
-    Ref<GameManager> TheMan;
+    // The behaviour on the controller object that is the match's WeaponRegistry.
+    Ref<Behaviour> TheMan;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "loot/Coin.h"
+#include "loot/CoinPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Material.h"
@@ -46,6 +47,13 @@ Template CoinTemplate() {
                         sparkle.maxParticles = 12;
                         sparkle.additive = true;
                     }};
+}
+
+game::CoinPool& AddCoinPool(GameObject& controller, Transform* holder) {
+    game::CoinPool& pool = controller.AddComponent<game::CoinPool>();
+    pool.TheCoin = CoinTemplate();
+    pool.CoinHolder = holder;
+    return pool;
 }
 
 }  // namespace content

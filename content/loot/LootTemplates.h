@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "content/island/IslandProp.h"
 #include "content/match/Combatants.h"
 #include "platform/core/Behaviours.h"

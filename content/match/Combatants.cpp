@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/animation/HumanoidSkeleton.h"
 #include "content/models/CharacterLooks.h"

@@ -5,7 +5,7 @@
 // for a bot its navigation agent, for the human the mouse-look point and the aiming line.
 #include <array>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "platform/core/Template.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <memory>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/GameAssets.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
 #include "content/weapons/PoolTemplates.h"
@@ -63,9 +63,9 @@ Template BarrelTemplate(const GameAssets& assets) {
                 dead.SetActive(false);
                 blast.build(dead);
                 game::Explosion& e = *dead.GetComponent<game::Explosion>();
-                e.AmmoType = game::kAmmoRockets;
-                e.KillerName = "Barrel";
-                e.WeaponIcon = icon;
+                e.Credit.AmmoType = game::kAmmoRockets;
+                e.Credit.ShooterName = "Barrel";
+                e.Credit.WeaponIcon = icon;
                 Part(dead, "Stump", stump, charred, {0, kHeight * 0.175f - 0.3f, 0});
                 ParticleSystem& flames = dead.AddComponent<ParticleSystem>();
                 flames.rateOverTime = 30.0f;

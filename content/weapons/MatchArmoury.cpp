@@ -16,6 +16,8 @@ game::BulletPool& AddBulletPool(GameObject& controller, const GameAssets& assets
     holder.transform().SetPosition({0, -500, 0});
 
     const PoolTemplates t = MakePoolTemplates(assets);
+    // The coins first: they are built before the shots, at the same holder.
+    AddCoinPool(controller, &holder.transform());
     game::BulletPool& pool = controller.AddComponent<game::BulletPool>();
     pool.BulletCase = t.bulletCase;
     pool.BulletPref = t.projectile;
@@ -23,7 +25,6 @@ game::BulletPool& AddBulletPool(GameObject& controller, const GameAssets& assets
     pool.ConcreteImpactPref = t.concreteImpact;
     pool.DirtImpactPref = t.dirtImpact;
     pool.BloodImpactPref = t.bloodImpact;
-    pool.TheCoin = CoinTemplate();
     pool.MaxBullets = kPoolSize;
     pool.BulletHolder = holder.transform();
     return pool;

@@ -24,8 +24,8 @@ class GameAssets;
 // cases (the followed combatant's only, reserved two seconds) too.
 inline constexpr int kPoolSize = 300;
 
-// Adds the pool, its templates and its holder to the controller; it builds its objects
-// before its first frame.
+// Adds the pool, its templates and its holder to the controller, and the pool of coins at the
+// same holder just before it; they build their objects before their first frame.
 game::BulletPool& AddBulletPool(eng::GameObject& controller, const GameAssets& assets);
 
 // One barrel standing at each place.

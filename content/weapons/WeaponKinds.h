@@ -5,7 +5,7 @@
 // lasts a few seconds and the choice of gun matters.
 #include <array>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "platform/core/MathTypes.h"
 
 namespace content {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "content/art/Canvas2D.h"
 #include "content/art/IconAtlas.h"
 #include "content/art/Icons.h"

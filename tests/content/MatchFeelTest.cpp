@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/HitMarker.h"

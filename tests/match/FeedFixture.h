@@ -18,8 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "presentation/LandPod.h"
+#include "loot/CoinPool.h"
 #include "tests/match/MatchFixture.h"
-#include "weapons/BulletPool.h"
 
 namespace matchtest {
 
@@ -28,7 +28,7 @@ public:
     explicit FeedMatch(MatchSetup setup = {}) : Match(Dressed(std::move(setup))) {}
 
     const content::GameAssets& assets() { return content::InstallGameAssets(t.engine()); }
-    BulletPool& pool() { return *man->GetComponent<BulletPool>(); }
+    CoinPool& pool() { return *man->GetComponent<CoinPool>(); }
     eng::Camera& camera() { return *eng::Camera::main(scene()); }
 
     // The newest row under a holder, or null.
@@ -63,8 +63,7 @@ private:
     static MatchSetup Dressed(MatchSetup setup) {
         auto more = setup.author;
         setup.author = [more](Scene& s, GameManager& man) {
-            BulletPool& pool = man.gameObject().AddComponent<BulletPool>();
-            pool.TheCoin = content::CoinTemplate();
+            content::AddCoinPool(man.gameObject());
             eng::Canvas& canvas = eng::CreateScreenCanvas(s, "HUD");
             GameObject& ui = content::ui::Fill(canvas.gameObject(), "InGameUI");
             content::BuildFeedHud(ui, man);

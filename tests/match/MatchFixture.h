@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combatants/AmmoTypes.h"
+#include "weapons/AmmoTypes.h"
 #include "combatants/Player.h"
 #include "match/GameManager.h"
 #include "match/Tutorial.h"

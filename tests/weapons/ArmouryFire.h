@@ -27,7 +27,7 @@ inline bool Launch(game::BulletPool& pool, game::Player* shooter, eng::Vector3 f
     game::Bullet& b = *go->GetComponent<game::Bullet>();
     b.BulletEnabled(damage, 10.0f, false, force);
     body->AddForce(aim * eng::kForward * force);
-    b.TheShooter = shooter;
+    b.Credit.Shooter = shooter ? &shooter->gameObject() : nullptr;
     return true;
 }
 

@@ -18,7 +18,6 @@ TEST(BulletPool, BuildsEverythingOnceSwitchedOffUnderTheHolder) {
             EXPECT_EQ(o->transform().parent(), &r.man->transform());
         }
     }
-    EXPECT_TRUE(r.pool->TheCoins.empty());
 }
 
 TEST(BulletPool, AShotIsReservedForOneSecondFromItsLaunch) {

@@ -82,12 +82,12 @@ TEST(Explosion, BarrelsChainOnTheSameShooter) {
     EXPECT_FALSE(first.GetComponent<eng::BoxCollider>()->enabled());
     EXPECT_FALSE(second.destroyed());
     EXPECT_FLOAT_EQ(second.Health, 0.0f);
-    EXPECT_EQ(second.TheShooter.Get(), r.bots[1]);
+    EXPECT_EQ(second.TheShooter.Get(), &r.bots[1]->gameObject());
     EXPECT_FLOAT_EQ(bystander.Shield, 100.0f);
 
     r.Wait(0.35f);
     ASSERT_TRUE(second.destroyed()) << "0.3 seconds after the first";
-    EXPECT_EQ(second.DeadObj->GetComponent<Explosion>()->TheShooter.Get(), r.bots[1]);
+    EXPECT_EQ(second.DeadObj->GetComponent<Explosion>()->Credit.Shooter.Get(), &r.bots[1]->gameObject());
     EXPECT_FLOAT_EQ(bystander.Shield, 0.0f);
     EXPECT_EQ(bystander.KilledBy.Get(), r.bots[1]);
 

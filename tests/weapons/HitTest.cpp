@@ -86,7 +86,7 @@ TEST(Hit, ABarrelTakesTheFullLaunchDamageWhateverTheFlight) {
     r.Wait(1.2f);
     EXPECT_FALSE(b->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(barrel.Health, 900.0f);
-    EXPECT_EQ(barrel.TheShooter.Get(), r.bots[1]);
+    EXPECT_EQ(barrel.TheShooter.Get(), &r.bots[1]->gameObject());
     EXPECT_EQ(Range::Active(r.pool->TheMetalImpacts), 1);
     EXPECT_TRUE(barrel.HealthSlider->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(barrel.HealthSlider->value(), 900.0f);
@@ -144,7 +144,7 @@ TEST(Hit, ACaseTouchesNothing) {
     go->transform().SetPosition(bot.transform().position() + Vector3{0, 1, 0});
     Bullet& c = *go->GetComponent<Bullet>();
     c.BulletEnabled(50, 0, false, 100);
-    c.TheShooter = r.human;
+    c.Credit.Shooter = r.human->gameObject();
     c.OnTriggerEnter(*bot.characterController());
     r.Wait(0.5f);
     EXPECT_FLOAT_EQ(bot.Health, 100.0f);

@@ -123,9 +123,9 @@ public:
         Bullet* b = go->GetComponent<Bullet>();
         b->BulletEnabled(damage, decay, rocket, force);
         body->AddForce(eng::LookRotation(dir) * eng::kForward * force);
-        b->TheShooter = shooter;
-        b->TheAmmoType = ammoType;
-        b->KillerName = shooter ? shooter->name() : std::string{};
+        b->Credit.Shooter = shooter ? &shooter->gameObject() : nullptr;
+        b->Credit.AmmoType = ammoType;
+        b->Credit.ShooterName = shooter ? shooter->name() : std::string{};
         return b;
     }
 

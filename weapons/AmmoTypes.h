@@ -1,8 +1,8 @@
 #pragma once
-// Ammunition types: the index of a combatant's spare counters (Player::Ammo), of the HUD's
-// ammunition icons and of the boxes that refill them. Every shot carries its weapon's type so
-// that a hit is credited to it; an elimination that no weapon made carries one of the causes
-// past the counters.
+// Ammunition types: the index of a combatant's spare counters (WeaponBearer::SpareAmmo), of
+// the HUD's ammunition icons and of the boxes that refill them. Every shot carries its
+// weapon's type so that a hit is credited to it; an elimination that no weapon made carries
+// one of the causes past the counters.
 namespace game {
 
 enum AmmoKind : int {

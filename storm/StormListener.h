@@ -1,0 +1,15 @@
+#pragma once
+// Hears of the storm's phases (the match manager, on the object tagged "GameController",
+// turns them into points).
+namespace game {
+
+class StormListener {
+public:
+    // Everyone still in has lived through a phase worth `reward` points (never 0).
+    virtual void PhaseSurvived(int reward) = 0;
+
+protected:
+    ~StormListener() = default;
+};
+
+}  // namespace game
