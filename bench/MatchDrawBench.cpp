@@ -24,7 +24,7 @@
 
 #include "combatants/Player.h"
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -208,9 +208,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the match scene did not load\n");
         return 1;
     }
-    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     r.Step();
-    man.GameStarted = true;
+    match.StartMatch();
     // Down to the ground on a tiny screen (what is drawn does not change what happens), then
     // back to the full size.
     e.screen().width = 64;
@@ -234,10 +234,10 @@ int main(int argc, char** argv) {
 
     // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
     // other, one bot with a rocket launcher; nobody can die, so it goes on.
-    game::Player& human = *man.TheP;
+    game::Player& human = *match.Followed();
     const Vector3 at = human.transform().position();
     std::vector<game::Player*> shooters{&human};
-    for (const Ref<game::Player>& p : man.ThePlayers)
+    for (const Ref<game::Player>& p : match.Roster())
         if (p.Get() != &human && !p->IsDead && shooters.size() < 6) shooters.push_back(p.Get());
     for (size_t i = 1; i < shooters.size(); ++i) {
         const float a = kDeg2Rad * (-60.0f + 30.0f * static_cast<float>(i - 1));
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < shooters.size(); ++i) {
         game::Player& p = *shooters[i];
         const int kind = i == 3 ? 5 : 1;  // a rocket launcher in the middle of the bots, rifles elsewhere
-        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[static_cast<size_t>(kind)], p.transform().position(),
+        GameObject& gun = e.activeScene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[static_cast<size_t>(kind)], p.transform().position(),
                                                       Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
         w.Engage(*p.WeaponHolder);

@@ -21,7 +21,7 @@ struct MatchSettings {
     bool adStage = false;
     // The human plays itself with the bots' brain (watching, soak tests, balance runs).
     bool autopilot = false;
-    // The match manager says on standard output when the match is over.
+    // The match says on standard output when it is over.
     bool sayGameOver = true;
 };
 
