@@ -1,6 +1,6 @@
 #pragma once
 // The match scene (build index 1): the island, the storm, the camera rig, the human and the
-// controller object with the match manager, and every screen of the match.
+// controller object with the match's parts, and every screen of the match.
 #include "platform/core/SceneManager.h"
 
 namespace eng {

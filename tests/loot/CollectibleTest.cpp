@@ -1,5 +1,5 @@
 // Loot on the ground: the one-second take, boxes, drinks, chests, the landing rule, and the
-// combatants' reach and the match manager's registries that they go through.
+// combatants' reach and the match's registries that they go through.
 #include <gtest/gtest.h>
 
 #include "loot/Collectible.h"

@@ -31,7 +31,7 @@ inline bool Launch(game::BulletPool& pool, game::Player* shooter, eng::Vector3 f
     return true;
 }
 
-// Puts a weapon of the manager's kind `kind` with a bottomless magazine into every
+// Puts a weapon of the match's kind `kind` with a bottomless magazine into every
 // combatant's hand, each combatant turned 18 degrees further than the last, so that their
 // shots meet houses, the ground and each other. Returns them, to call Shoot on.
 inline std::vector<game::Player*> ArmEveryone(game::MatchFlow& match, size_t kind) {
