@@ -35,7 +35,7 @@ void FillFeed(game::GameManager& man, const std::vector<game::Player*>& bots) {
         const std::string& victim = bots[static_cast<size_t>(i) % bots.size()]->name();
         if (i % 3 == 0) man.SpawnElimSow("Lost in storm", victim, game::KillTab::kStormCause, none, 0);
         if (i % 3 == 1) man.SpawnElimSow("Suicide", victim, game::KillTab::kFallCause, none, game::KillTab::kSelfTeam);
-        if (i % 3 == 2) man.SpawnElimSow(man.TheP->name(), victim, 1, none, man.TheP->Team);
+        if (i % 3 == 2) man.SpawnElimSow(man.TheP->name(), victim, 1, none, man.TheP->Team());
     }
     for (int i = 0; i < kBanners; ++i) man.SpawnPlayerElimSow(man.TheP->name(), bots[static_cast<size_t>(i)]->name(), 1);
 }
@@ -58,7 +58,7 @@ void BM_FeedFrame(benchmark::State& state) {
     for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
     std::vector<game::Player*> bots;
     for (const eng::Ref<game::Player>& p : man.ThePlayers)
-        if (p && p->IsNpc) bots.push_back(p.Get());
+        if (p && p->IsBot()) bots.push_back(p.Get());
     if (plates) {
         // A plate over every bot, as the allies of a squad have them.
         eng::Transform& at = *man.PlayerStatSpawnPos;
@@ -67,7 +67,7 @@ void BM_FeedFrame(benchmark::State& state) {
             game::PlayerStat& stat = *plate.GetComponent<game::PlayerStat>();
             stat.Over = b;
             man.ThePlayerStats.emplace_back(stat);
-            stat.UpdateDetails(*b, man.ThePlayerTeam, b->Team);
+            stat.UpdateDetails(*b, man.ThePlayerTeam, b->Team());
         }
     }
     if (coins) {

@@ -52,7 +52,7 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     r.Step();
     man.TheCam->StartGame();  // straight to the drop: the lobby is not what is measured
-    for (int i = 0; i < 30 * 30 && !(man.TheP && man.TheP->Landed); ++i) r.Step();
+    for (int i = 0; i < 30 * 30 && !(man.TheP && man.TheP->locomotion().Landed()); ++i) r.Step();
     r.Step(160);  // the pod gone, the map drawn
     Input& input = e.Service<Input>();
     input.MoveMouse({900, 300});
@@ -78,7 +78,7 @@ void BM_MinimapRepaint(benchmark::State& state) {
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->Landed); ++i) t.Step();
+    for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->locomotion().Landed()); ++i) t.Step();
     t.Step(30);
     content::Minimap& map = *t.scene().Find("InGameUI")->GetComponent<content::Minimap>();
     for (auto _ : state) map.Repaint();

@@ -43,15 +43,15 @@ void GameManager::SpectateAfter(const Elimination& e) {
     if (TheP != e.eliminated) return;
     Player& victim = *e.eliminated;
     Player* by = e.by;
-    if (by && by != &victim && !by->IsDead)
-        AssignNewPlayer(by->transform(), true, victim.Team);
+    if (by && by != &victim && !by->vitals().IsOut())
+        AssignNewPlayer(by->transform(), true, victim.Team());
     else
-        AssignNewPlayer(victim.transform(), false, victim.Team);
+        AssignNewPlayer(victim.transform(), false, victim.Team());
 }
 
 // The one place an elimination reaches the coin pool.
 void GameManager::DropCoin(const Elimination& e) {
-    if (!e.by || e.selfInflicted || TheP != e.by || e.by->IsNpc) return;
+    if (!e.by || e.selfInflicted || TheP != e.by || e.by->IsBot()) return;
     CoinPool* pool = GetComponent<CoinPool>();
     if (!pool || pool->TheCoins.empty()) return;  // a match without coins
     Player* followed = TheP.Get();
@@ -71,7 +71,7 @@ void GameManager::KillScreenshot(const Elimination& e) {
 void GameManager::ReportElimination(const Elimination& e) {
     const Player& victim = *e.eliminated;
     const std::string& own = victim.name();
-    if (!e.killerName && victim.OutsideCirlce) {
+    if (!e.killerName && victim.vitals().OutsideStorm()) {
         SpawnElimSow("Lost in storm", own, KillTab::kStormCause, {}, 0);
         return;
     }
@@ -80,11 +80,11 @@ void GameManager::ReportElimination(const Elimination& e) {
         // A storm tick inside a weak hit's credit window keeps the hitter's name but no
         // hitter: the row then carries a team nobody is on.
         SpawnElimSow(e.killerName.value_or(std::string{}), own, e.ammoType, e.weaponIcon,
-                     by ? by->Team : KillTab::kSelfTeam);
+                     by ? by->Team() : KillTab::kSelfTeam);
     } else {
         SpawnElimSow("Suicide", own, e.ammoType, {}, KillTab::kSelfTeam);
     }
-    const bool humanScored = e.killerName == Get(Prefs(), kPlayerName) && victim.IsNpc;
+    const bool humanScored = e.killerName == Get(Prefs(), kPlayerName) && victim.IsBot();
     const bool followedScored = by && TheP == by && Get(Prefs(), kFirstPersonView) == 1;
     if (humanScored || followedScored)
         SpawnPlayerElimSow(by ? by->name() : e.killerName.value_or(std::string{}), own, e.ammoType);
@@ -92,7 +92,7 @@ void GameManager::ReportElimination(const Elimination& e) {
 
 void GameManager::BreakForAd(const Elimination& e) {
     // The human is out: a break for an ad once the elimination has sunk in.
-    if (!e.eliminated->IsNpc)
+    if (!e.eliminated->IsBot())
         if (GAds* ads = GetComponent<GAds>()) ads->ShowInterDelayed(2);
 }
 

@@ -52,8 +52,8 @@ void GameManager::Awake() {
             TouchSetup();
             // IsAndroid still holds its authored value here; setup sets it from the device below.
             if (IsAndroid && TheP) {
-                TheP->rotationSpeed = 100;
-                TheP->rotateSpeed = 100;
+                TheP->locomotion().SetStickTurnRate(100);
+                TheP->locomotion().SetTurnRate(100);
             }
             Show(PointsTotalObj, true);
             if (TotalPointsText) TotalPointsText->SetText(FormatN0(static_cast<int64_t>(Get(Prefs(), kTotalPoints))));
@@ -85,7 +85,7 @@ void GameManager::OnDestroy() { engine().screen().neverSleep = false; }
 void GameManager::TouchSetup() {
     if (rightJoystick) rightJoystick->gameObject().SetActive(true);
     if (AutoShootObj) AutoShootObj->gameObject().SetActive(false);
-    if (TheP) TheP->AutoAim = false;
+    if (HumanControl* control = TheP ? TheP->human() : nullptr) control->SetAutoAim(false);
 }
 
 void GameManager::Update() {
@@ -106,12 +106,12 @@ void GameManager::Update() {
 
     if (GameStarted) {
         Optimise();
-        if (TheP && TheP->Landed) {
+        if (TheP && TheP->locomotion().Landed()) {
             TheInput();
             Show(InGameUI, true);
             Show(LobbyUI, false);
             if (TheSun) {
-                const Color target = TheP->OutsideCirlce ? StormColor : NormalLight;
+                const Color target = TheP->vitals().OutsideStorm() ? StormColor : NormalLight;
                 TheSun->color = MoveTowards(TheSun->color, target, ColorSpeed * Time().deltaTime());
             }
         } else {
@@ -144,21 +144,21 @@ void GameManager::TheInput() {
         tutorial->SetEnabled(IsTutorial);
         if (IsTutorial) tutorial->ManualUpdate();
     }
-    if (LookEnemyImg) LookEnemyImg->SetInteractable(p.TheAttacker && p.AutoAim);
+    if (LookEnemyImg) LookEnemyImg->SetInteractable(p.human() && p.human()->AutoAimTarget() && p.human()->AutoAimOn());
 
     // Teams left: the roster keeps allies next to each other, so counting changes of team
     // along it counts the teams. When the last ones fell together the list is empty: no team
     // is left to fight, so that is game over too (changes stays 0).
-    int running = ThePlayers.empty() ? p.Team : ThePlayers.front()->Team;
+    int running = ThePlayers.empty() ? p.Team() : ThePlayers.front()->Team();
     int changes = 0, allies = 1, enemies = 0;
     for (const Ref<Player>& entry : ThePlayers) {
         Player* e = entry.Get();
         if (!e) continue;
-        if (e->Team != running) {
-            running = e->Team;
+        if (e->Team() != running) {
+            running = e->Team();
             ++changes;
         }
-        if (e->Team == p.Team && e != &p)
+        if (e->Team() == p.Team() && e != &p)
             ++allies;
         else if (e != &p)
             ++enemies;
@@ -173,7 +173,7 @@ void GameManager::TheInput() {
 
     if (changes != 0) {
         if (!IsTutorial && TheChecker && TheChecker->IsConnected && !IsGameOver && TheCircle) TheCircle->ManualUpdate();
-        if (p.IsNpc && !failShowing) {
+        if (p.IsBot() && !failShowing) {
             if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
             if (Get(Prefs(), kFirstPersonView) == 0) showFail(true);
             Show(ControlsUI, false);
@@ -183,21 +183,21 @@ void GameManager::TheInput() {
             Show(WinnerObj, false);
             Show(Victory, false);
         }
-        if (!p.IsNpc && failShowing) {
+        if (!p.IsBot() && failShowing) {
             if (PlayerNoText) PlayerNoText->SetText(std::to_string(ThePlayers.size()));
-            if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p.Eliminated));
-            UpdateHealth(p.Shield, p.Health);
+            if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p.KillCount()));
+            UpdateHealth(p.vitals().Shield(), p.vitals().Health());
             if (NameText) NameText->SetText(p.name());
             showFail(false);
             Show(ControlsUI, true);
             Show(DeadUI, false);
             Show(NotDeadUI, true);
             Show(GameOverUI, false);
-            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.Eliminated));
+            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.KillCount()));
             Show(WinnerObj, false);
             Show(Victory, false);
         }
-        Show(StormShow, p.OutsideCirlce);
+        Show(StormShow, p.vitals().OutsideStorm());
     } else {
         AutoShootPressed = false;
         if (!IsGameOver && SayGameOver) AnnounceGameOver();
@@ -214,11 +214,11 @@ void GameManager::TheInput() {
             WinnerObj->SetActive(true);
         }
         Show(GameOverUI, true);
-        if (ThePlayerTeam == p.Team) {
+        if (ThePlayerTeam == p.Team()) {
             Show(Victory, true);
             StartCoroutine(OpenRate());
             showFail(false);
-            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.Eliminated));
+            if (ElimsNoText) ElimsNoText->SetText(std::to_string(p.KillCount()));
         } else {
             if (!failShowing) {
                 if (FailedText) FailedText->SetText("YOU PLACED #" + std::to_string(changes + 2));
@@ -240,7 +240,7 @@ void GameManager::TheInput() {
 void GameManager::AnnounceGameOver() const {
     const Player* winner = ThePlayers.empty() ? nullptr : ThePlayers.front().Get();
     if (winner)
-        std::cout << "Match over: winner team " << winner->Team << " ("
+        std::cout << "Match over: winner team " << winner->Team() << " ("
                   << (winner->name().empty() ? std::string("an unnamed player") : winner->name()) << ")";
     else
         std::cout << "Match over: no one left standing";

@@ -24,7 +24,7 @@ ControlInputs GameManager::Controls() const {
 
 void GameManager::Joined(Player& combatant) {
     ThePlayers.emplace_back(&combatant);
-    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, ThePlayerTeam, combatant.Team);
+    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, ThePlayerTeam, combatant.Team());
     UpdateDetails();
 }
 
@@ -34,10 +34,10 @@ void GameManager::FrameBegun(Player& combatant) {
 
 void GameManager::HealthChanged(Player& combatant, bool hurt) {
     if (TheP == &combatant) {
-        UpdateHealth(combatant.Shield, combatant.Health);
+        UpdateHealth(combatant.vitals().Shield(), combatant.vitals().Health());
         if (hurt) ActivateDamageUI();
     }
-    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, ThePlayerTeam, combatant.Team);
+    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, ThePlayerTeam, combatant.Team());
 }
 
 void GameManager::SwitchedWeapon(Player& combatant) {
@@ -49,9 +49,9 @@ void GameManager::DroppedWeapon(Player&) { RefreshWeaponIcons(); }
 void GameManager::Fired(Player&) { RefreshWeaponDetails(); }
 
 void GameManager::Landed(Player& combatant, bool inPod) {
-    if (combatant.IsNpc) return;
+    if (combatant.IsBot()) return;
     // The team the player lands with is the team the HUD calls its own.
-    ThePlayerTeam = combatant.Team;
+    ThePlayerTeam = combatant.Team();
     if (!inPod) return;
     OpenPopupPoints(-2, "Land Ticket");
     if (TheCam) TheCam->ShakeCam(0.2f, 0.2f);

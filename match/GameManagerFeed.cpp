@@ -61,7 +61,7 @@ void GameManager::SpawnElimSow(const std::string& Killer, const std::string& Eli
 void GameManager::SpawnPlayerElimSow(const std::string& Killer, const std::string& Eliminated, int WhichWeapon) {
     if (KillTab* banner = SpawnRow(scene(), PlayerElimSHow, PlayerElimHolder.Get()))
         banner->ShowPlayerDetails(Killer, Eliminated, WhichWeapon);
-    if (TheP && !TheP->IsNpc && !IsTutorial) OpenPopup();
+    if (TheP && !TheP->IsBot() && !IsTutorial) OpenPopup();
 }
 
 PlayerStat* GameManager::MakePlate() {
@@ -117,8 +117,8 @@ void GameManager::RefreshStats() {
     if (!followed) return;
     for (const Ref<Player>& entry : ThePlayers) {
         Player* e = entry.Get();
-        if (!e || e == followed || e->Team != followed->Team) continue;
-        if (PlayerStat* plate = AddAllyPlate(*e)) plate->UpdateDetails(*e, ThePlayerTeam, e->Team);
+        if (!e || e == followed || e->Team() != followed->Team()) continue;
+        if (PlayerStat* plate = AddAllyPlate(*e)) plate->UpdateDetails(*e, ThePlayerTeam, e->Team());
     }
 }
 
@@ -150,7 +150,7 @@ eng::Text* GameManager::OpenPopupObject(GameObject* popup) {
 }
 
 void GameManager::OpenPopupPoints(int HowMuch, const std::string& Desc) {
-    if (!TheP || TheP->IsNpc || IsTutorial || !RulesOf(StoredGameMode(Prefs())).ranked) return;
+    if (!TheP || TheP->IsBot() || IsTutorial || !RulesOf(StoredGameMode(Prefs())).ranked) return;
     Points_ += HowMuch;
     TotalPoints += HowMuch;
     popuptimestamp_ = Time().time() + 4.0f;

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 Weapon* Slot(const Player& p, int i) {
-    return i >= 0 && static_cast<size_t>(i) < p.TheWeapons.size() ? p.TheWeapons[i].Get() : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < p.slots().Slots().size() ? p.slots().Slots()[i].Get() : nullptr;
 }
 
 template <class T>
@@ -36,9 +36,9 @@ void GameManager::RefreshWeaponIcons() {
         if (w) {
             if (drop) drop->SetActive(true);
             if (icon) icon->sprite = w->Icon;
-            if (eng::Button* b = WeaponBtns[i].Get()) b->SetInteractable(static_cast<int>(i) != p->ActiveWeapon);
+            if (eng::Button* b = WeaponBtns[i].Get()) b->SetInteractable(static_cast<int>(i) != p->slots().ActiveSlotIndex());
             if (type) {
-                if (w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < p->Ammo.size() &&
+                if (p->slots().SpareAmmo(w->AmmoType) &&
                     static_cast<size_t>(w->AmmoType) < AmmoImgs.size())
                     type->sprite = AmmoImgs[w->AmmoType];
                 type->gameObject().SetActive(true);
@@ -57,11 +57,11 @@ void GameManager::RefreshWeaponIcons() {
 void GameManager::RefreshWeaponDetails() {
     Player* p = TheP.Get();
     if (!p) return;
-    for (size_t i = 0; i < p->TheWeapons.size(); ++i) {
-        Weapon* w = p->TheWeapons[i].Get();
+    for (size_t i = 0; i < p->slots().Slots().size(); ++i) {
+        Weapon* w = p->slots().Slots()[i].Get();
         eng::Text* text = At(AmmoText, i);
         if (!w || !text) continue;
-        const int spare = w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < p->Ammo.size() ? p->Ammo[w->AmmoType] : 0;
+        const int spare = p->slots().Spare(w->AmmoType);
         textScratch_ = std::to_string(w->Bullets);
         textScratch_ += '/';
         textScratch_ += FormatN0(static_cast<int64_t>(spare));
@@ -70,11 +70,11 @@ void GameManager::RefreshWeaponDetails() {
 }
 
 void GameManager::ChangeWeapon(int Which) {
-    if (Player* p = TheP.Get(); p && Slot(*p, Which)) p->ChangeWeapon(Which);
+    if (Player* p = TheP.Get(); p && Slot(*p, Which)) p->slots().ChangeWeapon(Which);
 }
 
 void GameManager::RemoveWeapon(int Which) {
-    if (Player* p = TheP.Get(); p && Slot(*p, Which)) p->RemoveWeapon(Which);
+    if (Player* p = TheP.Get(); p && Slot(*p, Which)) p->slots().RemoveWeapon(Which);
 }
 
 void GameManager::ReloadWeapon(int Which) {
@@ -97,7 +97,7 @@ void GameManager::ReloadWeapon(int Which) {
 
 void GameManager::ReloadWeapons() {
     if (Player* p = TheP.Get())
-        if (Weapon* w = Slot(*p, p->ActiveWeapon)) w->Bullets = 0;
+        if (Weapon* w = Slot(*p, p->slots().ActiveSlotIndex())) w->Bullets = 0;
 }
 
 void GameManager::SetBarText(eng::Slider* bar, float value) { ShowBarValue(bar, value, textScratch_); }
@@ -111,14 +111,14 @@ void GameManager::UpdateDetails() {
     Player* p = TheP.Get();
     if (!p) return;
     if (PlayerNoText) PlayerNoText->SetText(std::to_string(ThePlayers.size()));
-    if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p->Eliminated));
-    UpdateHealth(p->Shield, p->Health);
+    if (SpectateElimsNoText) SpectateElimsNoText->SetText(std::to_string(p->KillCount()));
+    UpdateHealth(p->vitals().Shield(), p->vitals().Health());
     if (NameText) NameText->SetText(p->name());
-    if (!p->IsNpc && ElimsNoText) ElimsNoText->SetText(std::to_string(p->Eliminated));
+    if (!p->IsBot() && ElimsNoText) ElimsNoText->SetText(std::to_string(p->KillCount()));
 }
 
 void GameManager::AutoShootDown() {
-    if (!AutoShootPressed && TheP) TheP->WaitShootTimestamp = Time().time() + 0.1f;
+    if (HumanControl* control = TheP ? TheP->human() : nullptr; control && !AutoShootPressed) control->HoldAutoAimTurn(0.1f);
     AutoShootPressed = true;
 }
 
@@ -140,7 +140,7 @@ void GameManager::ActivateDamageUI() { StartCoroutine(DamageFlash()); }
 
 Routine GameManager::DamageFlash() {
     // The flash is the player's own pain; watching someone else fight, it stays off.
-    if (Get(Prefs(), kFirstPersonView) == 0 && TheP && !TheP->IsNpc) Show(DamageUI, true);
+    if (Get(Prefs(), kFirstPersonView) == 0 && TheP && !TheP->IsBot()) Show(DamageUI, true);
     co_await Seconds{1.0f};
     Show(DamageUI, false);
 }

@@ -34,7 +34,7 @@ void GameManager::Spawn() {
         }
     }
 
-    if (TheP) TheP->Team = TeamMate;
+    if (TheP) TheP->SetTeam(TeamMate);
     ThePlayerTeam = TeamMate;
 
     const GameMode mode = StoredGameMode(Prefs());
@@ -47,7 +47,7 @@ void GameManager::Spawn() {
                 at = tutorial->SpawnPos[i]->position() + Vector3(0, 20, 0);
             GameObject& bot = s.Instantiate(*NpcPrefs, at, Euler(0, 180, 0));
             bot.name = "Bot" + std::to_string(i);
-            if (Player* p = bot.GetComponent<Player>()) p->Team = i + 1;
+            if (Player* p = bot.GetComponent<Player>()) p->SetTeam(i + 1);
             continue;
         }
         const Vector2 u = Random().insideUnitCircle();
@@ -62,24 +62,24 @@ void GameManager::Spawn() {
                     team = 2;
                 } else if (RulesOf(mode).zombies) {
                     team = 2;
-                    p->IsZombie = true;
+                    p->MakeZombie();
                 } else {
                     team = i + TeamMate;
                 }
             } else if (RulesOf(mode).zombies) {
                 team = 2;
-                p->IsZombie = true;
+                p->MakeZombie();
             } else {
                 team = carry;
             }
-            p->Team = team;
+            p->SetTeam(team);
             carry = team;
-            if (team == (TheP ? TheP->Team : TeamMate)) {
+            if (team == (TheP ? TheP->Team() : TeamMate)) {
                 AddAllyPlate(*p);
                 AddAllyMarker(at);
             }
         } else {
-            p->Team = i + 1;
+            p->SetTeam(i + 1);
         }
     }
     // Whoever the camera comes to follow, a plate for each of its allies is ready.
@@ -100,7 +100,7 @@ void GameManager::AssignNewPlayer(Transform& Prev, bool Killed, int PrevTeam) {
     Player* next = nullptr;
     if (PrevTeam != 0)
         for (const Ref<Player>& e : ThePlayers)
-            if (e && e->Team == PrevTeam) {
+            if (e && e->Team() == PrevTeam) {
                 next = e.Get();
                 break;
             }

@@ -14,7 +14,7 @@ void AdStage::Update() {
     game::GameManager* man = TheMan.Get();
     if (started_ || !man || !man->TheP) return;
     bool allDown = man->ThePlayers.size() > 1;
-    for (const Ref<game::Player>& p : man->ThePlayers) allDown = allDown && p && p->Landed;
+    for (const Ref<game::Player>& p : man->ThePlayers) allDown = allDown && p && p->locomotion().Landed();
     if (!allDown) return;
     started_ = true;
     StartCoroutine(Play());
@@ -26,12 +26,11 @@ Routine AdStage::Play() {
     game::Player* me = man ? man->TheP.Get() : nullptr;
     if (!me) co_return;
     for (const Ref<game::Player>& p : man->ThePlayers)
-        if (game::Player* bot = p.Get(); bot && bot->IsNpc) {
-            me->KilledBy = bot;
-            me->KillerName = bot->name();
+        if (game::Player* bot = p.Get(); bot && bot->IsBot()) {
+            me->vitals().CreditHit(bot, me->vitals().LastHitAmmoType(), bot->name(), me->vitals().LastHitIcon());
             break;
         }
-    me->Damage(1000.0f, false);
+    me->vitals().Damage(1000.0f, false);
     co_await Seconds{2.0f + watchSeconds};
     Advertising* ads = engine().FindService<Advertising>();
     if (ads && ads->house()) ads->house()->Close();

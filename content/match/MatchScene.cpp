@@ -160,18 +160,17 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     GameObject& human = scene.CreateObject("Player");
     human.transform().SetPosition({0.0f, 100.0f, 0.0f});
     game::Player& me = BuildCombatant(human, content.models, false);
-    me.NoAmmoSound = Sound(human, assets, "empty_click");
-    if (settings.autopilot) {
-        me.Autopilot = true;
-        GiveBrain(me);
-    }
+    me.slots().SetEmptyClick(Sound(human, assets, "empty_click"));
+    // On autopilot the bots' brain plays the human, so a whole match can be watched (or
+    // simulated) hands-off.
+    if (settings.autopilot) GiveBrain(me);
     co_yield 0.8f;
 
     game::GameManager& man = controller.AddComponent<game::GameManager>();
     man.TheChecker = checker;
     man.TheCircle = storm;
     man.TheP = me;
-    me.TheArena = man;
+    me.SetArena(man);
     man.NpcPrefs = &content.bot;
     man.MaxPlayers = settings.maxPlayers;
     man.SayGameOver = settings.sayGameOver;

@@ -25,15 +25,15 @@ void Hide(eng::GameObject* go) {
 
 void MatchSummary::Track(const game::GameManager& man) {
     // The player's own combatant, as long as the camera follows it.
-    if (!me_ && man.TheP && !man.TheP->IsNpc) {
+    if (!me_ && man.TheP && !man.TheP->IsBot()) {
         me_ = man.TheP;
-        team_ = man.TheP->Team;
+        team_ = man.TheP->Team();
     }
     if (startedAt_ < 0.0f && man.GameStarted) startedAt_ = Time().timeSinceLevelLoad();
     if (out_ || team_ < 0) return;
     const game::Player* me = me_.Get();
-    if (me) kills_ = me->Eliminated;
-    const bool meOut = !me || me->IsDead || man.TheP.Get() != me;
+    if (me) kills_ = me->KillCount();
+    const bool meOut = !me || me->vitals().IsOut() || man.TheP.Get() != me;
     if (!meOut && startedAt_ >= 0.0f) survived_ = Time().timeSinceLevelLoad() - startedAt_;
     // The team's place: one more than the teams still standing when its last one fell.
     // The roster keeps allies next to each other: changes of team along it count the teams.
@@ -41,9 +41,9 @@ void MatchSummary::Track(const game::GameManager& man) {
     bool standing = false;
     for (const eng::Ref<game::Player>& p : man.ThePlayers)
         if (p) {
-            if (teams == 0 || p->Team != last) ++teams;
-            last = p->Team;
-            standing |= p->Team == team_;
+            if (teams == 0 || p->Team() != last) ++teams;
+            last = p->Team();
+            standing |= p->Team() == team_;
         }
     if (man.IsGameOver && standing) {
         place_ = 1;
@@ -75,7 +75,7 @@ void MatchSummary::LateUpdate() {
         const game::Player* winner = man->ThePlayers.empty() ? nullptr : man->ThePlayers.front().Get();
         // A player who never typed a name (the tutorial on a fresh save) still reads who won.
         std::string who = winner ? winner->name() : std::string("NO ONE");
-        if (who.empty()) who = winner->IsNpc ? "A BOT" : "YOU";
+        if (who.empty()) who = winner->IsBot() ? "A BOT" : "YOU";
         Say(Winner.Get(), who);
     } else {
         Say(Winner.Get(), std::to_string(man->ThePlayers.size()) + " STILL IN");

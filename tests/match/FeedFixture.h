@@ -77,7 +77,7 @@ private:
             Player& human = *man.TheP;
             GameObject& pod = s.CreateObject("Pod", &human.transform());
             pod.AddComponent<LandPod>();
-            human.LandPod = pod;
+            human.locomotion().SetPod(pod);
             if (more) more(s, man);
         };
         return setup;

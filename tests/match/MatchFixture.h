@@ -64,15 +64,14 @@ public:
         botTemplate.build = [](GameObject& go) {
             go.tag = "Player";
             go.AddComponent<eng::CharacterController>();
-            Player& p = go.AddComponent<Player>();
-            p.IsNpc = true;
+            BotBrain& brain = Player::AddTo(go).AddBrain();
             GameObject& agent = go.scene().CreateObject(go.name + "Agent");
-            p.TheAgent = agent.AddComponent<eng::NavMeshAgent>();
+            eng::NavMeshAgent& navigator = agent.AddComponent<eng::NavMeshAgent>();
             agent.SetActive(false);
-            p.AgentPoint = go.scene().CreateObject("AgentPoint", &go.transform()).transform();
+            Transform& point = go.scene().CreateObject("AgentPoint", &go.transform()).transform();
             GameObject& guide = go.scene().CreateObject("AgentRunGuide", &go.transform());
             guide.transform().SetLocalPosition({0, 0, 2});
-            p.AgentRunGuide = guide.transform();
+            brain.UseAgent(navigator, point, guide.transform());
         };
         t.Load([&](Scene& s) { Build(s, setup); });
     }
@@ -93,21 +92,25 @@ public:
     }
     bool AllLanded() const {
         for (const Ref<Player>& p : man->ThePlayers)
-            if (p && !p->Landed) return false;
+            if (p && !p->locomotion().Landed()) return false;
         return true;
     }
     std::vector<Player*> Bots() const {
         std::vector<Player*> out;
         for (const Ref<Player>& p : man->ThePlayers)
-            if (p && p->IsNpc) out.push_back(p.Get());
+            if (p && p->IsBot()) out.push_back(p.Get());
         return out;
+    }
+    // The next damage to `victim` is credited to `by`, the rest of its last hit's credit kept.
+    static void Credit(Player& victim, Player* by) {
+        Vitals& v = victim.vitals();
+        v.CreditHit(by, v.LastHitAmmoType(), v.LastHitName(), v.LastHitIcon());
     }
     // A hit from `by` (or from nobody) of `amount`, as a projectile would deliver it.
     static void Hit(Player& victim, Player* by, float amount, int ammoType = 0) {
-        victim.KilledBy = by;
-        victim.KilledByAmmoType = ammoType;
-        if (by) victim.KillerName = by->name();
-        victim.Damage(amount, false);
+        Vitals& vitals = victim.vitals();
+        vitals.CreditHit(by, ammoType, by ? std::optional(by->name()) : vitals.LastHitName(), vitals.LastHitIcon());
+        vitals.Damage(amount, false);
     }
 
 private:
@@ -146,7 +149,8 @@ private:
         me.transform().SetPosition({0, 100, 0});
         me.tag = "Player";
         me.AddComponent<eng::CharacterController>();
-        human = &me.AddComponent<Player>();
+        human = &Player::AddTo(me);
+        human->AddHumanControl();
 
         GameObject& controller = s.CreateObject("Controller");
         controller.tag = "GameController";
@@ -167,7 +171,7 @@ private:
         man->MaxWeapons = 0;
         man->MaxConsumable = 0;
         man->PlayerNames = {"Gale", "Rook"};
-        human->TheArena = man;
+        human->SetArena(*man);
         if (setup.author) setup.author(s, *man);
     }
 };

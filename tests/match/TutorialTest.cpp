@@ -45,7 +45,7 @@ struct TutorialMatch {
     TutorialMatch() : m(Setup()) {
         tut = m.man->GetComponent<Tutorial>();
         m.LandEveryone();
-        m.human->TheWeapons.resize(4);
+        m.human->slots().MakeSlots(4);
         m.Step();
     }
 
@@ -83,7 +83,7 @@ TEST(Tutorial, TheBlockFollowsSlotZeroAndTheBotsLeftEveryFrame) {
     EXPECT_TRUE(tut.SpecialBtns[2]->activeSelf());
 
     Weapon& gun = t.Gun();
-    std::vector<Ref<Weapon>>& slots = t.m.human->TheWeapons;
+    std::vector<Ref<Weapon>>& slots = t.m.human->slots().Slots();
     struct Case {
         const char* what;
         int slot;  // where the gun is, -1 nowhere
@@ -115,7 +115,7 @@ TEST(Tutorial, TheBlockFollowsSlotZeroAndTheBotsLeftEveryFrame) {
 
 TEST(Tutorial, BothBotsDownShowTheFinishPanelOverTheVictoryWithoutPoints) {
     TutorialMatch t;
-    t.m.human->TheWeapons[0] = &t.Gun();
+    t.m.human->slots().PutInSlot(0, &t.Gun());
     for (Player* bot : t.m.Bots()) t.Eliminate(*bot);
     t.m.Step();
     GameManager& man = *t.m.man;
