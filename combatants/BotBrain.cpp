@@ -56,7 +56,7 @@ void BotBrain::Engage(Transform& target) {
 
 void BotBrain::Pursue(BotGoal goal, Transform* destination) {
     goal_ = goal;
-    destination_ = destination;
+    HeadFor(destination);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 
 class Arena;
 class StormCircle;
+class Weapon;
 
 // What a bot is after.
 enum class BotGoal { Arm, Shield, Heal, Fight, StormCentre };
@@ -73,6 +74,9 @@ private:
     // The destination as the brain may use it: absent once its object is out of play (a gun
     // someone else has taken, an opened chest, a drunk drink, a destroyed object).
     Transform* LiveDestination();
+    // Goes for `destination` from now on (its weapon, if it is one, looked up once here and
+    // not every frame: the combatants it chases carry many parts to look through).
+    void HeadFor(Transform* destination);
     // Counts a stuck walker (distance: how far its destination still is) and sends it
     // sideways for a moment.
     void WatchForStuck(float now, float distance);
@@ -90,6 +94,7 @@ private:
 
     BotGoal goal_ = BotGoal::Arm;
     Ref<Transform> destination_;
+    Ref<Weapon> destinationWeapon_;
     Vector3 walk_{0.0f};
     int armedSlots_ = 0;
     Ref<Transform> target_;

@@ -65,7 +65,7 @@ void BotBrain::Decide() {
                 if (w && !w->Consumable && !w->Engaged) consider(*w);
             for (const Ref<Collectible>& chest : arena.ChestsInPlay())
                 if (chest) consider(*chest);
-            if (found) destination_ = found;
+            if (found) HeadFor(found);
             break;
         case BotGoal::Shield:
         case BotGoal::Heal: {
@@ -78,18 +78,15 @@ void BotBrain::Decide() {
                 if (c && c->NotAmmo && c->IsShield == shield &&
                     glm::distance(centre, c->transform().position()) + storm.Radius < size)
                     consider(*c);
-            if (found) destination_ = found;
+            if (found) HeadFor(found);
             break;
         }
         case BotGoal::Fight:
-            destination_ = target_;
+            HeadFor(target_.Get());
             break;
         case BotGoal::StormCentre:
             slots.ChangeWeapon(0);
-            if (arena.Over())
-                destination_.Reset();
-            else
-                destination_ = storm.MovingCircle;
+            HeadFor(arena.Over() ? nullptr : storm.MovingCircle.Get());
             break;
     }
 }

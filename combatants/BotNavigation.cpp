@@ -30,13 +30,17 @@ void BotBrain::WakeAgent(Vector3 position) {
     if (agent_ && !agent_->gameObject().activeSelf() && position.y < 3.0f) agent_->gameObject().SetActive(true);
 }
 
+void BotBrain::HeadFor(Transform* destination) {
+    destination_ = destination;
+    destinationWeapon_ = destination ? destination->gameObject().GetComponent<Weapon>() : nullptr;
+}
+
 Transform* BotBrain::LiveDestination() {
     Transform* d = destination_.Get();
     if (!d) return nullptr;
-    const GameObject& go = d->gameObject();
-    bool live = go.activeInHierarchy();
-    if (const Weapon* w = live ? go.GetComponent<Weapon>() : nullptr) live = !w->Engaged;
-    if (!live) destination_.Reset();
+    bool live = d->gameObject().activeInHierarchy();
+    if (const Weapon* w = live ? destinationWeapon_.Get() : nullptr) live = !w->Engaged;
+    if (!live) HeadFor(nullptr);
     return destination_.Get();
 }
 
