@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/Blink.h"
-#include "presentation/Platform.h"
+#include "presentation/ColourDrift.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TestEngine.h"
 
@@ -33,7 +33,7 @@ void BM_AmbientFrame(benchmark::State& state) {
                 b.EyeClosed = {eng::Vector3{85, 0, 0}, eng::Vector3{85, 0, 0}};
             }
             if (glow) {
-                game::Platform& p = trim.AddComponent<game::Platform>();
+                game::ColourDrift& p = trim.AddComponent<game::ColourDrift>();
                 p.TheColors = {{1, 0.4f, 0.1f, 1}, {0.2f, 0.9f, 0.8f, 1}, {0.4f, 0.5f, 1, 1}};
                 p.Speed = 0.5f;
             }

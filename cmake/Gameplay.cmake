@@ -44,10 +44,10 @@ add_library(gameplay STATIC
   presentation/PhotoIK.cpp
   presentation/PlayersLoading.cpp
   presentation/Blink.cpp
-  presentation/Platform.cpp
+  presentation/ColourDrift.cpp
   presentation/TextureMove.cpp
   presentation/AxisRotator.cpp
-  presentation/rotation2.cpp
+  presentation/StepSpin.cpp
   presentation/TheCloth.cpp
   presentation/PlaySoundScript.cpp
   presentation/FpsDisplay.cpp
@@ -58,7 +58,7 @@ add_library(gameplay STATIC
   weapons/Explosion.cpp
   weapons/Impact.cpp
   weapons/ImpactText.cpp
-  weapons/Obj.cpp
+  weapons/ExplosiveBarrel.cpp
   services/GAds.cpp)
 stormdrop_target(gameplay)
 target_link_libraries(gameplay PUBLIC platform_core platform_physics platform_render platform_ui platform_audio

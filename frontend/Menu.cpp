@@ -223,7 +223,7 @@ void Menu::Buy() {
 
 void Menu::AddMoreMoney(int HowMuch) { Set(Prefs(), kTotalMoney, Get(Prefs(), kTotalMoney) + HowMuch); }
 
-void Menu::OpenEditeName() {
+void Menu::OpenNameEditor() {
     PlaySound(0);
     Show(NameInputObj, true);
 }

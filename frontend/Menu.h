@@ -89,7 +89,7 @@ public:
     void RefreshPod(int Which);
     void Buy();
     void AddMoreMoney(int HowMuch);
-    void OpenEditeName();
+    void OpenNameEditor();
     void CheckIfFit();
     void InputName();
     void PlayGame();

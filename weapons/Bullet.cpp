@@ -8,7 +8,7 @@
 #include "weapons/Explosion.h"
 #include "weapons/Hittable.h"
 #include "weapons/Impact.h"
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void Bullet::OnTriggerEnter(eng::Collider& other) {
     };
     if (hit.CompareTag("ExplosiveBarrel")) {
         GameObject* impact = surface(&BulletPool::GetMetalImpact);
-        if (Obj* barrel = hit.GetComponentInParent<Obj>()) {
+        if (ExplosiveBarrel* barrel = hit.GetComponentInParent<ExplosiveBarrel>()) {
             barrel->TheShooter = Credit.Shooter;
             barrel->Damage(TheDamage);
         }

@@ -6,7 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/Hittable.h"
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 #include "weapons/WeaponRegistry.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void Explosion::Explode() {
         GameObject& go = c->gameObject();
         if (eng::Rigidbody* body = c->attachedRigidbody()) body->AddExplosionForce(power, at, radius, lift);
         if (go.CompareTag("ExplosiveBarrel"))
-            if (Obj* barrel = go.GetComponentInParent<Obj>()) {
+            if (ExplosiveBarrel* barrel = go.GetComponentInParent<ExplosiveBarrel>()) {
                 barrel->TheShooter = Credit.Shooter;
                 barrel->SideExplosion();
             }

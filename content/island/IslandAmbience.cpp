@@ -14,7 +14,7 @@
 #include "platform/render/Texture.h"
 #include "platform/core/Template.h"
 #include "presentation/AxisRotator.h"
-#include "presentation/Platform.h"
+#include "presentation/ColourDrift.h"
 #include "presentation/Spawner.h"
 #include "presentation/TextureMove.h"
 
@@ -116,9 +116,9 @@ void AddDoorTrims(Scene& scene, Transform& parent, const IslandLayout& layout) {
         go.transform().SetLocalScale({door.width + 0.8f, 0.26f, 0.08f});
         MeshRenderer& r = go.AddComponent<MeshRenderer>(strip, groups[static_cast<size_t>(g)]);
         r.castShadows = false;
-        // The material is shared by its group, so one Platform per group moves them all.
+        // The material is shared by its group, so one ColourDrift per group moves them all.
         if (index <= kTrimGroups) {
-            game::Platform& glow = go.AddComponent<game::Platform>();
+            game::ColourDrift& glow = go.AddComponent<game::ColourDrift>();
             glow.TheColors = TrimColours();
             glow.Speed = kTrimDrift;
             glow.Which = (g * 2 + 1) % static_cast<int>(TrimColours().size());

@@ -15,7 +15,7 @@ struct IslandWorld;
 // Adds the pieces under the world's root and gives the sea its ripples.
 void AddIslandAmbience(eng::Scene& scene, IslandWorld& world, const IslandLayout& layout);
 
-// The trims come in this many groups, each of one shared material that one Platform drives.
+// The trims come in this many groups, each of one shared material that one ColourDrift drives.
 inline constexpr int kTrimGroups = 3;
 
 }  // namespace content

@@ -102,7 +102,7 @@ void BuildTopBar(GameObject& ui, game::Menu& menu, const Art& art) {
     name.truncate = true;
     menu.NameText = name;
     BigButton(plate.gameObject(), "Edit", "EDIT", kRight, {130, 64}, {-16, 0}, kBlueButton, art)
-        .onClick.AddListener([m] { m->OpenEditeName(); });
+        .onClick.AddListener([m] { m->OpenNameEditor(); });
 
     eng::Image& coins = Panel(ui, "Coins", kTopRight, {340, 100}, {-144, -24}, kCard, art.button);
     Panel(coins.gameObject(), "Coin", kLeft, {68, 68}, {18, 0}, kInk, art.coin).raycastTarget = false;

@@ -15,7 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiObjects.h"
 #include "weapons/Explosion.h"
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 
 namespace content {
 
@@ -87,7 +87,7 @@ Template BarrelTemplate(const GameAssets& assets) {
                 bar.SetRange(0, 1000);
                 bar.SetValue(1000);
 
-                game::Obj& o = go.AddComponent<game::Obj>();
+                game::ExplosiveBarrel& o = go.AddComponent<game::ExplosiveBarrel>();
                 o.NotDeadObj = intact;
                 o.DeadObj = dead;
                 o.TheCanvas = canvas.gameObject();

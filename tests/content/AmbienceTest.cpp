@@ -11,7 +11,7 @@
 #include "presentation/Blink.h"
 #include "presentation/FPSCounter.h"
 #include "presentation/Models.h"
-#include "presentation/Platform.h"
+#include "presentation/ColourDrift.h"
 #include "presentation/TextureMove.h"
 #include "save/SaveKeys.h"
 #include "tests/frontend/MenuFixture.h"
@@ -93,7 +93,7 @@ TEST(Ambience, TheMatchBlinksOnlyTheHumanStillsTheBotsCapesAndMovesTrimsAndSea) 
     }
     EXPECT_GT(botCapes, 0);
 
-    const std::vector<game::Platform*> trims = All<game::Platform>(t.scene());
+    const std::vector<game::ColourDrift*> trims = All<game::ColourDrift>(t.scene());
     ASSERT_EQ(trims.size(), 3u);
     const std::vector<game::TextureMove*> seas = All<game::TextureMove>(t.scene());
     ASSERT_EQ(seas.size(), 1u);

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Screenshot.h"
+#include "frontend/ScreenshotKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -62,7 +62,7 @@ Picture Load(const fs::path& file) {
 struct ShotStage {
     fs::path data = fs::temp_directory_path() / ("stormdrop-shots-" + std::to_string(getpid()));
     std::unique_ptr<testsupport::OffscreenEngine> r;
-    game::Screenshot* keys = nullptr;
+    game::ScreenshotKeys* keys = nullptr;
     eng::Canvas* canvas = nullptr;
 
     explicit ShotStage(bool screenshotsFolderIsAFile = false) {
@@ -85,7 +85,7 @@ struct ShotStage {
             eng::GameObject& band = eng::CreateUiObject(s, "Band", &canvas->transform());
             band.GetComponent<eng::RectTransform>()->Stretch({0, 250}, {0, -250});  // across the middle
             band.AddComponent<eng::Image>().color = {1, 0, 1, 1};
-            keys = &canvas->gameObject().AddComponent<game::Screenshot>();
+            keys = &canvas->gameObject().AddComponent<game::ScreenshotKeys>();
         }));
         EXPECT_TRUE(r->engine().scenes().LoadNow("shots"));
         r->Step();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Screenshot.h"
+#include "frontend/ScreenshotKeys.h"
 #include "frontend/Rate.h"
-#include "frontend/Screenshot1.h"
+#include "frontend/ScreenshotMouseButton.h"
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "save/SaveKeys.h"
@@ -54,7 +54,7 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
     Set(prefs, game::kScreenshotWithoutInterface, 1);
     s.m.man->SaveScreenshot();
     GameObject& stand = s.m.scene().CreateObject("Stand");
-    game::Screenshot& key = stand.AddComponent<game::Screenshot>();
+    game::ScreenshotKeys& key = stand.AddComponent<game::ScreenshotKeys>();
     key.StartCoroutine(key.TakeScreenshotNoCanvas());
     std::vector<eng::Renderer::CaptureRequest> asked = s.pending();
     ASSERT_EQ(asked.size(), 3u);
@@ -158,7 +158,7 @@ TEST(Screenshots, TheStandAloneButtonTakesNoneWhileThePlayerWantsThemWithoutInte
     ShotMatch s;
     GameObject& stand = s.m.scene().CreateObject("Stand");
     eng::Canvas& own = stand.AddComponent<eng::Canvas>();
-    game::Screenshot1& button = stand.AddComponent<game::Screenshot1>();
+    game::ScreenshotMouseButton& button = stand.AddComponent<game::ScreenshotMouseButton>();
     button.SaveScreenshot();
     ASSERT_EQ(s.pending().size(), 1u);
     EXPECT_EQ(s.pending()[0].superSize, 1);

@@ -19,12 +19,12 @@
 #include "presentation/Blink.h"
 #include "presentation/FPSCounter.h"
 #include "presentation/FpsDisplay.h"
-#include "presentation/Platform.h"
+#include "presentation/ColourDrift.h"
 #include "presentation/PlaySoundScript.h"
 #include "presentation/Spawner.h"
 #include "presentation/TextureMove.h"
 #include "presentation/TheCloth.h"
-#include "presentation/rotation2.h"
+#include "presentation/StepSpin.h"
 #include "save/SaveKeys.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/support/TestEngine.h"
@@ -120,13 +120,13 @@ namespace {
 
 struct Glow {
     TestEngine t;
-    Platform* platform = nullptr;
+    ColourDrift* platform = nullptr;
     std::shared_ptr<eng::Material> mat = std::make_shared<eng::Material>("Trim");
     explicit Glow(std::vector<Color> colours) {
         t.Load([&](Scene& s) {
             GameObject& go = s.CreateObject("Trim");
             go.AddComponent<eng::MeshRenderer>(nullptr, mat);
-            platform = &go.AddComponent<Platform>();
+            platform = &go.AddComponent<ColourDrift>();
             platform->TheColors = std::move(colours);
         });
     }
@@ -134,7 +134,7 @@ struct Glow {
 
 }  // namespace
 
-TEST(Platform, MovesTheEmissionBySpeedTimesTheFrameAndHoldsASingleColour) {
+TEST(ColourDrift, MovesTheEmissionBySpeedTimesTheFrameAndHoldsASingleColour) {
     const Color red{1.0f, 0.0f, 0.0f, 1.0f};
     Glow g({red});
     g.t.Step(1, 0.1);  // 5 x 0.1 = half the way from black
@@ -146,7 +146,7 @@ TEST(Platform, MovesTheEmissionBySpeedTimesTheFrameAndHoldsASingleColour) {
     EXPECT_EQ(g.platform->Which, 0);
 }
 
-TEST(Platform, PicksANewColourEachTimeItArrives) {
+TEST(ColourDrift, PicksANewColourEachTimeItArrives) {
     const std::vector<Color> colours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
     Glow g(colours);
     std::vector<int> arrivals(colours.size(), 0);
@@ -184,12 +184,12 @@ TEST(TextureMove, OffsetFollowsTheSceneClockAndStartsOverWithEachLoad) {
 TEST(Spins, AxisRotatorTurnsAtItsRateAndRotation2StepsUntilSwitchedOff) {
     TestEngine t;
     AxisRotator* fan = nullptr;
-    rotation2* wheel = nullptr;
+    StepSpin* wheel = nullptr;
     t.Load([&](Scene& s) {
         fan = &s.CreateObject("Fan").AddComponent<AxisRotator>();
         fan->Axis = {0.0f, 90.0f, 0.0f};
         fan->smooth = 2.0f;
-        wheel = &s.CreateObject("Wheel").AddComponent<rotation2>();
+        wheel = &s.CreateObject("Wheel").AddComponent<StepSpin>();
         wheel->yRotation = 0.1f;
     });
     const auto yaw = [](Behaviour* b) { return b->transform().localEulerAngles().y; };
@@ -203,7 +203,7 @@ TEST(Spins, AxisRotatorTurnsAtItsRateAndRotation2StepsUntilSwitchedOff) {
     EXPECT_NEAR(yaw(wheel) - start, 29 * 0.1f, 1e-3f);
     // A second switch-on doubles the rate; disabling stops both, and enabling again does not
     // start them.
-    wheel->clickOn();
+    wheel->StartSpinning();
     const float doubled = yaw(wheel);
     t.Step(1, 0.0167 * 10);
     EXPECT_NEAR(yaw(wheel) - doubled, 2 * 10 * 0.1f, 0.25f);
@@ -212,8 +212,8 @@ TEST(Spins, AxisRotatorTurnsAtItsRateAndRotation2StepsUntilSwitchedOff) {
     const float held = yaw(wheel);
     t.Step(10);
     EXPECT_EQ(yaw(wheel), held);
-    wheel->clickOn();
-    wheel->clickOff();
+    wheel->StartSpinning();
+    wheel->StopSpinning();
     t.Step(10);
     EXPECT_NEAR(yaw(wheel), held + 0.1f, 1e-4f);
 }

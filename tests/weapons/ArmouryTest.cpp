@@ -12,7 +12,7 @@
 #include "tests/support/TestEngine.h"
 #include "tests/weapons/ArmouryFire.h"
 #include "weapons/Impact.h"
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 
 namespace weapontest {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ArmouryTest, ThePoolIsBuiltOnTheControllerAndBarrelsStandAtTheirPlaces) {
     std::vector<GameObject*> barrels;
     t.scene().FindGameObjectsWithTag("ExplosiveBarrel", barrels);
     EXPECT_GE(barrels.size(), 4u);
-    for (GameObject* b : barrels) EXPECT_NE(b->GetComponent<game::Obj>(), nullptr);
+    for (GameObject* b : barrels) EXPECT_NE(b->GetComponent<game::ExplosiveBarrel>(), nullptr);
 }
 
 // Twenty guns at ten shots a second for five seconds, into the ground and at a barrel, never
@@ -70,7 +70,7 @@ TEST_F(ArmouryTest, TwentyCombatantsAtTheirFastestNeverRunThePoolDry) {
     }
     EXPECT_EQ(refused, 0);
     EXPECT_GE(launched, 990);
-    const game::Obj& b = *barrels[0]->GetComponent<game::Obj>();
+    const game::ExplosiveBarrel& b = *barrels[0]->GetComponent<game::ExplosiveBarrel>();
     EXPECT_TRUE(b.destroyed()) << "a barrel hit fifty times by 20";
     int marks = 0, flying = 0;
     for (auto* kind : {&pool->TheDirtImpacts, &pool->TheConcreteImpacts, &pool->TheMetalImpacts})

@@ -62,8 +62,8 @@ TEST(Explosion, BodiesArePushedAndTheScorchOnlyShowsOnTheGround) {
 
 TEST(Explosion, BarrelsChainOnTheSameShooter) {
     Range r;
-    Obj& first = r.Barrel({0, 0.6f, 0});
-    Obj& second = r.Barrel({3, 0.6f, 0});
+    ExplosiveBarrel& first = r.Barrel({0, 0.6f, 0});
+    ExplosiveBarrel& second = r.Barrel({3, 0.6f, 0});
     Player& bystander = *r.bots[0];
     bystander.transform().SetPosition({7, 0, 0});  // out of the first blast, inside the second
     bystander.vitals().SetShield(100.0f);
@@ -98,7 +98,7 @@ TEST(Explosion, BarrelsChainOnTheSameShooter) {
 
 TEST(Explosion, ABlastWithoutAShooterChainsButHurtsNobody) {
     Range r;
-    Obj& barrel = r.Barrel({3, 0.6f, 0});
+    ExplosiveBarrel& barrel = r.Barrel({3, 0.6f, 0});
     Player& bot = *r.bots[0];
     bot.transform().SetPosition({1, 0, 0});
     r.Step();

@@ -80,7 +80,7 @@ TEST(Hit, DamageDecaysWithFlightTimeAndASpentBulletStingsForOne) {
 
 TEST(Hit, ABarrelTakesTheFullLaunchDamageWhateverTheFlight) {
     Range r;
-    Obj& barrel = r.Barrel({0, 0.6f, 0});
+    ExplosiveBarrel& barrel = r.Barrel({0, 0.6f, 0});
     r.Step();
     Bullet* b = r.Fire(r.bots[1], {0, 0.6f, -10}, kForward, 100, 50, false, 20);  // slow: 1 s of flight
     r.Wait(1.2f);
@@ -155,7 +155,7 @@ TEST(Hit, ACaseTouchesNothing) {
 TEST(Hit, ShotsGoOnWhenAnImpactPoolHasNothingToGive) {
     Range r({.surfaceImpacts = false, .bloodImpacts = false});
     Player& bot = *r.bots[0];
-    Obj& barrel = r.Barrel({20, 0.6f, 0});
+    ExplosiveBarrel& barrel = r.Barrel({20, 0.6f, 0});
     r.Wall({-20, 1, -10}, "Metal");
     Bullet* toWall = r.Fire(r.human, {-20, 1, -18}, kForward, 10);
     Bullet* toBarrel = r.Fire(r.human, {20, 0.6f, -10}, kForward, 100);

@@ -18,7 +18,7 @@
 #include "weapons/Explosion.h"
 #include "weapons/Impact.h"
 #include "weapons/ImpactText.h"
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 
 namespace weapontest {
 
@@ -138,9 +138,9 @@ public:
         return w;
     }
 
-    // A barrel: box collider and Obj with a bar, an intact look and a destroyed look with its
+    // A barrel: box collider and ExplosiveBarrel with a bar, an intact look and a destroyed look with its
     // own blast.
-    Obj& Barrel(Vector3 at) {
+    ExplosiveBarrel& Barrel(Vector3 at) {
         GameObject& go = scene().CreateObject("Barrel");
         go.tag = "ExplosiveBarrel";
         go.transform().SetPosition(at);
@@ -155,7 +155,7 @@ public:
         eng::Slider& slider = bar.AddComponent<eng::Slider>();
         slider.SetRange(0, 1000);
         slider.SetValue(1000);
-        Obj& o = go.AddComponent<Obj>();
+        ExplosiveBarrel& o = go.AddComponent<ExplosiveBarrel>();
         o.NotDeadObj = intact;
         o.DeadObj = dead;
         o.TheCanvas = canvas;

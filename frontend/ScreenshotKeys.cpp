@@ -1,4 +1,4 @@
-#include "frontend/Screenshot.h"
+#include "frontend/ScreenshotKeys.h"
 
 #include "frontend/ScreenshotCapture.h"
 #include "platform/input/Input.h"
@@ -6,14 +6,14 @@
 
 namespace game {
 
-void Screenshot::Update() {
+void ScreenshotKeys::Update() {
     if (Input().GetButtonDown("Jump")) StartCoroutine(TakeScreenshotNoCanvas());
     if (Input().GetKeyDown(KeyCode::Escape)) StartCoroutine(TakeScreenshot());
 }
 
-Routine Screenshot::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, false, 2, 2.0}); }
+Routine ScreenshotKeys::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, false, 2, 2.0}); }
 
-Routine Screenshot::TakeScreenshotNoCanvas() {
+Routine ScreenshotKeys::TakeScreenshotNoCanvas() {
     return TakeShot(*this, GetComponent<eng::Canvas>(), {true, false, 2, 2.0});
 }
 

@@ -1,4 +1,4 @@
-#include "presentation/Platform.h"
+#include "presentation/ColourDrift.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "presentation/CosmeticRandom.h"
@@ -15,12 +15,12 @@ bool SameColor(Color a, Color b) {
 }
 }  // namespace
 
-void Platform::Start() {
+void ColourDrift::Start() {
     TheRend = GetComponent<eng::MeshRenderer>();
     dice_ = CosmeticRandom(*this);
 }
 
-void Platform::Update() {
+void ColourDrift::Update() {
     eng::MeshRenderer* rend = TheRend.Get();
     eng::Material* mat = rend ? rend->material() : nullptr;
     if (!mat || TheColors.empty()) return;

@@ -10,7 +10,7 @@ class Slider;
 
 namespace game {
 
-class Obj : public Behaviour {
+class ExplosiveBarrel : public Behaviour {
 public:
     Ref<eng::Slider> HealthSlider;
     Ref<GameObject> NotDeadObj;

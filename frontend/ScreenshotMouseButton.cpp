@@ -1,4 +1,4 @@
-#include "frontend/Screenshot1.h"
+#include "frontend/ScreenshotMouseButton.h"
 
 #include "frontend/ScreenshotCapture.h"
 #include "platform/input/Input.h"
@@ -7,14 +7,14 @@
 
 namespace game {
 
-void Screenshot1::Update() {
+void ScreenshotMouseButton::Update() {
     if (Input().GetMouseButtonDown(1)) SaveScreenshot();
 }
 
-void Screenshot1::SaveScreenshot() {
+void ScreenshotMouseButton::SaveScreenshot() {
     if (Get(Prefs(), kScreenshotWithoutInterface) == 0) StartCoroutine(TakeScreenshot());
 }
 
-Routine Screenshot1::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, false, 0, 0.1}); }
+Routine ScreenshotMouseButton::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, false, 0, 0.1}); }
 
 }  // namespace game

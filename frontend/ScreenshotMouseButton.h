@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Screenshot1 : public Behaviour {
+class ScreenshotMouseButton : public Behaviour {
 public:
     void Update() override;
 

@@ -1,12 +1,12 @@
 #pragma once
 // A spin in fixed steps that buttons switch on and off. Each switch-on starts another run of
-// steps without stopping one that runs already, so a second clickOn spins twice as fast; a
+// steps without stopping one that runs already, so a second StartSpinning spins twice as fast; a
 // switch-off, or disabling the behaviour, stops them all.
 #include "platform/core/Behaviours.h"
 
 namespace game {
 
-class rotation2 : public Behaviour {
+class StepSpin : public Behaviour {
 public:
     static constexpr double kStepInterval = 0.0167;  // seconds of game time between steps
 
@@ -17,8 +17,8 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void clickOn();
-    void clickOff();
+    void StartSpinning();
+    void StopSpinning();
 
 private:
     void Step();

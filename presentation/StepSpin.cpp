@@ -1,20 +1,20 @@
-#include "presentation/rotation2.h"
+#include "presentation/StepSpin.h"
 
 namespace game {
 
-void rotation2::Start() { clickOn(); }
+void StepSpin::Start() { StartSpinning(); }
 
-void rotation2::OnDisable() { StopAllCoroutines(); }
+void StepSpin::OnDisable() { StopAllCoroutines(); }
 
-void rotation2::clickOn() { StartCoroutine(Repeat()); }
+void StepSpin::StartSpinning() { StartCoroutine(Repeat()); }
 
-void rotation2::clickOff() { StopAllCoroutines(); }
+void StepSpin::StopSpinning() { StopAllCoroutines(); }
 
-void rotation2::Step() {
+void StepSpin::Step() {
     transform().SetLocalEulerAngles(transform().localEulerAngles() + Vector3{xRotation, yRotation, zRotation});
 }
 
-eng::Routine rotation2::Repeat() {
+eng::Routine StepSpin::Repeat() {
     // Steps are due on a fixed grid of game time; a frame longer than a step makes up for
     // every step it spans, so the spin keeps its rate at any frame rate.
     double due = Time().timeAsDouble();

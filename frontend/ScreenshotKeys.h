@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Screenshot : public Behaviour {
+class ScreenshotKeys : public Behaviour {
 public:
     void Update() override;
 

@@ -1,4 +1,4 @@
-#include "weapons/Obj.h"
+#include "weapons/ExplosiveBarrel.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -7,11 +7,11 @@
 
 namespace game {
 
-void Obj::Start() {
+void ExplosiveBarrel::Start() {
     if (GameObject* canvas = TheCanvas.Get()) canvas->SetActive(false);
 }
 
-void Obj::Damage(float HowMuch) {
+void ExplosiveBarrel::Damage(float HowMuch) {
     Health -= HowMuch;
     if (Health <= 0.0f) DestroyObj();
     if (eng::Slider* bar = HealthSlider.Get()) {
@@ -21,21 +21,21 @@ void Obj::Damage(float HowMuch) {
     StartCoroutine(ShowCanvas());
 }
 
-void Obj::SideExplosion() { StartCoroutine(EnableExplosion()); }
+void ExplosiveBarrel::SideExplosion() { StartCoroutine(EnableExplosion()); }
 
-Routine Obj::ShowCanvas() {
+Routine ExplosiveBarrel::ShowCanvas() {
     if (GameObject* canvas = TheCanvas.Get()) canvas->SetActive(true);
     co_await Seconds{1.0};
     if (GameObject* canvas = TheCanvas.Get()) canvas->SetActive(false);
 }
 
-Routine Obj::EnableExplosion() {
+Routine ExplosiveBarrel::EnableExplosion() {
     Health = 0.0f;
     co_await Seconds{0.3};
     DestroyObj();
 }
 
-void Obj::DestroyObj() {
+void ExplosiveBarrel::DestroyObj() {
     // A barrel goes off once: a second blast or bullet in the same moment finds it gone.
     if (destroyed_) return;
     destroyed_ = true;

@@ -2,7 +2,7 @@
 // A glowing surface that drifts from colour to colour: the emission colour of its renderer's
 // material moves toward one of TheColors at a steady rate and, once there, picks another at
 // random (possibly the same one again). The material is shared, so every renderer holding it
-// glows in step; one Platform per material is enough.
+// glows in step; one ColourDrift per material is enough.
 #include <vector>
 
 #include "platform/core/Behaviours.h"
@@ -14,7 +14,7 @@ class MeshRenderer;
 
 namespace game {
 
-class Platform : public Behaviour {
+class ColourDrift : public Behaviour {
 public:
     std::vector<Color> TheColors;
     // Colour change per second, as a distance between colours counted with alpha.
