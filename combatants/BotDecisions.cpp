@@ -4,6 +4,7 @@
 #include "combatants/BotBrain.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
+#include "platform/core/VectorMath.h"
 #include "storm/StormCircle.h"
 #include "weapons/Weapon.h"
 
@@ -43,7 +44,7 @@ void BotBrain::Decide() {
         goal_ = BotGoal::Shield;
     else if (vitals.Health() < 100.0f && now < healthSeenUntil_ && calm)
         goal_ = BotGoal::Heal;
-    else if (targetAround_ && target && armedSlots_ != 0 && glm::distance(at, target_->position()) < kFightRadius &&
+    else if (targetAround_ && target && armedSlots_ != 0 && Distance(at, target_->position()) < kFightRadius &&
              active && !active->Consumable && active->Bullets >= 1 && !arena.Over())
         goal_ = BotGoal::Fight;
     else
@@ -52,7 +53,7 @@ void BotBrain::Decide() {
     float best = kSearchRadius;
     Transform* found = nullptr;
     auto consider = [&](const Component& c) {
-        const float d = glm::distance(at, c.transform().position());
+        const float d = Distance(at, c.transform().position());
         if (d < best) {
             best = d;
             found = &c.transform();
@@ -76,7 +77,7 @@ void BotBrain::Decide() {
             const float size = storm.MovingCircle->localScale().x;
             for (const Ref<Collectible>& c : arena.PickUpsInPlay())
                 if (c && c->NotAmmo && c->IsShield == shield &&
-                    glm::distance(centre, c->transform().position()) + storm.Radius < size)
+                    Distance(centre, c->transform().position()) + storm.Radius < size)
                     consider(*c);
             if (found) HeadFor(found);
             break;

@@ -3,6 +3,7 @@
 // once it is lined up with its target.
 #include "combatants/BotBrain.h"
 #include "combatants/Player.h"
+#include "platform/core/VectorMath.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "weapons/Weapon.h"
 
@@ -62,7 +63,7 @@ void BotBrain::Navigate() {
     const Vector3 goal = dest->position();
     if (agent && agent->isOnNavMesh()) agent->SetDestination(goal);
     const Vector3 from = agent ? agent->transform().position() : transform().position();
-    const float d = glm::distance(from, goal);
+    const float d = Distance(from, goal);
 
     auto clamp = [this](float v) { return Clamp(v, -pace_, pace_); };
     if (goal_ == BotGoal::Fight) {
@@ -91,7 +92,7 @@ void BotBrain::WatchForStuck(float now, float distance) {
         return;
     }
     const Vector2 moved{at.x - progressPosition_.x, at.z - progressPosition_.z};
-    if (walk_ == Vector3(0.0f) || distance <= kNearGoal || glm::length(moved) > kProgress) {
+    if (walk_ == Vector3(0.0f) || distance <= kNearGoal || Length(moved) > kProgress) {
         progressPosition_ = at;
         progressTime_ = now;
         return;

@@ -7,6 +7,7 @@
 #include "combatants/OnScreen.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
+#include "platform/core/VectorMath.h"
 #include "platform/render/Camera.h"
 
 namespace game {
@@ -42,9 +43,9 @@ void BotBrain::LookAround() {
     for (size_t i = 0; i < roster.size() && roster.size() >= 2; ++i) {
         Player* p = roster[i].Get();
         if (!p) continue;
-        const float d = glm::distance(at, p->transform().position());
+        const float d = Distance(at, p->transform().position());
         const bool out = p->vitals().IsOut();
-        const bool candidate = target_ ? p != &self && !out && d < glm::distance(at, target_->position())
+        const bool candidate = target_ ? p != &self && !out && d < Distance(at, target_->position())
                                        : p != &self && !out && d < kAcquireRadius;
         if (candidate) {
             if (fairGame(*p)) {
@@ -56,7 +57,7 @@ void BotBrain::LookAround() {
         // Everyone else is a chance to look at the current target again: a target that died,
         // went beyond the keeping radius or (as the followed one) lost sight of us is dropped.
         const Player* target = CombatantOf(target_.Get());
-        if (target && glm::distance(at, target_->position()) <= kKeepRadius && !target->vitals().IsOut() &&
+        if (target && Distance(at, target_->position()) <= kKeepRadius && !target->vitals().IsOut() &&
             fairGame(*target)) {
             targetAround_ = true;
         } else {
@@ -68,7 +69,7 @@ void BotBrain::LookAround() {
     const float now = Time().time();
     for (const Ref<Collectible>& c : arena.PickUpsInPlay()) {
         const Collectible* item = c.Get();
-        if (!item || !item->NotAmmo || glm::distance(at, item->transform().position()) > kConsumableAwareness) continue;
+        if (!item || !item->NotAmmo || Distance(at, item->transform().position()) > kConsumableAwareness) continue;
         (item->IsShield ? shieldSeenUntil_ : healthSeenUntil_) = now + kAwarenessLife;
     }
     Decide();

@@ -5,6 +5,7 @@
 #include "combatants/Arena.h"
 #include "combatants/OnScreen.h"
 #include "combatants/Player.h"
+#include "platform/core/VectorMath.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PlaneRaycast.h"
 #include "platform/render/Camera.h"
@@ -24,7 +25,7 @@ constexpr float kAutoAimLookInterval = 1.0f;
 // The ground direction of a stick: keeps the signs and leans toward the dominant axis,
 // (x|x|, 0, y|y|) / |v|.
 Vector3 Ground(Vector2 v) {
-    const float len = glm::length(v);
+    const float len = Length(v);
     if (len == 0.0f) return Vector3(0.0f);
     return Vector3(v.x * std::fabs(v.x), 0.0f, v.y * std::fabs(v.y)) / len;
 }
@@ -144,7 +145,7 @@ void HumanControl::DesktopMove(Arena& arena) {
             constexpr float kChest = 1.2f;
             float enter = 0.0f;
             if (eng::RaycastPlane(ray.origin, ray.direction, kUp, transform().position().y + kChest, enter))
-                mouseLook_->SetPosition(ray.origin + glm::normalize(ray.direction) * enter + Vector3(0, 1, 0));
+                mouseLook_->SetPosition(ray.origin + Normalize(ray.direction) * enter + Vector3(0, 1, 0));
         }
         Vector3 look = mouseLook_->position();
         look.y = transform().position().y;
@@ -188,7 +189,7 @@ void HumanControl::FindAutoAimTarget() {
             if (p != &self && enemyInView(*p)) autoAimTarget_ = p->transform();
             continue;
         }
-        if (p != &self && glm::distance(at, p->transform().position()) < glm::distance(at, autoAimTarget_->position()) &&
+        if (p != &self && Distance(at, p->transform().position()) < Distance(at, autoAimTarget_->position()) &&
             enemyInView(*p)) {
             autoAimTarget_ = p->transform();
             continue;

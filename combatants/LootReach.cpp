@@ -3,6 +3,7 @@
 #include "combatants/Arena.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
+#include "platform/core/VectorMath.h"
 #include "platform/ui/Image.h"
 #include "weapons/Weapon.h"
 
@@ -18,8 +19,8 @@ void LootReach::LookAround() {
     const Arena& arena = *combatant().arena();
     const float now = Time().time();
     const Vector3 at = transform().position();
-    auto distance = [&](const Component& c) { return glm::distance(c.transform().position(), at); };
-    auto outOfReach = [&] { return target_ && glm::distance(target_->transform().position(), at) > kReach; };
+    auto distance = [&](const Component& c) { return Distance(c.transform().position(), at); };
+    auto outOfReach = [&] { return target_ && Distance(target_->transform().position(), at) > kReach; };
 
     if (combatant().IsHuman() || nextLook_ < now) {
         if (outOfReach()) LeaveTarget();

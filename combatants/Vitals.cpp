@@ -2,6 +2,7 @@
 
 #include "combatants/Arena.h"
 #include "combatants/Player.h"
+#include "platform/core/VectorMath.h"
 #include "platform/render/ParticleSystem.h"
 #include "storm/StormCircle.h"
 #include "weapons/AmmoTypes.h"
@@ -77,8 +78,8 @@ void Vitals::TakeHit(float damage, const KillCredit& credit, const Quaternion& f
 void Vitals::Endure(const StormCircle& storm) {
     const float now = Time().time();
     const Vector3 at = transform().position();
-    distanceToStorm_ = glm::distance(at, storm.MovingCircle->position()) + storm.Radius;
-    distanceToNextCircle_ = glm::distance(at, storm.TargetCircle->position()) + storm.RadiusTarget;
+    distanceToStorm_ = Distance(at, storm.MovingCircle->position()) + storm.Radius;
+    distanceToNextCircle_ = Distance(at, storm.TargetCircle->position()) + storm.RadiusTarget;
 
     if (at.y < 0.0f) {
         hitAmmoType_ = kFallAmmoType;
