@@ -16,9 +16,9 @@ const char* StateOf(const game::MatchFlow& match) {
     if (match.Over()) return "over";
     if (!match.MatchStarted()) return "lobby";
     const game::Player* followed = match.Followed();
-    if (!followed || !followed->Landed) return "drop";
+    if (!followed || !followed->locomotion().Landed()) return "drop";
     // Once the player is out the camera follows someone else's combatant.
-    return followed->IsNpc ? "spectating" : "playing";
+    return followed->IsBot() ? "spectating" : "playing";
 }
 
 std::string Clock(double seconds) {

@@ -72,19 +72,21 @@ public:
             if (!p) continue;
             Life& l = life_[i];
             if (l.out) continue;
-            if (!l.armed && p->TotalWeapons > 0) {
+            const game::BotBrain* brain = p->brain();
+            if (!l.armed && brain && brain->ArmedSlots() > 0) {
                 l.armed = true;
                 ++report.armed;
             }
-            if (!l.fought && p->Priority == game::Player::kFight) {
+            if (!l.fought && brain && brain->Goal() == game::BotGoal::Fight) {
                 l.fought = true;
                 ++report.fought;
             }
             // Health and shield only rise by drinking.
-            if (p->Shield > l.shield + 0.01f || p->Health > l.health + 0.01f) ++report.drinks;
-            l.shield = p->Shield;
-            l.health = p->Health;
-            if (p->Landed && p->Priority == game::Player::kStormCentre && match_.Storm() && match_.Storm()->MovingCircle) {
+            if (p->vitals().Shield() > l.shield + 0.01f || p->vitals().Health() > l.health + 0.01f) ++report.drinks;
+            l.shield = p->vitals().Shield();
+            l.health = p->vitals().Health();
+            if (p->locomotion().Landed() && brain && brain->Goal() == game::BotGoal::StormCentre && match_.Storm() &&
+                match_.Storm()->MovingCircle) {
                 const float d = glm::distance(p->transform().position(), match_.Storm()->MovingCircle->position());
                 if (l.centreFrom < 0.0f) l.centreFrom = d;
                 if (!l.madeForCentre && d < l.centreFrom - kTowardCentre) {
@@ -92,20 +94,20 @@ public:
                     ++report.madeForCentre;
                 }
             }
-            if (p->Landed && p->OutsideCirlce) l.caught = true;
-            if (l.caught && !l.escaped && !p->OutsideCirlce) {
+            if (p->locomotion().Landed() && p->vitals().OutsideStorm()) l.caught = true;
+            if (l.caught && !l.escaped && !p->vitals().OutsideStorm()) {
                 l.escaped = true;
                 ++report.escapedStorm;
             }
         }
         if (report.humanPlace == 0 && human() && !seen_.empty()) {
-            const int team = human()->Team;
+            const int team = human()->Team();
             bool teamStanding = false;
             std::set<int> teams;
             for (const eng::Ref<game::Player>& p : match_.Roster())
                 if (p) {
-                    teams.insert(p->Team);
-                    teamStanding |= p->Team == team;
+                    teams.insert(p->Team());
+                    teamStanding |= p->Team() == team;
                 }
             if (!teamStanding) report.humanPlace = static_cast<int>(teams.size()) + 1;
         }
@@ -115,19 +117,19 @@ public:
         report.over = match_.Over();
         report.combatants = static_cast<int>(seen_.size());
         if (!match_.Roster().empty() && match_.Roster().front()) {
-            report.winnerTeam = match_.Roster().front()->Team;
+            report.winnerTeam = match_.Roster().front()->Team();
             report.winner = match_.Roster().front()->name();
         }
         if (report.humanPlace == 0 && report.over) report.humanPlace = 1;
         report.stuck = 0;
         for (const eng::Ref<game::Player>& p : seen_)
-            if (p) report.stuck += p->StuckEvents;
+            if (const game::BotBrain* brain = p ? p->brain() : nullptr) report.stuck += brain->StuckEvents();
     }
 
 private:
     const game::Player* human() const {
         for (const eng::Ref<game::Player>& p : seen_)
-            if (p && !p->IsNpc) return p.Get();
+            if (p && !p->IsBot()) return p.Get();
         return nullptr;
     }
 

@@ -35,7 +35,7 @@ void FillFeed(game::MatchHud& hud, const game::Player& followed, const std::vect
         const std::string& victim = bots[static_cast<size_t>(i) % bots.size()]->name();
         if (i % 3 == 0) hud.AddFeedRow("Lost in storm", victim, game::KillTab::kStormCause, none, 0);
         if (i % 3 == 1) hud.AddFeedRow("Suicide", victim, game::KillTab::kFallCause, none, game::KillTab::kSelfTeam);
-        if (i % 3 == 2) hud.AddFeedRow(followed.name(), victim, 1, none, followed.Team);
+        if (i % 3 == 2) hud.AddFeedRow(followed.name(), victim, 1, none, followed.Team());
     }
     for (int i = 0; i < kBanners; ++i) hud.AddBanner(followed.name(), bots[static_cast<size_t>(i)]->name(), 1);
 }
@@ -61,11 +61,11 @@ void BM_FeedFrame(benchmark::State& state) {
     for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
     std::vector<game::Player*> bots;
     for (const eng::Ref<game::Player>& p : match.Roster())
-        if (p && p->IsNpc) bots.push_back(p.Get());
+        if (p && p->IsBot()) bots.push_back(p.Get());
     if (plates) {
         // A plate over every bot, as the allies of a squad have them.
         for (game::Player* b : bots)
-            if (game::PlayerStat* stat = hud.AddAllyPlate(*b)) stat->UpdateDetails(*b, roster.PlayerTeam(), b->Team);
+            if (game::PlayerStat* stat = hud.AddAllyPlate(*b)) stat->UpdateDetails(*b, roster.PlayerTeam(), b->Team());
     }
     if (coins) {
         // Every coin lying around the player, out of its reach.

@@ -40,15 +40,15 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     for (const Ref<game::Player>& p : match.Roster()) {
         GameObject& gun = e.activeScene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[1], p->transform().position(), Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p->WeaponHolder);
+        w.Engage(*p->slots().Hand());
         w.MaxBullets = w.Bullets = 1 << 30;
         shooters.push_back(p.Get());
     }
     // The human fires downrange; the bots fire back at it.
     for (game::Player* p : shooters)
-        if (p->IsNpc) p->transform().LookAt(match.Followed()->transform().position());
+        if (p->IsBot()) p->transform().LookAt(match.Followed()->transform().position());
     auto frame = [&] {
-        for (game::Player* p : shooters) p->Shoot();
+        for (game::Player* p : shooters) p->slots().Shoot();
         e.Frame(1.0 / 30.0);
         r.renderer().Finish();
     };

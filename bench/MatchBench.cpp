@@ -72,7 +72,7 @@ void BM_EveryoneFiring(benchmark::State& state) {
     game::MatchFlow& match = *landed;
     const std::vector<game::Player*> shooters = weapontest::ArmEveryone(match, 1);  // assault rifles
     auto frame = [&] {
-        for (game::Player* p : shooters) p->Shoot();
+        for (game::Player* p : shooters) p->slots().Shoot();
         t.Step();
     };
     for (int i = 0; i < 90; ++i) frame();
@@ -107,9 +107,9 @@ void BM_BotsFighting(benchmark::State& state) {
     for (const eng::Ref<game::Player>& p : match.Roster()) {
         eng::GameObject& gun = t.scene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p->WeaponHolder);
-        for (int& a : p->Ammo) a = 100000;
-        eng::CharacterController& mover = *p->characterController();
+        w.Engage(*p->slots().Hand());
+        for (int type = 0; int* spare = p->slots().SpareAmmo(type); ++type) *spare = 100000;
+        eng::CharacterController& mover = *p->locomotion().mover();
         mover.SetEnabled(false);
         p->transform().SetPosition({-60.0f + 4.0f * static_cast<float>(n % side), 0.1f, 30.0f + 4.0f * static_cast<float>(n / side)});
         mover.SetEnabled(true);
@@ -122,7 +122,7 @@ void BM_BotsFighting(benchmark::State& state) {
         static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["combatants"] = static_cast<double>(match.Roster().size());
     int fighting = 0;
-    for (const eng::Ref<game::Player>& p : match.Roster()) fighting += p && p->Priority == 4 ? 1 : 0;
+    for (const eng::Ref<game::Player>& p : match.Roster()) fighting += p && p->brain() && p->brain()->Goal() == game::BotGoal::Fight ? 1 : 0;
     state.counters["fighting"] = fighting;
 }
 BENCHMARK(BM_BotsFighting)

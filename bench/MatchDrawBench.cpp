@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
     const Vector3 at = human.transform().position();
     std::vector<game::Player*> shooters{&human};
     for (const Ref<game::Player>& p : match.Roster())
-        if (p.Get() != &human && !p->IsDead && shooters.size() < 6) shooters.push_back(p.Get());
+        if (p.Get() != &human && !p->vitals().IsOut() && shooters.size() < 6) shooters.push_back(p.Get());
     for (size_t i = 1; i < shooters.size(); ++i) {
         const float a = kDeg2Rad * (-60.0f + 30.0f * static_cast<float>(i - 1));
         shooters[i]->transform().SetPosition(at + Vector3{std::sin(a) * 9.0f, 0.5f, std::cos(a) * 9.0f + 3.0f});
@@ -249,19 +249,19 @@ int main(int argc, char** argv) {
         GameObject& gun = e.activeScene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[static_cast<size_t>(kind)], p.transform().position(),
                                                       Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p.WeaponHolder);
+        w.Engage(*p.slots().Hand());
         w.MaxBullets = w.Bullets = 1 << 30;
     }
     auto aim = [&] {
         for (size_t i = 0; i < shooters.size(); ++i) {
             game::Player& p = *shooters[i];
-            p.Health = 1e4f;
+            p.vitals().SetHealth(1e4f);
             // The human fires at the middle bot, the bots at the human (the rocket at its feet).
             const Vector3 target = i == 0 ? shooters[3]->transform().position() : human.transform().position();
             const Vector3 from = p.transform().position();
             if (glm::distance(Vector2{target.x, target.z}, Vector2{from.x, from.z}) > 0.1f)
                 p.transform().LookAt({target.x, from.y, target.z});
-            p.Shoot();
+            p.slots().Shoot();
         }
     };
     for (int i = 0; i < 60; ++i) {

@@ -52,7 +52,7 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     r.Step();
     match.CameraRig()->StartGame();  // straight to the drop: the lobby is not what is measured
-    for (int i = 0; i < 30 * 30 && !(match.Followed() && match.Followed()->Landed); ++i) r.Step();
+    for (int i = 0; i < 30 * 30 && !(match.Followed() && match.Followed()->locomotion().Landed()); ++i) r.Step();
     r.Step(160);  // the pod gone, the map drawn
     Input& input = e.Service<Input>();
     input.MoveMouse({900, 300});
@@ -78,7 +78,7 @@ void BM_MinimapRepaint(benchmark::State& state) {
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     game::MatchFlow& match = *t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
-    for (int i = 0; i < 30 * 90 && !(match.Followed() && match.Followed()->Landed); ++i) t.Step();
+    for (int i = 0; i < 30 * 90 && !(match.Followed() && match.Followed()->locomotion().Landed()); ++i) t.Step();
     t.Step(30);
     content::Minimap& map = *t.scene().Find("InGameUI")->GetComponent<content::Minimap>();
     for (auto _ : state) map.Repaint();

@@ -25,14 +25,16 @@ add_library(gameplay STATIC
   match/Victory.cpp
   match/Tutorial.cpp
   combatants/Player.cpp
-  combatants/PlayerControl.cpp
-  combatants/PlayerDamage.cpp
-  combatants/PlayerDecisions.cpp
-  combatants/PlayerLoot.cpp
-  combatants/PlayerNavigation.cpp
-  combatants/PlayerPerception.cpp
-  combatants/PlayerWeapons.cpp
-  combatants/PlayerRoles.cpp
+  combatants/Vitals.cpp
+  combatants/WeaponSlots.cpp
+  combatants/Locomotion.cpp
+  combatants/LootReach.cpp
+  combatants/HumanControl.cpp
+  combatants/OnScreen.cpp
+  combatants/BotBrain.cpp
+  combatants/BotPerception.cpp
+  combatants/BotDecisions.cpp
+  combatants/BotNavigation.cpp
   storm/StormCircle.cpp
   weapons/Weapon.cpp
   loot/Collectible.cpp

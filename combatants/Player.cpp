@@ -1,19 +1,12 @@
 #include "combatants/Player.h"
-#include "combatants/Arena.h"
-#include "weapons/AmmoTypes.h"
-#include "combatants/PlayerName.h"
-#include "loot/Collectible.h"
-#include "weapons/Weapon.h"
 
-#include "platform/animation/Animator.h"
-#include "platform/physics/CharacterController.h"
-#include "platform/render/ParticleSystem.h"
+#include "combatants/Arena.h"
+#include "combatants/PlayerName.h"
 #include "presentation/LandPod.h"
-#include "presentation/MCamera.h"
 #include "presentation/Models.h"
-#include "save/GameMode.h"
 #include "save/SaveKeys.h"
 #include "storm/StormCircle.h"
+#include "weapons/AmmoTypes.h"
 
 namespace game {
 
@@ -27,23 +20,48 @@ int StoredIndex(int stored, size_t count) {
 
 }  // namespace
 
+template <class Part>
+Part& Player::AddPart(Ref<Part>& slot) {
+    Part& part = gameObject().AddComponent<Part>();
+    part.combatant_ = *this;
+    slot = part;
+    return part;
+}
+
+Player& Player::AddTo(GameObject& go) {
+    Player& p = go.AddComponent<Player>();
+    p.AddPart(p.vitals_);
+    p.AddPart(p.slots_);
+    p.AddPart(p.locomotion_);
+    p.AddPart(p.reach_);
+    return p;
+}
+
+Arena* Player::arena() const { return arena_.Get(); }
+void Player::SetArena(Arena& arena) { arena_ = arena; }
+Models* Player::models() const { return models_.Get(); }
+void Player::SetModels(Models& models) { models_ = models; }
+
+HumanControl& Player::AddHumanControl() { return AddPart(human_); }
+
+BotBrain& Player::AddBrain() { return AddPart(brain_); }
+
 void Player::Start() {
-    speed = 5.0f;
-    game::LandPod* pod = LandPod ? LandPod->GetComponent<game::LandPod>() : nullptr;
-    if (IsNpc) {
+    Locomotion& body = *locomotion_;
+    LandPod* pod = body.Pod() ? body.Pod()->GetComponent<LandPod>() : nullptr;
+    if (IsBot()) {
         if (pod) pod->RandomPod();
         // A zombie shambles, whatever it looks like.
-        if (IsZombie) MoveValue = 0.3f;
-        if (TheModels) {
-            if (IsZombie) {
-                TheModels->GetZombsAnim(Random().Range(0, static_cast<int>(TheModels->ZombieModels.size())));
+        if (BotBrain* b = brain(); b && zombie_) b->SetPace(0.3f);
+        if (Models* looks = models_.Get()) {
+            if (zombie_) {
+                looks->GetZombsAnim(Random().Range(0, static_cast<int>(looks->ZombieModels.size())));
             } else {
-                TheModels->GetAnim(Random().Range(0, static_cast<int>(TheModels->CharModels.size())));
+                looks->GetAnim(Random().Range(0, static_cast<int>(looks->CharModels.size())));
             }
         }
-        if (GameObject* controller = scene().FindWithTag("GameController"))
-            TheArena = controller->GetComponent<Arena>();
-        const Arena* arena = TheArena.Get();
+        if (GameObject* controller = scene().FindWithTag("GameController")) arena_ = controller->GetComponent<Arena>();
+        const Arena* arena = arena_.Get();
         if (arena && !arena->InTutorial() && !arena->BotNames().empty()) {
             const std::vector<std::string>& names = arena->BotNames();
             const std::string& base = names[Random().Range(0, static_cast<int>(names.size()))];
@@ -51,162 +69,69 @@ void Player::Start() {
         }
     } else {
         gameObject().name = StoredName(Prefs());
-        if (TheModels)
-            TheModels->GetAnim(StoredIndex(Get(Prefs(), kCharacterSelected), TheModels->CharModels.size()));
+        if (Models* looks = models_.Get())
+            looks->GetAnim(StoredIndex(Get(Prefs(), kCharacterSelected), looks->CharModels.size()));
         if (pod) pod->EnablePod();
     }
-    characterController_ = GetComponent<eng::CharacterController>();
-    LastPos_ = transform().position();
-    if (Arena* arena = TheArena.Get()) arena->Listener().Joined(*this);
+    body.Begin();
+    if (Arena* arena = arena_.Get()) arena->Listener().Joined(*this);
 }
 
 void Player::ManualUpdate() {
-    const float now = Time().time();
-    const float dt = Time().deltaTime();
-    Arena& arena = *TheArena;
-    CombatantListener& listener = arena.Listener();
-    StormCircle& storm = *arena.Storm();
-    const Vector3 pos = transform().position();
-    listener.FrameBegun(*this);
+    Arena& arena = *arena_;
+    const Vector3 position = transform().position();
+    arena.Listener().FrameBegun(*this);
 
-    DistToCircle = glm::distance(pos, storm.MovingCircle->position()) + storm.Radius;
-    DistToInnerCircle = glm::distance(pos, storm.TargetCircle->position()) + storm.RadiusTarget;
+    Vitals& vitals = *vitals_;
+    Locomotion& body = *locomotion_;
+    HumanControl* control = human_.Get();
+    vitals.Endure(*arena.Storm());
+    body.ShowOut(vitals.IsOut());
 
-    if (pos.y < 0.0f) {
-        KilledByAmmoType = kFallAmmoType;
-        KillerName = name();
-        Damage(100.0f, true);
-    }
-
-    if (Health > 100.0f) Health = 100.0f;
-    if (Shield > 100.0f) Shield = 100.0f;
-
-    OutsideInnerCirlce = DistToInnerCircle > storm.TargetCircle->localScale().x;
-
-    if (DistToCircle > storm.MovingCircle->localScale().x) {
-        OutsideCirlce = true;
-        if (StormDamage_ < now && Landed) {
-            if (StormTimestamp < now) {
-                KilledByAmmoType = kStormAmmoType;
-                KillerName.reset();
-            }
-            const int phase = Clamp(storm.Which, 0, static_cast<int>(storm.Damage.size()) - 1);
-            Damage(storm.Damage.empty() ? 0.0f : storm.Damage[phase], true);
-            if (Health > 100.0f) Health = 100.0f;
-            StormDamage_ = now + 2.0f;
-        }
-    } else {
-        OutsideCirlce = false;
-        StormDamage_ = now + 2.0f;
-    }
-
-    if (Anim) Anim->SetBool("IsDead", IsDead);
-
-    eng::CharacterController* mover = characterController_.Get();
-    game::LandPod* pod = LandPod ? LandPod->GetComponent<game::LandPod>() : nullptr;
-
-    if (IsDead || !Landed) {
-        if (!IsNpc) Show(RayGuide, false);
-        if (mover) {
-            mover->SetEnabled(true);
-            if (mover->isGrounded()) Landed = true;
-        }
-        if (!IsDead && !Landed && mover) mover->Move({0.0f, -30.0f * dt, 0.0f});
-        if (pod) {
-            if (MCamera* rig = arena.CameraRig(); LandPod->transform().parent() && rig)
-                rig->ShakeCam(Random().Range(0.01f, 0.03f), 0.01f);
-            if (IsNpc) {
-                pod->DisEnableFallParticles();
-            } else if (!IsDead) {
-                pod->EnableClouds();
-                pod->EnableFallParticles();
-            }
-        }
-        if (Anim) {
-            Anim->SetFloat("X", 0.0f);
-            Anim->SetFloat("V", 0.0f);
-        }
+    if (vitals.IsOut() || !body.Landed()) {
+        if (control) control->ShowAimLine(false);
+        body.Fall(arena, vitals.IsOut());
         return;
     }
+    if (control) control->ShowAimLine(slots_->ActiveSlot() != nullptr);
+    body.Land(arena);
 
-    if (!IsNpc) Show(RayGuide, ActiveSlot() != nullptr);
-
-    if (pod) {
-        if (eng::Animator* opening = LandPod->GetComponentInChildren<eng::Animator>()) opening->SetEnabled(true);
-        if (!IsNpc) pod->EnableImpactParticles();
-        listener.Landed(*this, LandPod->transform().parent() != nullptr);
-        LandPod->transform().SetParent(nullptr, true);
-        scene().Destroy(*LandPod, 5.0f);
-        LandPod.Reset();  // it is on its way out; the frames until then need nothing of it
+    if (BotBrain* b = brain_.Get()) {
+        b->Drive(arena, position);
+    } else if (control) {
+        control->Drive(arena);
+        control->AutoAimFrame(arena);
     }
 
-    if (BrainDriven()) {
-        WakeAgent(pos);
-        // Tutorial bots and targets stand still; a human on autopilot plays on.
-        if (!IsNpc || (!arena.InTutorial() && !StandStill)) {
-            AiMan();
-            Move();
-            ShootMan();
-            AnimMan();
-            const int phase = storm.Which;
-            if (phase >= 0 && static_cast<size_t>(phase) < storm.StoppingDist.size())
-                StoppingDist = storm.StoppingDist[phase];
-            float k = 1.0f;
-            if (RulesOf(StoredGameMode(Prefs())).botsSharpenWithPoints) {
-                const int points = Get(Prefs(), kTotalPoints);
-                if (points >= 200)
-                    k = 4.0f;
-                else if (points >= 100)
-                    k = 2.0f;
-            }
-            if (phase >= 0 && static_cast<size_t>(phase) < storm.RotationSpeed.size())
-                rotateSpeed = storm.RotationSpeed[phase] * k;
-        }
-        if (!IsNpc && Footsteps) {
-            const bool walking = AiMove != Vector3(0.0f);
-            if (walking && !Footsteps->isPlaying()) Footsteps->Play();
-            if (!walking) Footsteps->Stop();
-        }
-    } else if (arena.TouchDevice()) {
-        AndroidInput();
-        AnimMan();
-        if (arena.Controls().autoShootHeld) Shoot();
-        if (Footsteps) {
-            const bool walking = leftJoystickInput_ != Vector3(0.0f);
-            if (walking && !Footsteps->isPlaying()) Footsteps->Play();
-            if (!walking) Footsteps->Stop();
-        }
-    } else {
-        Move();
-        ShootMan();
-        AnimMan();
-        if (Footsteps) {
-            if (arena.Controls().moveKeys == Vector2(0.0f))
-                Footsteps->Stop();
-            else if (!Footsteps->isPlaying())
-                Footsteps->Play();
-        }
-    }
-
-    if (!IsNpc && AutoAim) PlayerSorroundCheck();
-    if (!IsNpc && AutoAim && TheAttacker && AutoAimLook) {
-        AutoAimLook->LookAt(TheAttacker->position());
-        listener.AutoAimTurned(*this, AutoAimLook->eulerAngles().y);
-    }
-
-    ReloadMan(dt);
-    CollisionMan();
-    TakeLoot();
+    slots_->ReadyWeapon(Time().deltaTime());
+    reach_->LookAround();
+    reach_->Take();
 }
 
-void Player::AnimMan() {
-    const Vector3 pos = transform().position();
-    const Vector3 local = transform().InverseTransformDirection(pos - LastPos_);
-    LastPos_ = pos;
-    if (Anim) {
-        Anim->SetFloat("X", local.x * 20.0f);
-        Anim->SetFloat("V", local.z * 20.0f);
-    }
+void Player::Eliminate() {
+    Vitals& vitals = *vitals_;
+    Locomotion& body = *locomotion_;
+    body.Collapse(IsLaunchDeath(vitals.LastHitAmmoType()), vitals.FallRotation());
+    vitals.GoDown();
+    slots_->DropLoot();
+    body.LieDown();
+    StartCoroutine(Disable());
+
+    const Elimination elimination = vitals.MakeElimination();
+    if (elimination.by && !elimination.selfInflicted) elimination.by->CreditKill();
+    // The roster, the HUD, the rewards, spectating and the ads are the match's: it hears of it
+    // here, once.
+    arena_->Eliminations().Raise(elimination);
+
+    // Whoever this one was after no longer has it in its auto-aim.
+    if (BotBrain* b = brain_.Get(); b && b->Target())
+        if (Player* target = b->Target()->gameObject().GetComponent<Player>())
+            if (HumanControl* aim = target->human()) aim->ForgetAutoAimTarget(transform());
+}
+
+Routine Player::Disable() {
+    co_await Seconds{3.0f};
+    gameObject().SetActive(false);
 }
 
 }  // namespace game

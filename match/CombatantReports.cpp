@@ -23,7 +23,7 @@ void CombatantReports::Joined(Player& combatant) {
 
 void CombatantReports::Landed(Player& combatant, bool inPod) {
     roster_->Landed(combatant);
-    if (combatant.IsNpc || !inPod) return;
+    if (combatant.IsBot() || !inPod) return;
     rewards_->AwardPoints(-2, "Land Ticket");
     if (MCamera* cam = flow_->CameraRig()) cam->ShakeCam(0.2f, 0.2f);
     hud_->Landed(combatant, inPod);

@@ -41,7 +41,7 @@ void MatchFlow::SubscribeToEliminations() {
     });
     subscribers.Subscribe([this](const Elimination& e) {
         // The human is out: a break for an ad once the elimination has sunk in.
-        if (!e.eliminated->IsNpc)
+        if (!e.eliminated->IsBot())
             if (GAds* ads = GetComponent<GAds>()) ads->ShowInterDelayed(2);
     });
 }

@@ -60,13 +60,13 @@ void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminat
     const Roster* roster = controller ? controller->GetComponent<Roster>() : nullptr;
     Player* followed = roster ? roster->Followed() : nullptr;
     if (!followed) return;
-    if (followed->IsNpc) {
+    if (followed->IsBot()) {
         if (Eliminated == followed->name()) Recolour(TheEliminatedText, kBlue);
-        if (Killer == followed->name() || Team == followed->Team) Recolour(KillerText, kBlue);
+        if (Killer == followed->name() || Team == followed->Team()) Recolour(KillerText, kBlue);
         if (Eliminated == human) Recolour(TheEliminatedText, kGreen);
     } else {
         if (Eliminated == human) Recolour(TheEliminatedText, kGreen);
-        if (Team == followed->Team) Recolour(KillerText, kBlue);
+        if (Team == followed->Team()) Recolour(KillerText, kBlue);
     }
 }
 

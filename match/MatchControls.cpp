@@ -12,7 +12,7 @@ void MatchControls::DetectDevice() { touch_ = engine().screen().deviceType != De
 void MatchControls::SetUpSticks(Player* followed) {
     if (widgets_.aimStick) widgets_.aimStick->gameObject().SetActive(true);
     if (widgets_.autoShoot) widgets_.autoShoot->gameObject().SetActive(false);
-    if (followed) followed->AutoAim = false;
+    if (HumanControl* control = followed ? followed->human() : nullptr) control->SetAutoAim(false);
 }
 
 ControlInputs MatchControls::Inputs() const {
@@ -30,7 +30,7 @@ void MatchControls::ReadDesktopAxes() {
 }
 
 void MatchControls::AutoShootDown(Player* followed) {
-    if (!autoShootHeld_ && followed) followed->WaitShootTimestamp = Time().time() + 0.1f;
+    if (HumanControl* control = followed ? followed->human() : nullptr; control && !autoShootHeld_) control->HoldAutoAimTurn(0.1f);
     autoShootHeld_ = true;
 }
 

@@ -93,8 +93,8 @@ void MatchFlow::SetUpForMode() {
         controls().SetUpSticks(human);
         // The controls still say what the scene authored here; the device decides after.
         if (controls().TouchControls() && human) {
-            human->rotationSpeed = 100;
-            human->rotateSpeed = 100;
+            human->locomotion().SetStickTurnRate(100);
+            human->locomotion().SetTurnRate(100);
         }
         hud().ShowPointsCounters(true);
         hud().ShowCareerPoints(Get(Prefs(), kTotalPoints));
@@ -133,7 +133,7 @@ void MatchFlow::Update() {
     }
     if (Connected()) roster().UpdateCombatants();
     Player* followed = roster().Followed();
-    if (!followed || !followed->Landed) {
+    if (!followed || !followed->locomotion().Landed()) {
         Drop();
         return;
     }
@@ -148,7 +148,7 @@ void MatchFlow::Drop() { ShowPhase(MatchPhase::Drop); }
 
 void MatchFlow::OnTheGround(Player& followed) {
     StepTutorial();
-    hud().ShowAutoAimWarning(followed.TheAttacker && followed.AutoAim);
+    hud().ShowAutoAimWarning(followed.human() && followed.human()->AutoAimTarget() && followed.human()->AutoAimOn());
     const int teamsLeft = roster().TeamsLeft();
     hud().ShowTeamCounts(roster().AroundOf(followed));
     if (teamsLeft > 1)
@@ -161,11 +161,11 @@ void MatchFlow::OnTheGround(Player& followed) {
 void MatchFlow::Fight(Player& followed, int teamsLeft) {
     if (StormMoves()) storm_->ManualUpdate();
     // Every team still in has placed above the human's.
-    if (followed.IsNpc)
+    if (followed.IsBot())
         hud().ShowHumanOut(teamsLeft + 1);
     else
         hud().ShowBackInPlay(followed);
-    hud().ShowInStorm(followed.OutsideCirlce);
+    hud().ShowInStorm(followed.vitals().OutsideStorm());
 }
 
 void MatchFlow::GameOver(Player& followed) {
@@ -174,7 +174,7 @@ void MatchFlow::GameOver(Player& followed) {
     over_ = true;
     if (timeScale_.StartSlowMotion(Time())) rewards().AwardPoints(5, "Victory");
     timeScale_.EaseBackToNormal(Time());
-    const bool won = roster().PlayerTeam() == followed.Team;
+    const bool won = roster().PlayerTeam() == followed.Team();
     hud().ShowGameOver(followed, won, kRunnerUp);
     if (won) StartCoroutine(RatingCountdown());
 }
@@ -200,7 +200,7 @@ bool MatchFlow::StormMoves() const { return !tutorial_ && Connected() && !over_ 
 void MatchFlow::TintSun() {
     Player* followed = roster().Followed();
     if (!sun_ || !followed) return;
-    const Color target = followed->OutsideCirlce ? stormLight_ : clearLight_;
+    const Color target = followed->vitals().OutsideStorm() ? stormLight_ : clearLight_;
     sun_->color = MoveTowards(sun_->color, target, tintSpeed_ * Time().deltaTime());
 }
 
@@ -214,7 +214,7 @@ void MatchFlow::AnnounceGameOver() const {
     const std::vector<Ref<Player>>& left = roster().InPlay();
     const Player* winner = left.empty() ? nullptr : left.front().Get();
     if (winner)
-        std::cout << "Match over: winner team " << winner->Team << " ("
+        std::cout << "Match over: winner team " << winner->Team() << " ("
                   << (winner->name().empty() ? std::string("an unnamed player") : winner->name()) << ")";
     else
         std::cout << "Match over: no one left standing";

@@ -75,15 +75,15 @@ void MatchHud::ShowHumanOut(int place) {
 void MatchHud::ShowBackInPlay(const Player& followed) {
     if (!DefeatShowing()) return;
     if (w_.aliveCount) w_.aliveCount->SetText(std::to_string(roster().InPlay().size()));
-    if (w_.watchedEliminationCount) w_.watchedEliminationCount->SetText(std::to_string(followed.Eliminated));
-    ShowBars(followed.Shield, followed.Health);
+    if (w_.watchedEliminationCount) w_.watchedEliminationCount->SetText(std::to_string(followed.KillCount()));
+    ShowBars(followed.vitals().Shield(), followed.vitals().Health());
     if (w_.name) w_.name->SetText(followed.name());
     ShowDefeat(false);
     Show(w_.controls, true);
     Show(w_.spectating, false);
     Show(w_.stillIn, true);
     Show(w_.gameOver, false);
-    if (w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(followed.Eliminated));
+    if (w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(followed.KillCount()));
     Show(w_.winnerMarker, false);
     Show(w_.victory, false);
 }
@@ -98,7 +98,7 @@ void MatchHud::ShowGameOver(const Player& followed, bool won, int place) {
     if (won) {
         Show(w_.victory, true);
         ShowDefeat(false);
-        if (w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(followed.Eliminated));
+        if (w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(followed.KillCount()));
     } else {
         if (!DefeatShowing()) {
             if (w_.placed) w_.placed->SetText("YOU PLACED #" + std::to_string(place));
@@ -113,10 +113,10 @@ void MatchHud::ShowCounters() {
     Player* p = Followed();
     if (!p) return;
     if (w_.aliveCount) w_.aliveCount->SetText(std::to_string(roster().InPlay().size()));
-    if (w_.watchedEliminationCount) w_.watchedEliminationCount->SetText(std::to_string(p->Eliminated));
-    ShowBars(p->Shield, p->Health);
+    if (w_.watchedEliminationCount) w_.watchedEliminationCount->SetText(std::to_string(p->KillCount()));
+    ShowBars(p->vitals().Shield(), p->vitals().Health());
     if (w_.name) w_.name->SetText(p->name());
-    if (!p->IsNpc && w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(p->Eliminated));
+    if (!p->IsBot() && w_.eliminationCount) w_.eliminationCount->SetText(std::to_string(p->KillCount()));
 }
 
 void MatchHud::ShowBars(float shield, float health) {
@@ -125,7 +125,7 @@ void MatchHud::ShowBars(float shield, float health) {
 }
 
 void MatchHud::Joined(Player& combatant) {
-    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, roster().PlayerTeam(), combatant.Team);
+    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, roster().PlayerTeam(), combatant.Team());
     ShowCounters();
 }
 
@@ -135,14 +135,14 @@ void MatchHud::FrameBegun(Player& combatant) {
 
 void MatchHud::HealthChanged(Player& combatant, bool hurt) {
     if (Followed() == &combatant) {
-        ShowBars(combatant.Shield, combatant.Health);
+        ShowBars(combatant.vitals().Shield(), combatant.vitals().Health());
         if (hurt) FlashDamage();
     }
-    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, roster().PlayerTeam(), combatant.Team);
+    if (PlayerStat* plate = PlateOver(combatant)) plate->UpdateDetails(combatant, roster().PlayerTeam(), combatant.Team());
 }
 
 void MatchHud::Landed(Player& combatant, bool inPod) {
-    if (!combatant.IsNpc && inPod) ShowRain(false);
+    if (!combatant.IsBot() && inPod) ShowRain(false);
 }
 
 void MatchHud::FlashDamage() { StartCoroutine(DamageFlash()); }
@@ -150,7 +150,7 @@ void MatchHud::FlashDamage() { StartCoroutine(DamageFlash()); }
 Routine MatchHud::DamageFlash() {
     // The flash is the player's own pain; watching someone else fight, it stays off.
     const Player* followed = Followed();
-    if (Get(Prefs(), kFirstPersonView) == 0 && followed && !followed->IsNpc) Show(w_.damageFlash, true);
+    if (Get(Prefs(), kFirstPersonView) == 0 && followed && !followed->IsBot()) Show(w_.damageFlash, true);
     co_await Seconds{1.0f};
     Show(w_.damageFlash, false);
 }

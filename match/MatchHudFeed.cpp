@@ -69,7 +69,7 @@ void MatchHud::AddBanner(const std::string& killer, const std::string& eliminate
 bool MatchHud::ReportElimination(const Elimination& e) {
     const Player& victim = *e.eliminated;
     const std::string& own = victim.name();
-    if (!e.killerName && victim.OutsideCirlce) {
+    if (!e.killerName && victim.vitals().OutsideStorm()) {
         AddFeedRow("Lost in storm", own, KillTab::kStormCause, {}, 0);
         return false;
     }
@@ -77,11 +77,11 @@ bool MatchHud::ReportElimination(const Elimination& e) {
     if (!e.selfInflicted) {
         // A storm tick inside a weak hit's credit window keeps the hitter's name but no
         // hitter: the row then carries a team nobody is on.
-        AddFeedRow(e.killerName.value_or(std::string{}), own, e.ammoType, e.weaponIcon, by ? by->Team : KillTab::kSelfTeam);
+        AddFeedRow(e.killerName.value_or(std::string{}), own, e.ammoType, e.weaponIcon, by ? by->Team() : KillTab::kSelfTeam);
     } else {
         AddFeedRow("Suicide", own, e.ammoType, {}, KillTab::kSelfTeam);
     }
-    const bool humanScored = e.killerName == Get(Prefs(), kPlayerName) && victim.IsNpc;
+    const bool humanScored = e.killerName == Get(Prefs(), kPlayerName) && victim.IsBot();
     const bool followedScored = by && Followed() == by && Get(Prefs(), kFirstPersonView) == 1;
     if (!humanScored && !followedScored) return false;
     AddBanner(by ? by->name() : e.killerName.value_or(std::string{}), own, e.ammoType);
@@ -141,8 +141,8 @@ void MatchHud::RefreshPlates() {
     if (!followed) return;
     for (const Ref<Player>& entry : roster().InPlay()) {
         Player* e = entry.Get();
-        if (!e || e == followed || e->Team != followed->Team) continue;
-        if (PlayerStat* plate = AddAllyPlate(*e)) plate->UpdateDetails(*e, roster().PlayerTeam(), e->Team);
+        if (!e || e == followed || e->Team() != followed->Team()) continue;
+        if (PlayerStat* plate = AddAllyPlate(*e)) plate->UpdateDetails(*e, roster().PlayerTeam(), e->Team());
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 Weapon* Slot(const Player& p, int i) {
-    return i >= 0 && static_cast<size_t>(i) < p.TheWeapons.size() ? p.TheWeapons[i].Get() : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < p.slots().Slots().size() ? p.slots().Slots()[i].Get() : nullptr;
 }
 
 template <class T>
@@ -33,9 +33,9 @@ void MatchHud::RefreshWeaponIcons() {
         if (w) {
             if (drop) drop->SetActive(true);
             if (icon) icon->sprite = w->Icon;
-            if (eng::Button* b = w_.slotButtons[i].Get()) b->SetInteractable(static_cast<int>(i) != p->ActiveWeapon);
+            if (eng::Button* b = w_.slotButtons[i].Get()) b->SetInteractable(static_cast<int>(i) != p->slots().ActiveSlotIndex());
             if (type) {
-                if (w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < p->Ammo.size() &&
+                if (p->slots().SpareAmmo(w->AmmoType) &&
                     static_cast<size_t>(w->AmmoType) < w_.ammoTypeIcons.size())
                     type->sprite = w_.ammoTypeIcons[w->AmmoType];
                 type->gameObject().SetActive(true);
@@ -54,11 +54,11 @@ void MatchHud::RefreshWeaponIcons() {
 void MatchHud::RefreshWeaponDetails() {
     Player* p = Followed();
     if (!p) return;
-    for (size_t i = 0; i < p->TheWeapons.size(); ++i) {
-        Weapon* w = p->TheWeapons[i].Get();
+    for (size_t i = 0; i < p->slots().Slots().size(); ++i) {
+        Weapon* w = p->slots().Slots()[i].Get();
         eng::Text* text = At(w_.ammoCounts, i);
         if (!w || !text) continue;
-        const int spare = w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < p->Ammo.size() ? p->Ammo[w->AmmoType] : 0;
+        const int spare = p->slots().Spare(w->AmmoType);
         textScratch_ = std::to_string(w->Bullets);
         textScratch_ += '/';
         textScratch_ += FormatN0(static_cast<int64_t>(spare));
@@ -67,11 +67,11 @@ void MatchHud::RefreshWeaponDetails() {
 }
 
 void MatchHud::ChangeWeapon(int slot) {
-    if (Player* p = Followed(); p && Slot(*p, slot)) p->ChangeWeapon(slot);
+    if (Player* p = Followed(); p && Slot(*p, slot)) p->slots().ChangeWeapon(slot);
 }
 
 void MatchHud::RemoveWeapon(int slot) {
-    if (Player* p = Followed(); p && Slot(*p, slot)) p->RemoveWeapon(slot);
+    if (Player* p = Followed(); p && Slot(*p, slot)) p->slots().RemoveWeapon(slot);
 }
 
 void MatchHud::ReloadSlot(int slot) {
@@ -94,7 +94,7 @@ void MatchHud::ReloadSlot(int slot) {
 
 void MatchHud::ReloadWeapons() {
     if (Player* p = Followed())
-        if (Weapon* w = Slot(*p, p->ActiveWeapon)) w->Bullets = 0;
+        if (Weapon* w = Slot(*p, p->slots().ActiveSlotIndex())) w->Bullets = 0;
 }
 
 void MatchHud::SwitchedWeapon(Player& combatant) {

@@ -9,8 +9,8 @@
 namespace game {
 
 void PlayerStat::UpdateDetails(const Player& TheP, int StartTeam, int currentTeam) {
-    ShowBarValue(HealthSlider.Get(), TheP.Health, scratch_);
-    ShowBarValue(ShieldSlider.Get(), TheP.Shield, scratch_);
+    ShowBarValue(HealthSlider.Get(), TheP.vitals().Health(), scratch_);
+    ShowBarValue(ShieldSlider.Get(), TheP.vitals().Shield(), scratch_);
     if (NameText) NameText->SetText(TheP.name());
     Show(EnemyObj, StartTeam != currentTeam);
 }

@@ -37,7 +37,7 @@ void Rewards::PhaseSurvived(int reward) { AwardPoints(reward, "Storm"); }
 
 void Rewards::AwardPoints(int howMuch, const std::string& reason) {
     const Player* followed = roster().Followed();
-    if (!followed || followed->IsNpc || flow().InTutorial() || !RulesOf(StoredGameMode(Prefs())).ranked) return;
+    if (!followed || followed->IsBot() || flow().InTutorial() || !RulesOf(StoredGameMode(Prefs())).ranked) return;
     popupPoints_ = SaturatingAdd(popupPoints_, howMuch);
     matchPoints_ = std::max(0, SaturatingAdd(matchPoints_, howMuch));
     popupsCloseAt_ = Time().time() + kPopupSeconds;
@@ -54,13 +54,13 @@ void Rewards::AwardEliminationPoint() {
 
 void Rewards::PlayerScored() {
     const Player* followed = roster().Followed();
-    if (followed && !followed->IsNpc && !flow().InTutorial()) AwardEliminationPoint();
+    if (followed && !followed->IsBot() && !flow().InTutorial()) AwardEliminationPoint();
 }
 
 // The one place an elimination reaches the coin pool.
 void Rewards::DropCoin(const Elimination& e) {
     Player* followed = roster().Followed();
-    if (!e.by || e.selfInflicted || followed != e.by || e.by->IsNpc) return;
+    if (!e.by || e.selfInflicted || followed != e.by || e.by->IsBot()) return;
     CoinPool* pool = GetComponent<CoinPool>();
     if (!pool || pool->TheCoins.empty()) return;  // a match without coins
     if (GameObject* coin = pool->GetCoins(&followed->transform())) {

@@ -21,7 +21,7 @@ int BotTeam(GameMode mode, int index, int previous, int humanTeam, Player& bot) 
     } else if (!zombies) {
         return previous;
     }
-    bot.IsZombie = true;
+    bot.MakeZombie();
     return 2;
 }
 
@@ -37,7 +37,7 @@ void Roster::Wire(Setup setup) {
 }
 
 void Roster::Spawn(const SpawnPlan& plan) {
-    if (Player* human = followed_.Get()) human->Team = plan.humanTeam;
+    if (Player* human = followed_.Get()) human->SetTeam(plan.humanTeam);
     playerTeam_ = plan.humanTeam;
 
     Scene& s = scene();
@@ -51,7 +51,7 @@ void Roster::Spawn(const SpawnPlan& plan) {
                 at = spots->SpawnPos[i]->position() + Vector3(0, 20, 0);
             GameObject& bot = s.Instantiate(*bot_, at, Euler(0, 180, 0));
             bot.name = "Bot" + std::to_string(i);
-            if (Player* p = bot.GetComponent<Player>()) p->Team = i + 1;
+            if (Player* p = bot.GetComponent<Player>()) p->SetTeam(i + 1);
             continue;
         }
         const Vector2 u = Random().insideUnitCircle();
@@ -60,12 +60,13 @@ void Roster::Spawn(const SpawnPlan& plan) {
         Player* p = bot.GetComponent<Player>();
         if (!p) continue;
         if (!RulesOf(mode).teams) {
-            p->Team = i + 1;
+            p->SetTeam(i + 1);
             continue;
         }
-        p->Team = previous = BotTeam(mode, i, previous, plan.humanTeam, *p);
+        previous = BotTeam(mode, i, previous, plan.humanTeam, *p);
+        p->SetTeam(previous);
         const Player* human = followed_.Get();
-        if (p->Team == (human ? human->Team : plan.humanTeam)) {
+        if (p->Team() == (human ? human->Team() : plan.humanTeam)) {
             allyPlaced_.Invoke(*p);
             PlaceAllyMarker(at);
         }
@@ -100,12 +101,12 @@ void Roster::UpdateCombatants() {
 
 int Roster::TeamsLeft() const {
     if (inPlay_.empty()) return 0;
-    int running = inPlay_.front()->Team;
+    int running = inPlay_.front()->Team();
     int changes = 0;
     for (const Ref<Player>& entry : inPlay_) {
         const Player* e = entry.Get();
-        if (!e || e->Team == running) continue;
-        running = e->Team;
+        if (!e || e->Team() == running) continue;
+        running = e->Team();
         ++changes;
     }
     return changes + 1;
@@ -116,7 +117,7 @@ Roster::Counts Roster::AroundOf(const Player& followed) const {
     for (const Ref<Player>& entry : inPlay_) {
         const Player* e = entry.Get();
         if (!e || e == &followed) continue;
-        if (e->Team == followed.Team)
+        if (e->Team() == followed.Team())
             ++counts.allies;
         else
             ++counts.enemies;
@@ -128,7 +129,7 @@ void Roster::Join(Player& combatant) { inPlay_.emplace_back(&combatant); }
 
 void Roster::Landed(Player& combatant) {
     // The team the player lands with is the team the HUD calls its own.
-    if (!combatant.IsNpc) playerTeam_ = combatant.Team;
+    if (!combatant.IsBot()) playerTeam_ = combatant.Team();
 }
 
 void Roster::Leave(const Elimination& e) {
@@ -143,17 +144,17 @@ void Roster::FollowAfter(const Elimination& e) {
     if (followed_ != e.eliminated) return;
     Player& victim = *e.eliminated;
     Player* by = e.by;
-    if (by && by != &victim && !by->IsDead)
-        FollowNext(by->transform(), true, victim.Team);
+    if (by && by != &victim && !by->vitals().IsOut())
+        FollowNext(by->transform(), true, victim.Team());
     else
-        FollowNext(victim.transform(), false, victim.Team);
+        FollowNext(victim.transform(), false, victim.Team());
 }
 
 void Roster::FollowNext(Transform& previous, bool killed, int previousTeam) {
     Player* next = nullptr;
     if (previousTeam != 0)
         for (const Ref<Player>& e : inPlay_)
-            if (e && e->Team == previousTeam) {
+            if (e && e->Team() == previousTeam) {
                 next = e.Get();
                 break;
             }

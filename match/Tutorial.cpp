@@ -16,7 +16,7 @@ void Tutorial::ManualUpdate() {
     if (!roster || !roster->Followed()) return;
     const Player& followed = *roster->Followed();
     // Only slot 0 counts: a gun taken into a later slot still leaves the player at step one.
-    const bool armed = !followed.TheWeapons.empty() && followed.TheWeapons.front();
+    const bool armed = !followed.slots().Slots().empty() && followed.slots().Slots().front();
     if (!armed) {
         Refresh(0);
     } else if (roster->InPlay().size() >= 2) {

@@ -19,7 +19,7 @@ void LandPod::EnablePod() {
 
 void LandPod::EnableFallParticles() { Show(FallParticles, true); }
 
-void LandPod::DisEnableFallParticles() { Show(FallParticles, false); }
+void LandPod::DisableFallParticles() { Show(FallParticles, false); }
 
 void LandPod::EnableImpactParticles() {
     Show(LandParticles, true);

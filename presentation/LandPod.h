@@ -24,7 +24,7 @@ public:
     // Shows the stored "PodSelected" pod (the human).
     void EnablePod();
     void EnableFallParticles();
-    void DisEnableFallParticles();
+    void DisableFallParticles();
     void EnableImpactParticles();
     // Leaves the clouds behind in the sky, once per fall; they go 10 seconds later.
     void EnableClouds();

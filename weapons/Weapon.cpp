@@ -70,7 +70,7 @@ void Weapon::Engage(Transform& Target) {
     LoadTakeTime = 0.0f;
     PrevTarget = Target;
 
-    std::vector<Ref<Weapon>>& slots = owner->WeaponSlots();
+    std::vector<Ref<Weapon>>& slots = owner->Slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i]) continue;
         slots[i] = this;
@@ -84,7 +84,7 @@ void Weapon::Engage(Transform& Target) {
     if (active < 0 || static_cast<size_t>(active) >= slots.size()) return;
     if (Weapon* old = slots[active].Get()) {
         old->gameObject().SetActive(true);
-        old->DisEngage();
+        old->Disengage();
     }
     slots[active] = this;
     if (WeaponRegistry* registry = match()) registry->RefreshWeaponIcons();
@@ -97,7 +97,7 @@ void Weapon::Engage(Transform& Target) {
             }
 }
 
-void Weapon::DisEngage() {
+void Weapon::Disengage() {
     if (Taker)
         if (WeaponBearer* p = Taker->gameObject().GetComponent<WeaponBearer>(); p && !p->IsBot()) Show(TheCanvas, false);
     Taker.Reset();

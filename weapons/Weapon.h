@@ -72,7 +72,7 @@ public:
     void Taking(Transform& Target);
     void Engage(Transform& Target);
     // Drops the weapon on the ground below the hand mount it was last held by.
-    void DisEngage();
+    void Disengage();
     // One shot (one projectile per muzzle) or one use of a drink; the gate is the combatant's.
     void Shoot();
     // Fills the magazine from the holder's spare ammunition (what was left in it is lost).

@@ -24,7 +24,7 @@ public:
     virtual void DrinkHealth(float HowMuch) = 0;
 
     // The slots (an empty slot is empty) and which one is in hand.
-    virtual std::vector<Ref<Weapon>>& WeaponSlots() = 0;
+    virtual std::vector<Ref<Weapon>>& Slots() = 0;
     virtual int ActiveSlotIndex() const = 0;
     // The weapon of the active slot, or null when it is empty.
     virtual Weapon* ActiveSlot() const = 0;

@@ -14,7 +14,7 @@ void AdStage::Update() {
     const game::MatchFlow* match = Match.Get();
     if (started_ || !match || !match->Followed()) return;
     bool allDown = match->Roster().size() > 1;
-    for (const Ref<game::Player>& p : match->Roster()) allDown = allDown && p && p->Landed;
+    for (const Ref<game::Player>& p : match->Roster()) allDown = allDown && p && p->locomotion().Landed();
     if (!allDown) return;
     started_ = true;
     StartCoroutine(Play());
@@ -26,12 +26,11 @@ Routine AdStage::Play() {
     game::Player* me = match ? match->Followed() : nullptr;
     if (!me) co_return;
     for (const Ref<game::Player>& p : match->Roster())
-        if (game::Player* bot = p.Get(); bot && bot->IsNpc) {
-            me->KilledBy = bot;
-            me->KillerName = bot->name();
+        if (game::Player* bot = p.Get(); bot && bot->IsBot()) {
+            me->vitals().CreditHit(bot, me->vitals().LastHitAmmoType(), bot->name(), me->vitals().LastHitIcon());
             break;
         }
-    me->Damage(1000.0f, false);
+    me->vitals().Damage(1000.0f, false);
     co_await Seconds{2.0f + watchSeconds};
     Advertising* ads = engine().FindService<Advertising>();
     if (ads && ads->house()) ads->house()->Close();

@@ -155,8 +155,9 @@ GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
     return podRoot;
 }
 
-void GiveBrain(game::Player& p) {
+game::BotBrain& GiveBrain(game::Player& p) {
     GameObject& root = p.gameObject();
+    game::BotBrain& brain = p.AddBrain();
     // The agent is an object of its own: the combatant puts it where it stands every frame and
     // turns toward its heading, so it must not ride on the combatant. It turns briskly; the
     // body's own turn toward it smooths the walk.
@@ -164,12 +165,13 @@ void GiveBrain(game::Player& p) {
     NavMeshAgent& agent = agentObject.AddComponent<NavMeshAgent>();
     agent.angularSpeed = kBotAgentTurn;
     agentObject.SetActive(false);
-    p.TheAgent = agent;
-    p.AgentPoint = Child(root, "AgentPoint").transform();
+    Transform& agentPoint = Child(root, "AgentPoint").transform();
     // Two metres ahead: a bot beyond its fighting distance closes in along it, a bot too close
     // backs off, and seen from the target's sides the same offset makes it strafe.
-    p.AgentRunGuide = Child(root, "AgentRunGuide", {0.0f, 0.0f, 2.0f}).transform();
-    p.CheckRate = kBotCheckRate;
+    Transform& runGuide = Child(root, "AgentRunGuide", {0.0f, 0.0f, 2.0f}).transform();
+    brain.UseAgent(agent, agentPoint, runGuide);
+    brain.SetLookAroundInterval(kBotCheckRate);
+    return brain;
 }
 
 game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) {
@@ -181,23 +183,27 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     mover.radius = 0.45f;
     mover.center = {0.0f, 0.95f, 0.0f};
 
-    game::Player& p = root.AddComponent<game::Player>();
-    p.IsNpc = npc;
-    p.TheModels = BuildModelSet(root, library);
-    p.LandPod = BuildPod(root, library);
-    GiveShopPictures(scene.engine(), *p.TheModels, *p.LandPod->GetComponent<game::LandPod>());
-    p.WeaponHolder = Child(root, "WeaponHolder", {0.28f, 1.15f, 0.45f}).transform();
+    game::Player& p = game::Player::AddTo(root);
+    // The human's control comes with the human; a bot gets its brain below.
+    game::HumanControl* control = npc ? nullptr : &p.AddHumanControl();
+    game::Models& looks = BuildModelSet(root, library);
+    p.SetModels(looks);
+    GameObject& pod = BuildPod(root, library);
+    p.locomotion().SetPod(pod);
+    GiveShopPictures(scene.engine(), looks, *pod.GetComponent<game::LandPod>());
+    game::WeaponSlots& slots = p.slots();
+    slots.SetHand(Child(root, "WeaponHolder", {0.28f, 1.15f, 0.45f}).transform());
     GameObject& holder = Child(root, "ConsumableHolder", {0.0f, 1.0f, 0.0f});
     holder.SetActive(false);
-    p.ConsumableHolder = holder;
-    p.TheWeapons.resize(kWeaponSlots);
-    p.Ammo.assign(kStartingAmmo.begin(), kStartingAmmo.end());
+    slots.SetBoxHolder(holder);
+    slots.MakeSlots(kWeaponSlots);
+    slots.StockAmmo({kStartingAmmo.begin(), kStartingAmmo.end()});
     // Room for the boxes it may carry, so a take does not grow the list mid-match.
-    p.TheAmmos.reserve(32);
-    p.AutoAimLook = Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform();
+    slots.MakeRoomForBoxes(32);
+    if (control) control->SetAutoAimLook(Child(root, "AutoAimLook", {0.0f, 1.2f, 0.0f}).transform());
 
-    p.ShieldRegenerate = &Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});
-    p.HealthRegenerate = &Burst(root, "HealthRegenerate", {0.4f, 1.0f, 0.4f, 1.0f});
+    ParticleSystem& shieldDrink = Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});
+    p.vitals().SetDrinkEffects(shieldDrink, Burst(root, "HealthRegenerate", {0.4f, 1.0f, 0.4f, 1.0f}));
     ParticleSystem& thud = Particles(root, "ThudParticles", {0, 0.1f, 0}, {0.8f, 0.75f, 0.65f, 0.9f},
                                      {0.8f, 0.75f, 0.65f, 0.0f}, 0.8f, 0, 2.5f, 85);
     thud.looping = false;
@@ -207,7 +213,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
     // Awake (and its particles' room made) now, idle until the fall's thud plays it: woken
     // only then, a falling body's dust was an allocation just after every elimination.
     thud.playOnAwake = false;
-    p.ThudParticles = thud.gameObject();
+    p.locomotion().SetThudDust(thud.gameObject());
 
     if (npc) {
         GiveBrain(p);
@@ -220,8 +226,8 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
                                           {0.85f, 0.8f, 0.7f, 0.0f}, 0.35f, 14, 0.8f, 60);
         steps.playOnAwake = false;
         steps.transform().SetLocalRotation(Euler(-90, 0, 0));
-        p.Footsteps = steps;
-        p.MouseLook = scene.CreateObject("MouseLook").transform();
+        p.locomotion().SetFootsteps(steps);
+        control->SetMouseLook(scene.CreateObject("MouseLook").transform());
         GameObject& guide = Child(root, "RayGuide", {0.0f, 1.2f, 0.0f});
         LineRenderer& line = guide.AddComponent<LineRenderer>();
         line.useWorldSpace = false;
@@ -233,7 +239,7 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
         line.startColor = {1.0f, 0.3f, 0.2f, 0.8f};
         line.endColor = {1.0f, 0.3f, 0.2f, 0.0f};
         guide.SetActive(false);
-        p.RayGuide = guide;
+        control->SetAimLine(guide);
     }
     return p;
 }

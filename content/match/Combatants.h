@@ -14,6 +14,7 @@ class Scene;
 }  // namespace eng
 
 namespace game {
+class BotBrain;
 class Models;
 class Player;
 }
@@ -38,9 +39,9 @@ inline constexpr float kBotAgentTurn = 360.0f;
 // Dresses `root` as a combatant. The library must outlive the scene.
 game::Player& BuildCombatant(eng::GameObject& root, ModelLibrary& models, bool npc);
 
-// The navigation agent and the points the bots' brain steers by: every bot has them, and the
-// human too when it plays on autopilot.
-void GiveBrain(game::Player& p);
+// A bot's brain with its navigation agent and the points it steers by: every bot has one, and
+// the human too when it plays on autopilot.
+game::BotBrain& GiveBrain(game::Player& p);
 // The pieces a combatant carries, also shown on their own by the menu: the model set (every
 // character, the first one shown, and every zombie, hidden) and the drop pod with its effects
 // (the first pod shown), each under a new child of `root`. The pod's root object is returned.

@@ -25,7 +25,7 @@ void FeedStage::Update() {
     if (!match || !match->Followed() || !match->Storm()) return;
     const size_t n = match->Roster().size();
     bool allDown = n > 1;
-    for (const Ref<game::Player>& p : match->Roster()) allDown = allDown && p && p->Landed;
+    for (const Ref<game::Player>& p : match->Roster()) allDown = allDown && p && p->locomotion().Landed();
     if (!stormed_ && allDown) {
         stormed_ = true;
         most_ = n;
@@ -46,8 +46,8 @@ void FeedStage::CloseStorm() {
     storm.MovingCircle->SetLocalScale({stormSize, 1.0f, stormSize});
     storm.Calculate();  // the storm measures itself again and waits before it grows back
     for (const Ref<game::Player>& p : match.Roster())
-        if (p && p->IsNpc) {
-            p->Health = 1.0f;
+        if (p && p->IsBot()) {
+            p->vitals().SetHealth(1.0f);
             Put(*p, here + Vector3(-stormSize * 0.7f, 0.0f, 6.0f));
             return;
         }
@@ -57,7 +57,7 @@ void FeedStage::CloseStorm() {
 void FeedStage::DropOne() {
     const std::vector<Ref<game::Player>>& inPlay = Match->Roster();
     for (auto it = inPlay.rbegin(); it != inPlay.rend(); ++it)
-        if (game::Player* p = it->Get(); p && p->IsNpc && !p->OutsideCirlce) {
+        if (game::Player* p = it->Get(); p && p->IsBot() && !p->vitals().OutsideStorm()) {
             const Vector3 at = p->transform().position();
             Put(*p, {at.x, -0.5f, at.z});
             return;

@@ -1,5 +1,6 @@
 #include "content/match/FiringRange.h"
 
+#include "combatants/BotBrain.h"
 #include "combatants/Player.h"
 #include "match/MatchFlow.h"
 #include "presentation/MCamera.h"
@@ -24,8 +25,8 @@ void RangeSetup::Update() {
     }
     if (laidOut_) return;
     for (const Ref<game::Player>& p : match->Roster()) {
-        if (p && p->IsNpc) p->StandStill = true;  // targets, not opponents
-        if (p && !p->Landed) return;  // everyone down first, then the range is laid out
+        if (game::BotBrain* brain = p ? p->brain() : nullptr; brain && p->IsBot()) brain->StandStill();  // targets, not opponents
+        if (p && !p->locomotion().Landed()) return;  // everyone down first, then the range is laid out
     }
     laidOut_ = true;
     Scene& s = scene();
@@ -60,7 +61,7 @@ void RangeSetup::Update() {
     const Vector3 row[] = {{0.8f, 0, 11.2f}, {-4, 0, 8.5f}, {-2.5f, 0, 12.5f}, {3.5f, 0, 9}, {5.5f, 0, 12}};
     size_t k = 0;
     for (const Ref<game::Player>& p : match->Roster()) {
-        if (!p || !p->IsNpc || k >= std::size(row)) continue;
+        if (!p || !p->IsBot() || k >= std::size(row)) continue;
         auto* mover = p->GetComponent<CharacterController>();
         if (mover) mover->SetEnabled(false);
         p->transform().SetPositionAndRotation(at + row[k++], Euler(0, 180, 0));

@@ -52,14 +52,14 @@ void HitMarker::Update() {
         for (const eng::Ref<game::Player>& p : match->Roster()) {
             if (!p || p.Get() == shooter) continue;
             const bool known = std::any_of(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.who == p; });
-            if (!known) watched_.push_back({p, p->Shield + p->Health, p->IsDead});
+            if (!known) watched_.push_back({p, p->vitals().Shield() + p->vitals().Health(), p->vitals().IsOut()});
         }
         for (Watched& w : watched_) {
             const game::Player* p = w.who.Get();
             if (!p || w.out) continue;
-            const float left = p->Shield + p->Health;
-            const bool byShooter = p->KilledBy.Get() == shooter;
-            if (p->IsDead) {
+            const float left = p->vitals().Shield() + p->vitals().Health();
+            const bool byShooter = p->vitals().LastHitBy() == shooter;
+            if (p->vitals().IsOut()) {
                 w.out = true;
                 if (byShooter) Show(*p, true);
             } else if (left < w.left - 0.01f && byShooter) {

@@ -96,13 +96,13 @@ void LootLabels::LateUpdate() {
     std::array<Near, kTags> nearest{};
     int found = 0;
     const eng::Vector4 screen = cam ? cam->pixelRect() : eng::Vector4{0.0f};
-    if (p && !p->IsDead && cam) {
+    if (p && !p->vitals().IsOut() && cam) {
         // The few that rank first, kept in order as they come: a handful of slots, no sorting
         // of the lists. Loot off the screen takes no tag from loot on it.
         const eng::Vector3 me = p->transform().position();
         // What the player stands at and takes shows its take ring: what it is and how far the
         // take has come. A tag would only cover the ring.
-        const eng::GameObject* taking = p->HitObj.Get();
+        const eng::GameObject* taking = p->reach().Target();
         const auto offer = [&](Near n, const eng::Transform& at) {
             const eng::Vector3 d = at.position() - me;
             n.d2 = d.x * d.x + d.y * d.y + d.z * d.z;

@@ -160,17 +160,16 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     GameObject& human = scene.CreateObject("Player");
     human.transform().SetPosition({0.0f, 100.0f, 0.0f});
     game::Player& me = BuildCombatant(human, content.models, false);
-    me.NoAmmoSound = Sound(human, assets, "empty_click");
-    if (settings.autopilot) {
-        me.Autopilot = true;
-        GiveBrain(me);
-    }
+    me.slots().SetEmptyClick(Sound(human, assets, "empty_click"));
+    // On autopilot the bots' brain plays the human, so a whole match can be watched (or
+    // simulated) hands-off.
+    if (settings.autopilot) GiveBrain(me);
     co_yield 0.8f;
 
     // The match's parts, where the manager of old stood among the controller's behaviours.
     const game::MatchParts match = game::AddMatchParts(controller);
     game::MatchFlow& flow = *match.flow;
-    me.TheArena = flow;
+    me.SetArena(flow);
     game::Roster::Setup roster;
     roster.human = me;
     roster.bot = &content.bot;

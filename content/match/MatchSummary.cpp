@@ -26,15 +26,15 @@ void Hide(eng::GameObject* go) {
 
 void MatchSummary::Track(const game::MatchFlow& match) {
     // The player's own combatant, as long as the camera follows it.
-    if (game::Player* followed = match.Followed(); !me_ && followed && !followed->IsNpc) {
+    if (game::Player* followed = match.Followed(); !me_ && followed && !followed->IsBot()) {
         me_ = followed;
-        team_ = followed->Team;
+        team_ = followed->Team();
     }
     if (startedAt_ < 0.0f && match.MatchStarted()) startedAt_ = Time().timeSinceLevelLoad();
     if (out_ || team_ < 0) return;
     const game::Player* me = me_.Get();
-    if (me) kills_ = me->Eliminated;
-    const bool meOut = !me || me->IsDead || match.Followed() != me;
+    if (me) kills_ = me->KillCount();
+    const bool meOut = !me || me->vitals().IsOut() || match.Followed() != me;
     if (!meOut && startedAt_ >= 0.0f) survived_ = Time().timeSinceLevelLoad() - startedAt_;
     // The team's place: one more than the teams still standing when its last one fell.
     // The roster keeps allies next to each other: changes of team along it count the teams.
@@ -42,9 +42,9 @@ void MatchSummary::Track(const game::MatchFlow& match) {
     bool standing = false;
     for (const eng::Ref<game::Player>& p : match.Roster())
         if (p) {
-            if (teams == 0 || p->Team != last) ++teams;
-            last = p->Team;
-            standing |= p->Team == team_;
+            if (teams == 0 || p->Team() != last) ++teams;
+            last = p->Team();
+            standing |= p->Team() == team_;
         }
     if (match.Over() && standing) {
         place_ = 1;
@@ -76,7 +76,7 @@ void MatchSummary::LateUpdate() {
         const game::Player* winner = match->Roster().empty() ? nullptr : match->Roster().front().Get();
         // A player who never typed a name (the tutorial on a fresh save) still reads who won.
         std::string who = winner ? winner->name() : std::string("NO ONE");
-        if (who.empty()) who = winner->IsNpc ? "A BOT" : "YOU";
+        if (who.empty()) who = winner->IsBot() ? "A BOT" : "YOU";
         Say(Winner.Get(), who);
     } else {
         Say(Winner.Get(), std::to_string(match->Roster().size()) + " STILL IN");

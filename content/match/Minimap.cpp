@@ -101,7 +101,7 @@ void Minimap::Repaint() {
         const Vector2 next = MapPoint(storm->TargetCircle->position());
         const float rn = RimDistance(storm->TargetCircle, storm->EndTargetCircle) * k;
         c.Fill(Shape2D::Circle(next, rn).Band(1.5f), Paint::Solid(kNextRim));
-        if (me && me->OutsideInnerCirlce) {
+        if (me && me->vitals().OutsideNextCircle()) {
             // The way to the next circle: to the nearest point of its rim.
             const Vector2 at = MapPoint(me->transform().position());
             const Vector2 d = at - next;
@@ -113,7 +113,7 @@ void Minimap::Repaint() {
     if (me && Match) {
         for (const eng::Ref<game::Player>& entry : Match->Roster()) {
             const game::Player* mate = entry.Get();
-            if (!mate || mate == me || mate->Team != me->Team) continue;
+            if (!mate || mate == me || mate->Team() != me->Team()) continue;
             c.FillOutlined(Shape2D::Circle(MapPoint(mate->transform().position()), 5.0f), Paint::Solid(kMate), kOutline, 1.5f);
         }
         // The followed combatant: an arrow along its heading.

@@ -15,14 +15,14 @@ void WeaponBarLook::Update() {
     if (!p) return;
     const char* cue = "";
     for (size_t i = 0; i < Frames.size() || i < Counts.size(); ++i) {
-        const game::Weapon* w = i < p->TheWeapons.size() ? p->TheWeapons[i].Get() : nullptr;
-        const bool held = w && static_cast<int>(i) == p->ActiveWeapon;
+        const game::Weapon* w = i < p->slots().Slots().size() ? p->slots().Slots()[i].Get() : nullptr;
+        const bool held = w && static_cast<int>(i) == p->slots().ActiveSlotIndex();
         if (i < Frames.size() && Frames[i]) Frames[i]->gameObject().SetActive(held);
         eng::Text* count = i < Counts.size() ? Counts[i].Get() : nullptr;
         if (count && !w) count->SetText("");
         if (count && w) count->color = w->Bullets > 0 || w->Consumable ? Ink : Empty;
         if (!held || w->Consumable || w->Bullets > 0) continue;
-        const bool spare = w->AmmoType >= 0 && static_cast<size_t>(w->AmmoType) < p->Ammo.size() && p->Ammo[w->AmmoType] > 0;
+        const bool spare = p->slots().Spare(w->AmmoType) > 0;
         cue = spare ? "RELOADING" : "NO AMMO";
         if (Cue) Cue->color = spare ? Reloading : Empty;
     }

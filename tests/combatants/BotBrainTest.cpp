@@ -32,6 +32,8 @@ struct Brains {
     Player& human() { return *m->human; }
     Player& bot(size_t i) { return *m->Bots().at(i); }
     static void Put(Player& p, Vector3 at) { p.transform().SetPosition(at); }
+    // Sends p's brain to `to`, with the goal it has.
+    static void HeadFor(Player& p, Transform* to) { p.brain()->Pursue(p.brain()->Goal(), to); }
     // A gun in slot `slot` of p, the active one, with a full magazine.
     Weapon& Arm(Player& p, int slot = 0, int ammoType = 0) {
         GameObject& g = m->scene().CreateObject("Gun", &p.transform());
@@ -39,10 +41,9 @@ struct Brains {
         w.Engaged = true;
         w.AmmoType = ammoType;
         w.Bullets = 10;
-        p.TheWeapons.resize(4);
-        p.Ammo.assign(5, 0);
-        p.TheWeapons[slot] = w;
-        p.ActiveWeapon = slot;
+        p.slots().MakeSlots(4);
+        p.slots().StockAmmo(std::vector<int>(5, 0));
+        p.slots().PutInSlot(slot, &w, true);
         return w;
     }
     Weapon& LyingGun(Vector3 at) {
@@ -90,13 +91,13 @@ TEST(BotPerception, TargetsAreTakenWithinTwentyAndKeptWithinThirty) {
         Player& enemy = b.bot(1);
         Brains::Put(me, {0, 0, 0});
         Brains::Put(enemy, {c.first, 0, 0});
-        me.SorroundCheck();
-        EXPECT_EQ(me.ShootTarget == &enemy.transform(), c.taken) << c.first;
-        EXPECT_EQ(me.TargetAround, c.taken) << c.first;
+        me.brain()->LookAround();
+        EXPECT_EQ(me.brain()->Target() == &enemy.transform(), c.taken) << c.first;
+        EXPECT_EQ(me.brain()->TargetAround(), c.taken) << c.first;
         Brains::Put(enemy, {c.then, 0, 0});
-        me.SorroundCheck();
-        EXPECT_EQ(me.ShootTarget == &enemy.transform(), c.kept) << c.first << " then " << c.then;
-        EXPECT_EQ(me.TargetAround, c.kept);
+        me.brain()->LookAround();
+        EXPECT_EQ(me.brain()->Target() == &enemy.transform(), c.kept) << c.first << " then " << c.then;
+        EXPECT_EQ(me.brain()->TargetAround(), c.kept);
     }
 }
 
@@ -108,11 +109,11 @@ TEST(BotPerception, SwitchesOnlyToAStrictlyCloserEnemyAndNeverToAMate) {
         Brains::Put(me, {0, 0, 0});
         Brains::Put(b.bot(1), {15, 0, 0});
         Brains::Put(b.bot(2), {0, 0, 15});  // as far: no switch
-        me.SorroundCheck();
-        EXPECT_EQ(me.ShootTarget, &b.bot(1).transform());
+        me.brain()->LookAround();
+        EXPECT_EQ(me.brain()->Target(), &b.bot(1).transform());
         Brains::Put(b.bot(2), {0, 0, 9});
-        me.SorroundCheck();
-        EXPECT_EQ(me.ShootTarget, &b.bot(2).transform());
+        me.brain()->LookAround();
+        EXPECT_EQ(me.brain()->Target(), &b.bot(2).transform());
     }
     {
         Brains b(4, 2);  // duos: the human and the first bot are mates, the other two another pair
@@ -121,9 +122,9 @@ TEST(BotPerception, SwitchesOnlyToAStrictlyCloserEnemyAndNeverToAMate) {
         Brains::Put(mate, {0, 0, 0});
         Brains::Put(b.bot(1), {300, 0, 0});
         Brains::Put(b.bot(2), {300, 0, 10});
-        mate.SorroundCheck();
-        EXPECT_FALSE(mate.ShootTarget);
-        EXPECT_FALSE(mate.TargetAround);
+        mate.brain()->LookAround();
+        EXPECT_FALSE(mate.brain()->Target());
+        EXPECT_FALSE(mate.brain()->TargetAround());
     }
 }
 
@@ -134,48 +135,47 @@ TEST(BotPerception, TheFollowedCombatantIsOnlyTakenByABotOnScreen) {
     Brains::Put(b.human(), {0, 0, 0});
     Brains::Put(me, {8, 0, 0});  // in view
     b.m->Step();
-    me.SorroundCheck();
-    EXPECT_EQ(me.ShootTarget, &b.human().transform());
+    me.brain()->LookAround();
+    EXPECT_EQ(me.brain()->Target(), &b.human().transform());
     // Both walk out of view together: dropped at the next check however close.
     Brains::Put(b.human(), {200, 0, 0});
     Brains::Put(me, {206, 0, 0});
     b.m->Step();
-    me.SorroundCheck();
-    EXPECT_FALSE(me.ShootTarget);
-    me.SorroundCheck();
-    EXPECT_FALSE(me.ShootTarget) << "an off-screen bot never takes the followed combatant";
+    me.brain()->LookAround();
+    EXPECT_FALSE(me.brain()->Target());
+    me.brain()->LookAround();
+    EXPECT_FALSE(me.brain()->Target()) << "an off-screen bot never takes the followed combatant";
 }
 
 TEST(BotPerception, AListOfOneChangesNothing) {
     Brains b(2);
     Player& me = b.bot(0);
-    me.ShootTarget = b.human().transform();
-    me.TargetAround = true;
+    me.brain()->Engage(b.human().transform());
     b.LeaveAllBut(me);
     Brains::Put(b.human(), {500, 0, 0});
-    me.SorroundCheck();
-    EXPECT_EQ(me.ShootTarget, &b.human().transform());
-    EXPECT_TRUE(me.TargetAround);
+    me.brain()->LookAround();
+    EXPECT_EQ(me.brain()->Target(), &b.human().transform());
+    EXPECT_TRUE(me.brain()->TargetAround());
 }
 
 TEST(BotPerception, TheHumansAutoAimTargetStaysOnScreenHoweverFar) {
     Brains b(3);
     Player& me = b.human();
-    me.AutoAim = true;
+    me.human()->SetAutoAim(true);
     b.cam->transform().SetPositionAndRotation({0, 900, 0}, Euler(90, 0, 0));  // sees the whole island
     Brains::Put(me, {0, 0, 0});
     Brains::Put(b.bot(0), {300, 0, 0});
     Brains::Put(b.bot(1), {0, 0, 350});
     b.m->Step();
-    me.PlayerSorroundCheck();
-    EXPECT_EQ(me.TheAttacker, &b.bot(0).transform());
+    me.human()->FindAutoAimTarget();
+    EXPECT_EQ(me.human()->AutoAimTarget(), &b.bot(0).transform());
     b.m->t.StepSeconds(1.1);
-    me.PlayerSorroundCheck();
-    EXPECT_EQ(me.TheAttacker, &b.bot(0).transform()) << "300 units away, still on screen";
+    me.human()->FindAutoAimTarget();
+    EXPECT_EQ(me.human()->AutoAimTarget(), &b.bot(0).transform()) << "300 units away, still on screen";
     b.cam->transform().SetPositionAndRotation({0, 60, 0}, Euler(90, 0, 0));
     b.m->t.StepSeconds(1.1);
-    me.PlayerSorroundCheck();
-    EXPECT_FALSE(me.TheAttacker) << "off screen";
+    me.human()->FindAutoAimTarget();
+    EXPECT_FALSE(me.human()->AutoAimTarget()) << "off screen";
 }
 
 TEST(BotDecisions, AnUnarmedBotGoesForTheNearestGunOrChestWithinReachOrForTheCentreOutside) {
@@ -184,9 +184,9 @@ TEST(BotDecisions, AnUnarmedBotGoesForTheNearestGunOrChestWithinReachOrForTheCen
     Brains::Put(me, {0, 0, 0});
     Weapon& far = b.LyingGun({999, 0, 0});
     b.LyingGun({0, 0, 1001});
-    me.PriorityMan();
-    EXPECT_EQ(me.Priority, 0);
-    EXPECT_EQ(me.Destination, &far.transform());
+    me.brain()->Decide();
+    EXPECT_EQ(me.brain()->Goal(), BotGoal::Arm);
+    EXPECT_EQ(me.brain()->Destination(), &far.transform());
     // A chest nearer than the gun wins; a gun already held does not count.
     Weapon& near = b.LyingGun({50, 0, 0});
     near.Engaged = true;
@@ -194,25 +194,26 @@ TEST(BotDecisions, AnUnarmedBotGoesForTheNearestGunOrChestWithinReachOrForTheCen
     chestGo.transform().SetPosition({60, 0, 0});
     Collectible& chest = chestGo.AddComponent<Collectible>();
     b.m->parts.loot->AddChestCollection(chest);
-    me.PriorityMan();
-    EXPECT_EQ(me.Destination, &chest.transform());
+    me.brain()->Decide();
+    EXPECT_EQ(me.brain()->Destination(), &chest.transform());
     // Outside the circle the storm comes first.
-    me.OutsideCirlce = true;
-    me.PriorityMan();
-    EXPECT_EQ(me.Priority, 5);
-    EXPECT_EQ(me.Destination, b.m->storm->MovingCircle.Get());
+    b.m->storm->MovingCircle->SetPosition({5000, 0, 0});  // the storm closes in elsewhere
+    me.vitals().Endure(*b.m->storm);
+    me.brain()->Decide();
+    EXPECT_EQ(me.brain()->Goal(), BotGoal::StormCentre);
+    EXPECT_EQ(me.brain()->Destination(), b.m->storm->MovingCircle.Get());
     // And once the match is over there is nowhere to go.
     // One team is left (the others gone), seen from the ground: the match is over.
+    b.m->LandEveryone();
     b.LeaveAllBut(me);
-    b.human().Landed = true;
     b.m->match->StartMatch();
     b.m->Step();
     ASSERT_TRUE(b.m->match->Over());
-    me.PriorityMan();
-    EXPECT_EQ(me.Priority, 5);
-    EXPECT_FALSE(me.Destination);
-    me.AiMan();
-    EXPECT_EQ(me.AiMove, Vector3(0.0f));
+    me.brain()->Decide();
+    EXPECT_EQ(me.brain()->Goal(), BotGoal::StormCentre);
+    EXPECT_FALSE(me.brain()->Destination());
+    me.brain()->Navigate();
+    EXPECT_EQ(me.brain()->WalkInput(), Vector3(0.0f));
 }
 
 TEST(BotDecisions, ShieldIsDrunkOnlyWhenEverythingAllowsIt) {
@@ -224,33 +225,33 @@ TEST(BotDecisions, ShieldIsDrunkOnlyWhenEverythingAllowsIt) {
         Brains::Put(b.bot(1), {0, 0, 25});
         Brains::Put(me, {0, 0, 0});
         b.Arm(me);
-        me.Ammo[0] = 1;
-        me.Shield = 99;
+        *me.slots().SpareAmmo(0) = 1;
+        me.vitals().SetShield(99);
         Collectible& drink = b.Drink({40, 0, 0}, true);
         Collectible& other = b.Drink({20, 0, 0}, false);  // health: not what a shield is sought with
-        me.Destination = b.m->storm->MovingCircle;
-        me.SorroundCheck();  // learns of the drinks
+        Brains::HeadFor(me, b.m->storm->MovingCircle.Get());
+        me.brain()->LookAround();  // learns of the drinks
         switch (br) {
-            case FullShield: me.Shield = 100; break;
+            case FullShield: me.vitals().SetShield(100); break;
             case NotAware: b.m->t.StepSeconds(1.1); break;
-            case Target: me.TargetAround = true; break;
-            case EmptySlot: me.TheWeapons[0].Reset(); break;
-            case NoSpare: me.Ammo[0] = 0; break;
-            case OutsideNext: me.OutsideInnerCirlce = true; break;
+            case Target: me.brain()->Engage(b.bot(1).transform()); break;
+            case EmptySlot: me.slots().Slots()[0].Reset(); break;
+            case NoSpare: *me.slots().SpareAmmo(0) = 0; break;
+            case OutsideNext: b.m->storm->TargetCircle->SetPosition({5000, 0, 0}); me.vitals().Endure(*b.m->storm); break;
             case Alone: b.LeaveAllBut(me); break;
-            case HeadingForPickup: me.Destination = other.transform(); break;
+            case HeadingForPickup: Brains::HeadFor(me, &other.transform()); break;
             case None: break;
         }
-        me.Destination = br == HeadingForPickup ? other.transform() : b.m->storm->MovingCircle;
-        me.PriorityMan();
+        Brains::HeadFor(me, br == HeadingForPickup ? &other.transform() : b.m->storm->MovingCircle.Get());
+        me.brain()->Decide();
         if (br == None) {
-            EXPECT_EQ(me.Priority, 1);
-            EXPECT_EQ(me.Destination, &drink.transform());
+            EXPECT_EQ(me.brain()->Goal(), BotGoal::Shield);
+            EXPECT_EQ(me.brain()->Destination(), &drink.transform());
         } else if (br == HeadingForPickup) {
-            EXPECT_EQ(me.Priority, 1);
-            EXPECT_EQ(me.Destination, &other.transform()) << "keeps the pick-up it was heading for";
+            EXPECT_EQ(me.brain()->Goal(), BotGoal::Shield);
+            EXPECT_EQ(me.brain()->Destination(), &other.transform()) << "keeps the pick-up it was heading for";
         } else {
-            EXPECT_NE(me.Priority, 1) << "case " << br;
+            EXPECT_NE(me.brain()->Goal(), BotGoal::Shield) << "case " << br;
         }
     }
 }
@@ -263,17 +264,16 @@ TEST(BotDecisions, FightsUnderTwentyAndOtherwiseGoesForTheCentreWithSlotZero) {
         Brains::Put(me, {0, 0, 0});
         b.Arm(me, 0);
         b.Arm(me, 1);
-        me.ShootTarget = b.bot(1).transform();
-        me.TargetAround = true;
+        me.brain()->Engage(b.bot(1).transform());
         Brains::Put(b.bot(1), {distance, 0, 0});
-        me.PriorityMan();
+        me.brain()->Decide();
         if (distance < 20.0f) {
-            EXPECT_EQ(me.Priority, 4);
-            EXPECT_EQ(me.Destination, me.ShootTarget);
-            EXPECT_EQ(me.ActiveWeapon, 1);
+            EXPECT_EQ(me.brain()->Goal(), BotGoal::Fight);
+            EXPECT_EQ(me.brain()->Destination(), me.brain()->Target());
+            EXPECT_EQ(me.slots().ActiveSlotIndex(), 1);
         } else {
-            EXPECT_EQ(me.Priority, 5);
-            EXPECT_EQ(me.ActiveWeapon, 0);
+            EXPECT_EQ(me.brain()->Goal(), BotGoal::StormCentre);
+            EXPECT_EQ(me.slots().ActiveSlotIndex(), 0);
         }
     }
 }
@@ -282,25 +282,24 @@ TEST(BotSteering, StrafesCloseInBacksOffAndHoldsItsStrafeInTheBand) {
     Brains b(3);
     Player& me = b.bot(0);
     Player& target = b.bot(1);
-    me.CheckRate = 1e9f;
-    me.AiMan();  // its one look about; from here its decision is this test's
-    me.StoppingDist = 10.0f;
-    me.Priority = 4;
-    me.ShootTarget = target.transform();
-    me.Destination = target.transform();
+    me.brain()->SetLookAroundInterval(1e9f);
+    me.brain()->Navigate();  // its one look about; from here its decision is this test's
+    me.brain()->SetFightingDistance(10.0f);
+    me.brain()->Engage(target.transform());
+    me.brain()->Pursue(BotGoal::Fight, &target.transform());
     Brains::Put(me, {0, 0, 0});
     // Facing the target straight ahead (+z): the run guide is two units ahead.
     Brains::Put(target, {0, 0, 15});
-    me.AiMan();
-    EXPECT_EQ(me.AiMove, Vector3(0, 1, 0)) << "far: closes in";
+    me.brain()->Navigate();
+    EXPECT_EQ(me.brain()->WalkInput(), Vector3(0, 1, 0)) << "far: closes in";
     Brains::Put(target, {0, 0, 7});
-    me.AiMan();
-    EXPECT_EQ(me.AiMove, Vector3(0, -1, 0)) << "close: backs off";
-    const Vector3 last = me.AiMove;
+    me.brain()->Navigate();
+    EXPECT_EQ(me.brain()->WalkInput(), Vector3(0, -1, 0)) << "close: backs off";
+    const Vector3 last = me.brain()->WalkInput();
     for (float d : {8.0f, 9.0f, 10.0f}) {
         Brains::Put(target, {0, 0, d});
-        me.AiMan();
-        EXPECT_EQ(me.AiMove, last) << "in the band at " << d;
+        me.brain()->Navigate();
+        EXPECT_EQ(me.brain()->WalkInput(), last) << "in the band at " << d;
     }
 }
 
@@ -311,11 +310,11 @@ TEST(BotSteering, FiresOnlyAfterStayingLinedUpForAMoment) {
     Player& me = b.bot(0);
     Weapon& gun = b.Arm(me);
     gun.FireRate = 0.0f;
-    me.CheckRate = 1e9f;  // its decision is this test's
+    me.brain()->SetLookAroundInterval(1e9f);  // its decision is this test's
     b.m->Step(40);
-    me.Priority = 4;
+    me.brain()->Pursue(BotGoal::Fight, me.brain()->Destination());
     // The agent's heading is the test's too (there is no mesh to turn it).
-    auto heading = [&](float yaw) { me.TheAgent->transform().SetRotation(Euler(0, me.transform().eulerAngles().y + yaw, 0)); };
+    auto heading = [&](float yaw) { me.brain()->Agent()->transform().SetRotation(Euler(0, me.transform().eulerAngles().y + yaw, 0)); };
     // Frames until the first shot, at most `limit`.
     auto framesToShot = [&](int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -340,20 +339,19 @@ TEST(BotSteering, ZombiesWalkAtThreeTenths) {
         Brains b(2, mode);
         b.m->LandEveryone();
         Player& bot = b.bot(0);
-        bot.CheckRate = 1e9f;
+        bot.brain()->SetLookAroundInterval(1e9f);
         b.m->Step();
-        bot.Priority = 5;
         GameObject& far = b.m->scene().CreateObject("Far");
         far.transform().SetPosition(bot.transform().position() + Vector3(0, 0, 500));
-        bot.Destination = far.transform();
+        bot.brain()->Pursue(BotGoal::StormCentre, &far.transform());
         const Vector3 from = bot.transform().position();
         b.m->t.StepSeconds(1.0);
         Vector3 d = bot.transform().position() - from;
         d.y = 0;
         // Walking freely at its own pace, however slow, is progress, not being stuck.
-        b.m->t.StepSeconds(bot.StuckTime + 1.0);
-        EXPECT_EQ(bot.StuckEvents, 0) << "mode " << mode;
-        return std::pair{glm::length(d), bot.MoveValue};
+        b.m->t.StepSeconds(BotBrain::kStuckSeconds + 1.0);
+        EXPECT_EQ(bot.brain()->StuckEvents(), 0) << "mode " << mode;
+        return std::pair{glm::length(d), bot.brain()->Pace()};
     };
     const auto [normal, one] = walked(0);
     const auto [zombie, small] = walked(6);
@@ -367,18 +365,17 @@ TEST(BotSteering, ADestinationOutOfPlayIsLetGoAndAStuckWalkerBacksOff) {
     Brains b(2);
     b.m->LandEveryone();
     Player& me = b.bot(0);
-    me.CheckRate = 1e9f;
+    me.brain()->SetLookAroundInterval(1e9f);
     b.m->Step();
-    me.Priority = 0;
     // Someone else picked the gun up.
     Weapon& gun = b.LyingGun(me.transform().position() + Vector3(0, 0, 30));
-    me.Destination = gun.transform();
-    me.AiMan();
-    EXPECT_EQ(me.AiMove, Vector3(0, 1, 0));
+    me.brain()->Pursue(BotGoal::Arm, &gun.transform());
+    me.brain()->Navigate();
+    EXPECT_EQ(me.brain()->WalkInput(), Vector3(0, 1, 0));
     gun.Engaged = true;
-    me.AiMan();
-    EXPECT_FALSE(me.Destination);
-    EXPECT_EQ(me.AiMove, Vector3(0.0f));
+    me.brain()->Navigate();
+    EXPECT_FALSE(me.brain()->Destination());
+    EXPECT_EQ(me.brain()->WalkInput(), Vector3(0.0f));
 
     // A wall between the bot and where it wants to go: it stops making progress, counts as
     // stuck after a few seconds and steps back and aside.
@@ -387,11 +384,11 @@ TEST(BotSteering, ADestinationOutOfPlayIsLetGoAndAStuckWalkerBacksOff) {
     wall.AddComponent<eng::BoxCollider>().size = {20, 4, 1};
     GameObject& goal = b.m->scene().CreateObject("Goal");
     goal.transform().SetPosition(me.transform().position() + Vector3(0, 0, 40));
-    me.Destination = goal.transform();
-    b.m->t.StepSeconds(me.StuckTime + 0.5);
-    EXPECT_EQ(me.StuckEvents, 1);
-    EXPECT_LT(me.AiMove.y, 0.0f);
-    EXPECT_NE(me.AiMove.x, 0.0f);
+    Brains::HeadFor(me, &goal.transform());
+    b.m->t.StepSeconds(BotBrain::kStuckSeconds + 0.5);
+    EXPECT_EQ(me.brain()->StuckEvents(), 1);
+    EXPECT_LT(me.brain()->WalkInput().y, 0.0f);
+    EXPECT_NE(me.brain()->WalkInput().x, 0.0f);
 }
 
 }  // namespace

@@ -80,14 +80,14 @@ TEST(Ambience, TheMatchBlinksOnlyTheHumanStillsTheBotsCapesAndMovesTrimsAndSea) 
         if (!b->transform().parent()->gameObject().activeInHierarchy()) continue;  // a model not worn
         const game::Player* wearer = b->gameObject().GetComponentInParent<game::Player>(true);
         ASSERT_NE(wearer, nullptr);
-        EXPECT_EQ(b->gameObject().activeSelf(), !wearer->IsNpc) << wearer->name();
+        EXPECT_EQ(b->gameObject().activeSelf(), !wearer->IsBot()) << wearer->name();
         ++shown;
     }
     EXPECT_GT(shown, 1);
     int botCapes = 0;
     for (Cloth* c : All<Cloth>(t.scene())) {
         const game::Player* wearer = c->gameObject().GetComponentInParent<game::Player>(true);
-        if (!wearer || !wearer->IsNpc || !c->gameObject().activeInHierarchy()) continue;
+        if (!wearer || !wearer->IsBot() || !c->gameObject().activeInHierarchy()) continue;
         ++botCapes;
         EXPECT_FALSE(c->enabled());
     }

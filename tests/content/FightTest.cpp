@@ -61,15 +61,15 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
         p.GetComponent<eng::CharacterController>()->SetEnabled(true);
     };
     // Targets: they stand and take it.
-    for (Player* bot : bots) bot->StandStill = true;
+    for (Player* bot : bots) bot->brain()->StandStill();
     for (Player* p : {&me, bots[0], bots[1]}) {
-        p->TheWeapons.resize(4);
-        p->Ammo.assign(game::kAmmoTypes, 0);
+        p->slots().MakeSlots(4);
+        p->slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
     }
     GameObject& myHand = m.scene().CreateObject("Hand", &me.transform());
     myHand.transform().SetLocalPosition({0.3f, 0.2f, 0.4f});
-    me.WeaponHolder = myHand.transform();
-    me.MouseLook = m.scene().CreateObject("MouseLook").transform();
+    me.slots().SetHand(myHand.transform());
+    me.human()->SetMouseLook(m.scene().CreateObject("MouseLook").transform());
     put(me, {0, 1.0f, 0});
     put(*bots[0], {-2, 1.0f, 8});
     put(*bots[1], {2, 1.0f, 8});
@@ -79,16 +79,16 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
                                                    Quaternion{1, 0, 0, 0});
         GameObject& hand = m.scene().CreateObject("Hand", &bot->transform());
         hand.transform().SetLocalPosition({0.3f, 0.2f, 0.4f});
-        bot->WeaponHolder = hand.transform();
+        bot->slots().SetHand(hand.transform());
         m.Step();
         pistol.GetComponent<Weapon>()->Engage(hand.transform());
     }
     m.scene().Instantiate(f.Kind("Assault rifle"), {0, 0.5f, 0.8f}, Quaternion{1, 0, 0, 0});
-    me.Ammo[content::kAmmoMedium] = 90;
+    *me.slots().SpareAmmo(content::kAmmoMedium) = 90;
 
     // A second and a little in reach takes the rifle.
     m.Step(45);
-    Weapon* rifle = me.ActiveSlot();
+    Weapon* rifle = me.slots().ActiveSlot();
     ASSERT_TRUE(rifle);
     EXPECT_EQ(rifle->AmmoType, content::kAmmoMedium);
 
@@ -96,12 +96,12 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     for (Player* bot : bots) {
         f.AimAt(bot->transform().position() + Vector3(0, 1, 0));
         f.input().PressMouseButton(0);
-        for (int i = 0; i < 30 * 20 && !bot->IsDead; ++i) m.Step();
+        for (int i = 0; i < 30 * 20 && !bot->vitals().IsOut(); ++i) m.Step();
         f.input().ReleaseMouseButton(0);
-        EXPECT_TRUE(bot->IsDead);
-        EXPECT_EQ(bot->KillerName, me.name());
+        EXPECT_TRUE(bot->vitals().IsOut());
+        EXPECT_EQ(bot->vitals().LastHitName(), me.name());
     }
-    EXPECT_EQ(me.Eliminated, 2);
+    EXPECT_EQ(me.KillCount(), 2);
     EXPECT_TRUE(m.match->Over());
 
     // Their pistols lie where they fell: walk over with the keys and stand by each in turn.
@@ -121,7 +121,7 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
     }
     for (eng::KeyCode k : keys) f.input().ReleaseKey(k);
     int pistols = 0;
-    for (const Ref<Weapon>& w : me.TheWeapons) pistols += w && w->AmmoType == content::kAmmoLight ? 1 : 0;
+    for (const Ref<Weapon>& w : me.slots().Slots()) pistols += w && w->AmmoType == content::kAmmoLight ? 1 : 0;
     EXPECT_EQ(pistols, 2);
 }
 
@@ -130,10 +130,10 @@ TEST(Fight, EachDrinkBringsItsExtraUsesOnceToACounterOfItsOwn) {
     Match& m = *f.m;
     m.LandEveryone();
     Player& me = *m.human;
-    me.TheWeapons.resize(4);
-    me.Ammo.assign(game::kAmmoTypes, 0);
+    me.slots().MakeSlots(4);
+    me.slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
     GameObject& hand = m.scene().CreateObject("Hand", &me.transform());
-    me.WeaponHolder = hand.transform();
+    me.slots().SetHand(hand.transform());
     struct Taken {
         Weapon* w;
         int type, magazine, extra;
@@ -153,24 +153,24 @@ TEST(Fight, EachDrinkBringsItsExtraUsesOnceToACounterOfItsOwn) {
     ASSERT_LT(health.type, game::kAmmoTypes);
     EXPECT_NE(shield.type, health.type) << "a shield drink's uses never refill a health drink";
     EXPECT_GT(shield.extra, 0);
-    EXPECT_EQ(me.Ammo[shield.type], shield.extra);
-    EXPECT_EQ(me.Ammo[health.type], health.extra);
+    EXPECT_EQ(*me.slots().SpareAmmo(shield.type), shield.extra);
+    EXPECT_EQ(*me.slots().SpareAmmo(health.type), health.extra);
     EXPECT_EQ(shield.w->MaxConsumable, 0);  // granted once per item
 
     // The shield drink is drunk until its magazine and its extra uses are spent (each empty
     // magazine reloads from the counter), and then it is gone.
-    me.ChangeWeapon(0);
+    me.slots().ChangeWeapon(0);
     int uses = 0;
-    for (int i = 0; i < 30 * 30 && me.TheWeapons[0] == shield.w; ++i) {
-        me.Shield = 0;
-        me.Shoot();
-        uses += me.Shield > 0 ? 1 : 0;
+    for (int i = 0; i < 30 * 30 && me.slots().Slots()[0] == shield.w; ++i) {
+        me.vitals().SetShield(0);
+        me.slots().Shoot();
+        uses += me.vitals().Shield() > 0 ? 1 : 0;
         m.Step();
     }
-    EXPECT_FALSE(me.TheWeapons[0]);
+    EXPECT_FALSE(me.slots().Slots()[0]);
     EXPECT_EQ(uses, shield.magazine + shield.extra);
-    EXPECT_EQ(me.Ammo[shield.type], 0);
-    EXPECT_EQ(me.Ammo[health.type], health.extra);
+    EXPECT_EQ(*me.slots().SpareAmmo(shield.type), 0);
+    EXPECT_EQ(*me.slots().SpareAmmo(health.type), health.extra);
 }
 
 }  // namespace

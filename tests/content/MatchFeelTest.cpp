@@ -87,8 +87,8 @@ struct Match {
         match = Flow(t.scene());
     }
     void Land() {
-        for (int i = 0; i < 30 * 90 && !(match->Followed() && match->Followed()->Landed); ++i) t.Step();
-        ASSERT_TRUE(match->Followed() && match->Followed()->Landed);
+        for (int i = 0; i < 30 * 90 && !(match->Followed() && match->Followed()->locomotion().Landed()); ++i) t.Step();
+        ASSERT_TRUE(match->Followed() && match->Followed()->locomotion().Landed());
         t.Step();
     }
     game::Player& me() { return *match->Followed(); }
@@ -438,14 +438,14 @@ TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) 
     // Watching a bot: its hits flash nothing.
     // The human falls to a bot, and the camera moves on to it.
     for (const Ref<game::Player>& p : m.match->Roster())
-        if (p->IsNpc) {
+        if (p->IsBot()) {
             game::Elimination out;
             out.eliminated = &m.me();
             out.by = p.Get();
             m.match->GetComponent<game::Roster>()->FollowAfter(out);
             break;
         }
-    ASSERT_TRUE(m.me().IsNpc);
+    ASSERT_TRUE(m.me().IsBot());
     HudOf(*m.match).FlashDamage();
     m.t.Step();
     EXPECT_FALSE(flash.activeSelf());
@@ -472,14 +472,14 @@ TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptie
     // Magazine and pockets empty: the count turns red and the bar says so.
     const int type = gun->AmmoType;
     gun->Bullets = 0;
-    me.Ammo[type] = 0;
+    *me.slots().SpareAmmo(type) = 0;
     HudOf(*m.match).RefreshWeaponDetails();
     m.t.Step();
     EXPECT_EQ(cue.text(), "NO AMMO");
     EXPECT_GT(count.color.r, 0.8f);
     EXPECT_LT(count.color.g, 0.5f);
     // Rounds in the pocket: the reload runs, its fill grows over the slot, and then all is clear.
-    me.Ammo[type] = 60;
+    *me.slots().SpareAmmo(type) = 60;
     m.t.Step(3);
     EXPECT_EQ(cue.text(), "RELOADING");
     EXPECT_GT(Hud(s, "InGameUI/ControlsUI/WeaponBar/Slot0/Reload").GetComponent<Image>()->fillAmount(), 0.0f);
@@ -491,10 +491,16 @@ TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptie
     EXPECT_EQ(count.color.g, 1.0f);
 
     // Dropped: the slot shows no count of the gun it held, nor the frame.
-    me.RemoveWeapon(0);
+    me.slots().RemoveWeapon(0);
     m.t.Step();
     EXPECT_EQ(count.text(), "");
     EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
+}
+
+// The next damage to `victim` is credited to `by`, the rest of its last hit's credit kept.
+void CreditTo(game::Player& victim, game::Player* by) {
+    game::Vitals& v = victim.vitals();
+    v.CreditHit(by, v.LastHitAmmoType(), v.LastHitName(), v.LastHitIcon());
 }
 
 TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThen) {
@@ -505,21 +511,21 @@ TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThe
     const content::HitMarker& marker = *markObj.GetComponent<content::HitMarker>();
     std::vector<game::Player*> bots;
     for (const Ref<game::Player>& p : m.match->Roster())
-        if (p && p->IsNpc) bots.push_back(p.Get());
+        if (p && p->IsBot()) bots.push_back(p.Get());
     ASSERT_GE(bots.size(), 2u);
     game::Player& target = *bots[0];
     m.t.Step();
     EXPECT_EQ(mark.color.a, 0.0f);
 
     // Someone else's hit: nothing.
-    target.KilledBy = bots[1];
-    target.Damage(5.0f, false);
+    CreditTo(target, bots[1]);
+    target.vitals().Damage(5.0f, false);
     m.t.Step();
     EXPECT_EQ(mark.color.a, 0.0f);
 
     // The followed combatant's hit: a white mark over the target, gone in half a second.
-    target.KilledBy = &m.me();
-    target.Damage(5.0f, false);
+    CreditTo(target, &m.me());
+    target.vitals().Damage(5.0f, false);
     m.t.Step();
     EXPECT_GT(mark.color.a, 0.7f);
     EXPECT_FALSE(marker.LastWasKill());
@@ -530,10 +536,10 @@ TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThe
     EXPECT_EQ(mark.color.a, 0.0f);
 
     // The shot that eliminates: the mark in red.
-    target.KilledBy = &m.me();
-    target.Damage(1000.0f, false);
+    CreditTo(target, &m.me());
+    target.vitals().Damage(1000.0f, false);
     m.t.Step();
-    EXPECT_TRUE(target.IsDead);
+    EXPECT_TRUE(target.vitals().IsOut());
     EXPECT_GT(mark.color.a, 0.7f);
     EXPECT_TRUE(marker.LastWasKill());
     EXPECT_LT(mark.color.g, 0.5f);
@@ -541,8 +547,8 @@ TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThe
 
 // Eliminates `who` as a shot from `by` would.
 void Eliminate(game::Player& who, game::Player& by) {
-    who.KilledBy = &by;
-    who.Damage(10000.0f, false);
+    CreditTo(who, &by);
+    who.vitals().Damage(10000.0f, false);
 }
 
 std::string ValueOf(Scene& s, const char* row) {
@@ -556,10 +562,11 @@ TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) 
     game::Player& me = m.me();
     std::vector<game::Player*> bots;
     for (const Ref<game::Player>& p : m.match->Roster())
-        if (p && p->IsNpc) bots.push_back(p.Get());
+        if (p && p->IsBot()) bots.push_back(p.Get());
     ASSERT_GE(bots.size(), 3u);
     m.t.Step(60);
-    me.Eliminated = 2;
+    me.CreditKill();
+    me.CreditKill();
     const size_t standing = m.match->Roster().size();
     Eliminate(me, *bots[0]);
     for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
@@ -609,7 +616,7 @@ TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlap
         const int playingRows = HudOf(*m.match).FeedRowsShown();
         game::Player* bot = nullptr;
         for (const Ref<game::Player>& p : m.match->Roster())
-            if (p && p->IsNpc) bot = p.Get();
+            if (p && p->IsBot()) bot = p.Get();
         ASSERT_NE(bot, nullptr);
         Eliminate(m.me(), *bot);
         for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
@@ -706,7 +713,7 @@ TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
 
     game::Player* mate = nullptr;
     for (const Ref<game::Player>& p : m.match->Roster())
-        if (p.Get() != &m.me() && p->Team == m.me().Team) mate = p.Get();
+        if (p.Get() != &m.me() && p->Team() == m.me().Team()) mate = p.Get();
     ASSERT_TRUE(mate);
     const Vector3 mine{60, 0, -90}, theirs{-110, 0, 70};
     m.Put(m.me(), mine);
@@ -931,7 +938,7 @@ TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpene
             go.SetActive(false);
             continue;
         }
-        item.GetAmmo(m.me());
+        item.GetAmmo(m.me().slots());
         m.t.Step(2);
         EXPECT_EQ(TagOf(labels, &item), -1);
         for (int i = 0; i < content::LootLabels::kTags; ++i)

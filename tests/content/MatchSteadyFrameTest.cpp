@@ -36,7 +36,7 @@ struct SteadyMatch {
         match = testsupport::LandedMatch(t, 0);
         if (!match) return;
         for (const eng::Ref<game::Player>& p : match->Roster())
-            if (p->IsNpc) p->Team = 2;
+            if (p->IsBot()) p->SetTeam(2);
         match->Followed()->transform().SetPosition({190.0f, 60.0f, 0.0f});
         // Long enough for every list to have met its busiest frame so far: the first time a
         // pooled impact shows or a canvas draws more than ever before, its buffers grow once.
@@ -47,7 +47,7 @@ struct SteadyMatch {
     std::array<size_t, 9> Events() {
         size_t engaged = 0, carried = 0;
         for (const eng::Ref<game::Weapon>& w : match->WeaponsInPlay()) engaged += w && w->Engaged ? 1 : 0;
-        for (const eng::Ref<game::Player>& p : match->Roster()) carried += p ? p->TheAmmos.size() : 0;
+        for (const eng::Ref<game::Player>& p : match->Roster()) carried += p ? p->slots().CarriedBoxes().size() : 0;
         const auto& showing = t.engine().Service<eng::Advertising>().house()->showing();
         const game::GAds* ads = match->GetComponent<game::GAds>();
         const auto loaded = [](const auto& ad) -> size_t { return ad && ad->IsLoaded() ? 1 : 0; };
@@ -84,7 +84,7 @@ TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
     const std::vector<game::Player*> shooters = weapontest::ArmEveryone(*m.match, 1);  // assault rifles
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            for (game::Player* p : shooters) p->Shoot();
+            for (game::Player* p : shooters) p->slots().Shoot();
             m.t.Step();
         }
     };

@@ -101,8 +101,8 @@ TEST(ShopPictures, EveryCombatantsModelSetAndPodCarryThemInLookOrder) {
     game::Player* p = nullptr;
     t.Load([&](Scene& s) { p = &content::BuildCombatant(s.CreateObject("Bot"), library, true); });
     const content::ShopPictures& pictures = content::InstallShopPictures(t.engine());
-    EXPECT_EQ(p->TheModels->TheSprites, pictures.characters());
-    EXPECT_EQ(p->LandPod->GetComponent<game::LandPod>()->TheSprites, pictures.pods());
+    EXPECT_EQ(p->models()->TheSprites, pictures.characters());
+    EXPECT_EQ(p->locomotion().Pod()->GetComponent<game::LandPod>()->TheSprites, pictures.pods());
 }
 
 TEST(ShopPictures, WithAGpuTheyAreDrawnFromTheModels) {

@@ -35,8 +35,8 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     game::MatchFlow& match = g.flow();
     ASSERT_TRUE(match.InTutorial());
     game::Player& me = *match.Followed();
-    for (int i = 0; i < 30 * 10 && !me.Landed; ++i) g.t.Step();
-    ASSERT_TRUE(me.Landed);
+    for (int i = 0; i < 30 * 10 && !me.locomotion().Landed(); ++i) g.t.Step();
+    ASSERT_TRUE(me.locomotion().Landed());
     g.t.Step();
     EXPECT_EQ(g.Block(), 0);
     EXPECT_FALSE(g.tutorial().FinishedTut->activeInHierarchy());
@@ -58,21 +58,20 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     for (int i = 0; i < 30 * 5 && glm::distance(flat(gun->transform().position()), flat(me.transform().position())) > 0.4f; ++i)
         g.t.Step();
     input.ReleaseKey(key);
-    for (int i = 0; i < 30 * 4 && !(me.TheWeapons.size() > 0 && me.TheWeapons[0]); ++i) g.t.Step();
-    ASSERT_TRUE(me.TheWeapons.size() > 0 && me.TheWeapons[0]) << "standing on the gun takes it";
+    for (int i = 0; i < 30 * 4 && !(me.slots().Slots().size() > 0 && me.slots().Slots()[0]); ++i) g.t.Step();
+    ASSERT_TRUE(me.slots().Slots().size() > 0 && me.slots().Slots()[0]) << "standing on the gun takes it";
     g.t.Step();
     EXPECT_EQ(g.Block(), 1);
 
     // Both bots stand still on the plaza; each falls to the player's fire.
     std::vector<game::Player*> bots;
     for (const eng::Ref<game::Player>& p : match.Roster())
-        if (p && p->IsNpc) bots.push_back(p.Get());
+        if (p && p->IsBot()) bots.push_back(p.Get());
     ASSERT_EQ(bots.size(), 2u);
     for (game::Player* bot : bots) {
         EXPECT_TRUE(bot->name() == "Bot1" || bot->name() == "Bot2") << bot->name();
-        bot->KilledBy = &me;
-        bot->KillerName = me.name();
-        bot->Damage(1000.0f, false);
+        bot->vitals().CreditHit(&me, bot->vitals().LastHitAmmoType(), me.name(), bot->vitals().LastHitIcon());
+        bot->vitals().Damage(1000.0f, false);
         g.t.Step();
     }
     g.t.Step();

@@ -32,8 +32,8 @@ struct Game : menutest::MenuFixture {
 };
 
 int ShownCharacter(game::Player& p) {
-    for (size_t i = 0; i < p.TheModels->CharModels.size(); ++i)
-        if (p.TheModels->CharModels[i]->activeSelf()) return static_cast<int>(i);
+    for (size_t i = 0; i < p.models()->CharModels.size(); ++i)
+        if (p.models()->CharModels[i]->activeSelf()) return static_cast<int>(i);
     return -1;
 }
 

@@ -130,9 +130,9 @@ TEST(Screenshots, TheSwitchGatesTheButtonAndEliminationsButNotTheRightMouseButto
         Match::Hit(*bots[0], s.m.human, 150);
         // Neither a bot's elimination of another nor one of oneself counts.
         Match::Hit(*bots[1], bots[2], 150);
-        bots[2]->KilledBy = bots[2];
-        bots[2]->KillerName = bots[2]->name();
-        bots[2]->Damage(150, false);
+        Vitals& own = bots[2]->vitals();
+        own.CreditHit(bots[2], own.LastHitAmmoType(), bots[2]->name(), own.LastHitIcon());
+        bots[2]->vitals().Damage(150, false);
         EXPECT_EQ(s.pending().size(), c.expected - 1);
         EXPECT_EQ(Get(s.m.t.prefs(), game::kScreenshotNumber), static_cast<int>(c.expected));
     }
@@ -143,9 +143,9 @@ TEST(Screenshots, AfterThePlayerIsOutTheSpectatedCombatantsEliminationsAreTaken)
     Set(s.m.t.prefs(), game::kScreenshotOnElimination, 1);
     s.m.LandEveryone();
     std::vector<Player*> bots = s.m.Bots();
-    s.m.human->KilledBy.Reset();
-    s.m.human->KillerName.reset();
-    s.m.human->Damage(150, true);  // the storm: nobody scored
+    Vitals& vitals = s.m.human->vitals();
+    vitals.CreditHit(nullptr, vitals.LastHitAmmoType(), std::nullopt, vitals.LastHitIcon());
+    s.m.human->vitals().Damage(150, true);  // the storm: nobody scored
     ASSERT_NE(s.m.match->Followed(), s.m.human);
     Player* watched = s.m.match->Followed();
     const size_t before = s.pending().size();

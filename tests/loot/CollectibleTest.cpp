@@ -52,19 +52,20 @@ Player& PlaceBot(Match& m, Vector3 at) {
     bot.transform().SetPosition(at);
     GameObject& holder = m.scene().CreateObject("ConsumableHolder", &bot.transform());
     holder.SetActive(false);
-    bot.ConsumableHolder = holder;
-    bot.Ammo.assign(game::kAmmoTypes, 0);
+    bot.slots().SetBoxHolder(holder);
+    bot.slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
     return bot;
 }
 
 struct LandedMatch : Match {
     LandedMatch() {
         LandEveryone();
-        human->Ammo.assign(game::kAmmoTypes, 0);
-        GameObject& holder = scene().CreateObject("ConsumableHolder", &human->transform());
-        holder.SetActive(false);
-        human->ConsumableHolder = holder;
+        human->slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
+        boxHolder = &scene().CreateObject("ConsumableHolder", &human->transform());
+        boxHolder->SetActive(false);
+        human->slots().SetBoxHolder(*boxHolder);
     }
+    GameObject* boxHolder = nullptr;
 };
 
 TEST(LootRegistries, AddAppendsAndRemoveTakesTheFirstEqualEntry) {
@@ -117,24 +118,24 @@ TEST(LootTake, ABoxIsTakenAfterOneSecondAndOnlyOnce) {
     Collectible& box = MakeItem(m.scene(), Kind::Box, Beside(*m.human), 2);
     m.Step();
     EXPECT_TRUE(Registered(m.match->PickUpsInPlay(), box));
-    EXPECT_EQ(m.human->HitObj, &box.gameObject());
+    EXPECT_EQ(m.human->reach().Target(), &box.gameObject());
     EXPECT_TRUE(box.TheCanvas->activeSelf());  // the followed combatant sees the progress
 
     m.Step(27);
     EXPECT_NEAR(box.LoadTakeTime, 28.0f / 30.0f, 1e-4f);
     EXPECT_NEAR(box.LoadTakeImg->fillAmount(), box.LoadTakeTime, 1e-6f);
-    EXPECT_EQ(m.human->Ammo[2], 0);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(2), 0);
 
     m.Step(3);
-    EXPECT_EQ(m.human->Ammo[2], 10);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(2), 10);
     EXPECT_FALSE(box.gameObject().activeInHierarchy());
-    EXPECT_EQ(box.transform().parent(), &m.human->ConsumableHolder->transform());
-    EXPECT_EQ(m.human->TheAmmos, (std::vector<Ref<Collectible>>{&box}));
+    EXPECT_EQ(box.transform().parent(), &m.boxHolder->transform());
+    EXPECT_EQ(m.human->slots().CarriedBoxes(), (std::vector<Ref<Collectible>>{&box}));
     EXPECT_FALSE(Registered(m.match->PickUpsInPlay(), box));
 
     m.Step(90);  // standing still on the spot gives nothing more
-    EXPECT_EQ(m.human->Ammo[2], 10);
-    EXPECT_FALSE(m.human->HitObj);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(2), 10);
+    EXPECT_FALSE(m.human->reach().Target());
 }
 
 TEST(LootTake, ABoxShowsOnTheWeaponBarAtOnce) {
@@ -144,12 +145,13 @@ TEST(LootTake, ABoxShowsOnTheWeaponBarAtOnce) {
     m.parts.hud->Wire(m.widgets);
     Weapon& gun = m.scene().CreateObject("Gun", &m.human->transform()).AddComponent<Weapon>();
     gun.AmmoType = 2;
-    m.human->TheWeapons = {&gun};
+    m.human->slots().MakeSlots(1);
+    m.human->slots().PutInSlot(0, &gun);
     m.parts.hud->RefreshWeaponDetails();
     EXPECT_EQ(count.text(), "30/0");
     MakeItem(m.scene(), Kind::Box, Beside(*m.human), 2);
     m.Step(31);
-    ASSERT_EQ(m.human->Ammo[2], 10);
+    ASSERT_EQ(*m.human->slots().SpareAmmo(2), 10);
     EXPECT_EQ(count.text(), "30/10") << "the take itself refreshes the bar, not the next shot";
 }
 
@@ -162,7 +164,7 @@ TEST(LootTake, LeavingStartsTheTakeAgainAndTheWindowResetsItTwoSecondsAfterTheTo
 
     box.transform().SetPosition(near + Vector3(3, 0, 0));
     m.Step();
-    EXPECT_FALSE(m.human->HitObj);
+    EXPECT_FALSE(m.human->reach().Target());
     EXPECT_EQ(box.LoadTakeTime, 0.0f);
     EXPECT_EQ(box.LoadTakeImg->fillAmount(), 0.0f);
 
@@ -174,9 +176,9 @@ TEST(LootTake, LeavingStartsTheTakeAgainAndTheWindowResetsItTwoSecondsAfterTheTo
     EXPECT_LT(box.LoadTakeTime, 0.1f);
 
     m.Step(26);  // about 2.9 seconds: not yet a second since the reset
-    EXPECT_EQ(m.human->Ammo[1], 0);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(1), 0);
     m.Step(6);
-    EXPECT_EQ(m.human->Ammo[1], 10);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(1), 10);
 }
 
 TEST(LootTake, DrinksAreDrunkOnlyBelowOneHundred) {
@@ -194,13 +196,14 @@ TEST(LootTake, DrinksAreDrunkOnlyBelowOneHundred) {
     };
     for (const Case& c : cases) {
         LandedMatch m;
-        float& value = c.kind == Kind::Shield ? m.human->Shield : m.human->Health;
-        value = c.before;
+        Vitals& vitals = m.human->vitals();
+        const bool shield = c.kind == Kind::Shield;
+        shield ? vitals.SetShield(c.before) : vitals.SetHealth(c.before);
         Collectible& drink = MakeItem(m.scene(), c.kind, Beside(*m.human));
         GameObject& effect = drink.TakeEffect->gameObject();
         const Ref<GameObject> effectRef = effect;
         m.Step(45);
-        EXPECT_FLOAT_EQ(value, c.after);
+        EXPECT_FLOAT_EQ(shield ? vitals.Shield() : vitals.Health(), c.after);
         EXPECT_EQ(drink.gameObject().activeSelf(), !c.drunk);
         EXPECT_EQ(Registered(m.match->PickUpsInPlay(), drink), !c.drunk);
         EXPECT_EQ(effect.activeSelf(), c.drunk);
@@ -282,15 +285,15 @@ TEST(LootCarried, ABoxComesBackWhereItsCarrierFellAndCanBeTakenAgain) {
     LandedMatch m;
     Player& bot = PlaceBot(m, {20, 1, 20});
     Collectible& box = MakeItem(m.scene(), Kind::Box, {20.5f, 1, 20}, 4);
-    for (int i = 0; i < 90 && bot.Ammo[4] == 0; ++i) m.Step();  // its next look, then a second
-    ASSERT_EQ(bot.Ammo[4], 10);
+    for (int i = 0; i < 90 && *bot.slots().SpareAmmo(4) == 0; ++i) m.Step();  // its next look, then a second
+    ASSERT_EQ(*bot.slots().SpareAmmo(4), 10);
     EXPECT_FALSE(box.gameObject().activeInHierarchy());
 
     // It walks on with the box and is eliminated elsewhere.
     bot.transform().SetPosition({-30, 1, 10});
     m.Step();
     Match::Hit(bot, m.human, 100);
-    ASSERT_TRUE(bot.IsDead);
+    ASSERT_TRUE(bot.vitals().IsOut());
     EXPECT_TRUE(box.gameObject().activeInHierarchy());
     EXPECT_TRUE(Registered(m.match->PickUpsInPlay(), box));
     EXPECT_LT(glm::distance(box.transform().position(), bot.transform().position()), 1.5f);
@@ -299,10 +302,10 @@ TEST(LootCarried, ABoxComesBackWhereItsCarrierFellAndCanBeTakenAgain) {
 
     m.human->transform().SetPosition(box.transform().position() + Vector3(0.3f, 0, 0));
     m.Step(15);
-    EXPECT_EQ(m.human->HitObj, &box.gameObject());
-    EXPECT_EQ(m.human->Ammo[4], 0) << "a new take starts from 0";
+    EXPECT_EQ(m.human->reach().Target(), &box.gameObject());
+    EXPECT_EQ(*m.human->slots().SpareAmmo(4), 0) << "a new take starts from 0";
     m.Step(20);
-    EXPECT_EQ(m.human->Ammo[4], 10);
+    EXPECT_EQ(*m.human->slots().SpareAmmo(4), 10);
 }
 
 TEST(LootLanding, FirstContactAboveOneUnitRemovesOtherwiseSetsHeightZero) {
@@ -367,10 +370,10 @@ TEST(LootReach, APickUpWinsOverAWeaponAndAWeaponOverAChest) {
         }
         m.Step();
         if (c.expected) {
-            ASSERT_TRUE(m.human->HitObj);
-            EXPECT_EQ(m.human->HitObj->name, c.expected);
+            ASSERT_TRUE(m.human->reach().Target());
+            EXPECT_EQ(m.human->reach().Target()->name, c.expected);
         } else {
-            EXPECT_FALSE(m.human->HitObj);
+            EXPECT_FALSE(m.human->reach().Target());
         }
     }
 }
@@ -378,24 +381,24 @@ TEST(LootReach, APickUpWinsOverAWeaponAndAWeaponOverAChest) {
 TEST(LootReach, BotsLookOnceASecondButLetGoAtOnce) {
     LandedMatch m;
     Player& bot = PlaceBot(m, {20, 1, 20});
-    bot.Health = 100;
+    bot.vitals().SetHealth(100);
     Collectible& first = MakeItem(m.scene(), Kind::Health, {20.5f, 1, 20});  // full health: never drunk
     int frames = 0;
-    while (!bot.HitObj && frames < 40) {
+    while (!bot.reach().Target() && frames < 40) {
         m.Step();
         ++frames;
     }
-    ASSERT_EQ(bot.HitObj, &first.gameObject());
+    ASSERT_EQ(bot.reach().Target(), &first.gameObject());
 
     // Just after a scan: the item leaves and another arrives.
     first.transform().SetPosition({30, 1, 20});
     Collectible& second = MakeItem(m.scene(), Kind::Health, {20, 1, 20.5f});
     m.Step();
-    EXPECT_FALSE(bot.HitObj) << "out of reach is let go in any frame";
+    EXPECT_FALSE(bot.reach().Target()) << "out of reach is let go in any frame";
     m.Step(27);
-    EXPECT_FALSE(bot.HitObj) << "the next look is a second after the last";
+    EXPECT_FALSE(bot.reach().Target()) << "the next look is a second after the last";
     m.Step(3);
-    EXPECT_EQ(bot.HitObj, &second.gameObject());
+    EXPECT_EQ(bot.reach().Target(), &second.gameObject());
 }
 
 }  // namespace

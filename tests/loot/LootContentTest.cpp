@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "save/SaveKeys.h"
 #include "tests/support/TestEngine.h"
+#include "weapons/AmmoTypes.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ TEST(LootContent, AnOpenedChestDropsItsContentsOnTheGroundAsLoot) {
     RealMatch m;
     m.match->StartMatch();  // past the lobby and the countdown
     game::Player& me = *m.match->Followed();
-    for (int i = 0; i < 30 * 10 && !me.Landed; ++i) m.t.Step();
-    ASSERT_TRUE(me.Landed);
-    me.Ammo.assign(me.Ammo.size(), 0);
+    for (int i = 0; i < 30 * 10 && !me.locomotion().Landed(); ++i) m.t.Step();
+    ASSERT_TRUE(me.locomotion().Landed());
+    me.slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
 
     Collectible* chest = nullptr;
     for (const eng::Ref<Collectible>& c : m.match->ChestsInPlay())

@@ -78,16 +78,14 @@ TEST(EliminationEvent, EachCauseRaisesOneEventWithItsCreditAndEveryAnswerOfTheMa
          EliminationCause::Weapon, Credit::Human, "Me", "Me", 1, nullptr, false, true, true},
         {"a bot's shot", RankedSolo,
          [](Watched& m, Player& v, Player& o) {
-             v.KillerWeaponImg = m.assets().Icon("weapon_smg");
-             Match::Hit(v, &o, 150, 0);
+             v.vitals().CreditHit(&o, 0, o.name(), m.assets().Icon("weapon_smg"));
+             v.vitals().Damage(150, false);
          },
          EliminationCause::Weapon, Credit::OtherBot, std::nullopt, nullptr, 0, "weapon_smg", false, false, false},
         {"a barrel the human shot", RankedSolo,
          [](Watched& m, Player& v, Player&) {
-             v.KilledBy = m.human;
-             v.KilledByAmmoType = kAmmoRockets;
-             v.KillerName = "Barrel";
-             v.Damage(100, false);
+             v.vitals().CreditHit(m.human, kAmmoRockets, "Barrel", v.vitals().LastHitIcon());
+             v.vitals().Damage(100, false);
          },
          EliminationCause::Explosion, Credit::Human, "Barrel", "Barrel", kAmmoRockets, nullptr, false, true, false},
         {"its own rocket", RankedSolo, [](Watched&, Player& v, Player&) { Match::Hit(v, &v, 150, kAmmoRockets); },
@@ -95,13 +93,13 @@ TEST(EliminationEvent, EachCauseRaisesOneEventWithItsCreditAndEveryAnswerOfTheMa
         {"the storm", DeadlyStorm,
          [](Watched& m, Player& v, Player&) {
              FeedMatch::Put(v, {900, 0, 0});
-             for (int i = 0; i < 90 && !v.IsDead; ++i) m.Step();
+             for (int i = 0; i < 90 && !v.vitals().IsOut(); ++i) m.Step();
          },
          EliminationCause::Storm, Credit::Nobody, std::nullopt, "Lost in storm", kStormAmmoType, nullptr, false, false,
          false},
         {"a fall", RankedSolo,
          [](Watched& m, Player& v, Player&) {
-             v.KilledBy = m.human;  // an earlier hit takes no credit for a fall
+             Match::Credit(v, m.human);  // an earlier hit takes no credit for a fall
              FeedMatch::Put(v, {5, -2, 5});
              m.Step();
          },
@@ -118,7 +116,7 @@ TEST(EliminationEvent, EachCauseRaisesOneEventWithItsCreditAndEveryAnswerOfTheMa
         Player& other = *bots[1];
         const int pointsBefore = m.t.prefs().GetInt("TotalPoints");
         c.eliminate(m, victim, other);
-        ASSERT_TRUE(victim.IsDead);
+        ASSERT_TRUE(victim.vitals().IsOut());
         m.Step(3);  // nothing more comes of it
         ASSERT_EQ(m.heard.size(), 1u);
         const Heard& h = m.heard[0];
@@ -138,7 +136,7 @@ TEST(EliminationEvent, EachCauseRaisesOneEventWithItsCreditAndEveryAnswerOfTheMa
         EXPECT_EQ(e.killerName, name);
         EXPECT_EQ(e.weaponIcon, c.icon ? m.assets().Icon(c.icon) : eng::Sprite{});
         // The killer's count is the combatant's own; a self-elimination credits nobody.
-        EXPECT_EQ(m.human->Eliminated + other.Eliminated + victim.Eliminated, e.by && !e.selfInflicted ? 1 : 0);
+        EXPECT_EQ(m.human->KillCount() + other.KillCount() + victim.KillCount(), e.by && !e.selfInflicted ? 1 : 0);
 
         // The match had answered by the time a later subscriber heard it: the roster let the
         // victim go and its row was up.
@@ -169,7 +167,7 @@ TEST(EliminationEvent, TheHumansEliminationMovesTheCameraOnBeforeLaterSubscriber
     ASSERT_EQ(m.heard.size(), 1u);
     EXPECT_EQ(m.heard[0].event.eliminated, m.human);
     EXPECT_EQ(m.heard[0].followed, &killer);
-    EXPECT_EQ(killer.Eliminated, 1);
+    EXPECT_EQ(killer.KillCount(), 1);
 }
 
 // A subscriber that has gone hears nothing more, and the others still do.

@@ -78,7 +78,7 @@ private:
             Player& human = *parts.roster->Followed();
             GameObject& pod = s.CreateObject("Pod", &human.transform());
             pod.AddComponent<LandPod>();
-            human.LandPod = pod;
+            human.locomotion().SetPod(pod);
             if (more) more(s, parts, hud);
         };
         return setup;

@@ -21,7 +21,7 @@ TEST(KillFeed, AFallIsASuicideInBlackWithTheRowsOwnPicture) {
     m.LandEveryone();
     Player& bot = *m.Bots()[0];
     const eng::Sprite picture = m.assets().Icon("skull");
-    bot.KilledBy = m.human;  // an earlier hit does not take the credit for a fall
+    Match::Credit(bot, m.human);  // an earlier hit does not take the credit for a fall
     m.Put(bot, {5, -2, 5});
     m.Step();
     KillTab* row = FeedMatch::Newest(m.widgets.feed);
@@ -32,7 +32,7 @@ TEST(KillFeed, AFallIsASuicideInBlackWithTheRowsOwnPicture) {
     EXPECT_EQ(Ink(row->TheEliminatedText), kBlack);
     EXPECT_EQ(row->TheWeaponShow->sprite, picture);
     EXPECT_EQ(row->TheWeaponShowBack->sprite, picture);
-    EXPECT_EQ(m.human->Eliminated, 0);
+    EXPECT_EQ(m.human->KillCount(), 0);
 }
 
 // The storm's row carries team 0: blue while the player is followed in the modes where the
@@ -53,7 +53,7 @@ TEST(KillFeed, LostInStormShowsTheStormIconAndIsBlueWhereThePlayersTeamIsZero) {
         Player& bot = *m.Bots().back();
         m.Put(bot, {200, 0, 0});
         m.Step(70);
-        ASSERT_TRUE(bot.IsDead) << c.mode;
+        ASSERT_TRUE(bot.vitals().IsOut()) << c.mode;
         KillTab* row = FeedMatch::Newest(m.widgets.feed);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->KillerText->text(), "Lost in storm");
@@ -74,8 +74,8 @@ TEST(KillFeed, AKillShowsTheKillersWeaponOrTheIconOfItsAmmoTypeAndItsTeamInBlue)
     EXPECT_EQ(Ink(row->KillerText), kBlue);
     EXPECT_NE(Ink(row->TheEliminatedText), kGreen);
     // The weapon's own icon wins; a bot's kill keeps the template's colours.
-    bots[2]->KillerWeaponImg = m.assets().Icon("weapon_smg");
-    Match::Hit(*bots[2], bots[1], 150, 0);
+    bots[2]->vitals().CreditHit(bots[1], 0, bots[1]->name(), m.assets().Icon("weapon_smg"));
+    bots[2]->vitals().Damage(150, false);
     row = FeedMatch::Newest(m.widgets.feed);
     EXPECT_EQ(row->KillerText->text(), bots[1]->name());
     EXPECT_EQ(row->TheWeaponShow->sprite, m.assets().Icon("weapon_smg"));
@@ -176,7 +176,7 @@ struct Squads : FeedMatch {
     std::vector<Player*> Team(int team) {
         std::vector<Player*> out;
         for (Player* b : Bots())
-            if (b->Team == team) out.push_back(b);
+            if (b->Team() == team) out.push_back(b);
         return out;
     }
     static std::string Label(const Ref<eng::Slider>& bar) {
@@ -200,7 +200,7 @@ TEST(AllyPlates, EveryAllyHasAPlateWithItsNameHealthAndShield) {
     for (Player* e : m.Team(7)) EXPECT_FALSE(m.parts.hud->PlateOver(*e));
     // A hit and a drink show on the plate at once.
     Player& a = *allies[0];
-    a.DrinkShield(30);
+    a.vitals().DrinkShield(30);
     Match::Hit(a, m.Team(7)[0], 42.5f);
     EXPECT_EQ(Squads::Label(m.parts.hud->PlateOver(a)->ShieldSlider), "0/100");
     EXPECT_EQ(Squads::Label(m.parts.hud->PlateOver(a)->HealthSlider), "88/100");  // 87.5 to the even 88
@@ -209,7 +209,7 @@ TEST(AllyPlates, EveryAllyHasAPlateWithItsNameHealthAndShield) {
 TEST(AllyPlates, APlateFollowsItsAllyAndIsHeldThirtyPixelsInsideTheEdge) {
     Squads m;
     Player& a = *m.Team(3)[0];
-    a.StandStill = true;  // where it is put, for the plate to be checked against
+    a.brain()->StandStill();  // where it is put, for the plate to be checked against
     m.Put(a, {4, 0, 3});
     m.Step();
     const Vector3 seen = m.camera().WorldToScreenPoint(a.transform().position());

@@ -65,15 +65,14 @@ public:
         botTemplate.build = [](GameObject& go) {
             go.tag = "Player";
             go.AddComponent<eng::CharacterController>();
-            Player& p = go.AddComponent<Player>();
-            p.IsNpc = true;
+            BotBrain& brain = Player::AddTo(go).AddBrain();
             GameObject& agent = go.scene().CreateObject(go.name + "Agent");
-            p.TheAgent = agent.AddComponent<eng::NavMeshAgent>();
+            eng::NavMeshAgent& navigator = agent.AddComponent<eng::NavMeshAgent>();
             agent.SetActive(false);
-            p.AgentPoint = go.scene().CreateObject("AgentPoint", &go.transform()).transform();
+            Transform& point = go.scene().CreateObject("AgentPoint", &go.transform()).transform();
             GameObject& guide = go.scene().CreateObject("AgentRunGuide", &go.transform());
             guide.transform().SetLocalPosition({0, 0, 2});
-            p.AgentRunGuide = guide.transform();
+            brain.UseAgent(navigator, point, guide.transform());
         };
         t.Load([&](Scene& s) { Build(s, setup); });
     }
@@ -99,21 +98,25 @@ public:
     void WireHud() { parts.hud->Wire(widgets); }
     bool AllLanded() const {
         for (const Ref<Player>& p : match->Roster())
-            if (p && !p->Landed) return false;
+            if (p && !p->locomotion().Landed()) return false;
         return true;
     }
     std::vector<Player*> Bots() const {
         std::vector<Player*> out;
         for (const Ref<Player>& p : match->Roster())
-            if (p && p->IsNpc) out.push_back(p.Get());
+            if (p && p->IsBot()) out.push_back(p.Get());
         return out;
+    }
+    // The next damage to `victim` is credited to `by`, the rest of its last hit's credit kept.
+    static void Credit(Player& victim, Player* by) {
+        Vitals& v = victim.vitals();
+        v.CreditHit(by, v.LastHitAmmoType(), v.LastHitName(), v.LastHitIcon());
     }
     // A hit from `by` (or from nobody) of `amount`, as a projectile would deliver it.
     static void Hit(Player& victim, Player* by, float amount, int ammoType = 0) {
-        victim.KilledBy = by;
-        victim.KilledByAmmoType = ammoType;
-        if (by) victim.KillerName = by->name();
-        victim.Damage(amount, false);
+        Vitals& vitals = victim.vitals();
+        vitals.CreditHit(by, ammoType, by ? std::optional(by->name()) : vitals.LastHitName(), vitals.LastHitIcon());
+        vitals.Damage(amount, false);
     }
 
 private:
@@ -152,7 +155,8 @@ private:
         me.transform().SetPosition({0, 100, 0});
         me.tag = "Player";
         me.AddComponent<eng::CharacterController>();
-        human = &me.AddComponent<Player>();
+        human = &Player::AddTo(me);
+        human->AddHumanControl();
 
         GameObject& controller = s.CreateObject("Controller");
         controller.tag = "GameController";
@@ -178,7 +182,7 @@ private:
         parts.roster->Wire(std::move(roster));
         parts.scatter->SetWeapons({}, 0);
         parts.scatter->SetPickUps({}, 0);
-        human->TheArena = match;
+        human->SetArena(*match);
         if (setup.author) setup.author(s, parts, widgets);
         parts.hud->Wire(widgets);
     }

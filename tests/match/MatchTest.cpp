@@ -4,13 +4,14 @@
 #include "platform/ui/Text.h"
 #include "save/SaveKeys.h"
 #include "tests/match/MatchFixture.h"
+#include "weapons/KillCredit.h"
 
 namespace matchtest {
 namespace {
 
 std::vector<int> Teams(const Match& m) {
     std::vector<int> out;
-    for (const Ref<Player>& p : m.match->Roster()) out.push_back(p->Team);
+    for (const Ref<Player>& p : m.match->Roster()) out.push_back(p->Team());
     return out;
 }
 
@@ -36,7 +37,7 @@ TEST(MatchSetup, ModesFormTheirTeams) {
         m.Step();
         EXPECT_EQ(Teams(m), c.teams) << "mode " << c.mode;
         EXPECT_EQ(m.parts.roster->PlayerTeam(), c.teams[0]);
-        for (Player* bot : m.Bots()) EXPECT_EQ(bot->IsZombie, c.zombies) << "mode " << c.mode;
+        for (Player* bot : m.Bots()) EXPECT_EQ(bot->IsZombie(), c.zombies) << "mode " << c.mode;
     }
 }
 
@@ -85,7 +86,7 @@ TEST(MatchSetup, RankedSoloTurnsFastOnlyWhereTouchWasAlreadyOn) {
         setup.mode = 1;
         setup.author = [&](Scene&, const MatchParts& match, HudWidgets&) { match.controls->SetTouchControls(androidBefore); };
         Match m(setup);
-        EXPECT_EQ(m.human->rotationSpeed, androidBefore ? 100 : 8);
+        EXPECT_EQ(m.human->locomotion().StickTurnRate(), androidBefore ? 100 : 8);
         EXPECT_FALSE(m.match->TouchDevice());  // the device is a desktop: set-up turns it off after
     }
 }
@@ -125,8 +126,8 @@ TEST(MatchSetup, TutorialPlacesTwoNamedBotsAndStartsAtOnce) {
     std::vector<Player*> bots = m.Bots();
     EXPECT_EQ(bots[0]->name(), "Bot1");
     EXPECT_EQ(bots[1]->name(), "Bot2");
-    EXPECT_EQ(bots[0]->Team, 2);
-    EXPECT_EQ(bots[1]->Team, 3);
+    EXPECT_EQ(bots[0]->Team(), 2);
+    EXPECT_EQ(bots[1]->Team(), 3);
     EXPECT_NEAR(std::fabs(DeltaAngle(bots[0]->transform().eulerAngles().y, 180.0f)), 0.0f, 1e-3f);
 }
 
@@ -176,10 +177,10 @@ TEST(MatchDamage, ShieldTakesHitsBeforeHealth) {
     for (const Case& c : cases) {
         Match m;
         m.Step();
-        m.human->Shield = c.shield;
-        m.human->Damage(c.hit, c.storm);
-        EXPECT_FLOAT_EQ(m.human->Shield, c.shieldAfter);
-        EXPECT_FLOAT_EQ(m.human->Health, c.healthAfter);
+        m.human->vitals().SetShield(c.shield);
+        m.human->vitals().Damage(c.hit, c.storm);
+        EXPECT_FLOAT_EQ(m.human->vitals().Shield(), c.shieldAfter);
+        EXPECT_FLOAT_EQ(m.human->vitals().Health(), c.healthAfter);
     }
 }
 
@@ -190,17 +191,17 @@ TEST(MatchDamage, TeamMatesAndHeavyHitsFromTheFallenAreRefused) {
     m.Step();
     std::vector<Player*> bots = m.Bots();
     Player& mate = *bots[0];  // bot 1 is the human's partner in pairs
-    ASSERT_EQ(mate.Team, m.human->Team);
+    ASSERT_EQ(mate.Team(), m.human->Team());
     Match::Hit(*m.human, &mate, 40);
-    EXPECT_FLOAT_EQ(m.human->Health, 100);
-    EXPECT_FALSE(m.human->KilledBy);
+    EXPECT_FLOAT_EQ(m.human->vitals().Health(), 100);
+    EXPECT_FALSE(m.human->vitals().LastHitBy());
 
     Player& enemy = *bots[1];
-    enemy.IsDead = true;
+    Match::Hit(enemy, nullptr, 1000);  // out before its hit lands
     Match::Hit(*m.human, &enemy, 60);
-    EXPECT_FLOAT_EQ(m.human->Health, 100);
+    EXPECT_FLOAT_EQ(m.human->vitals().Health(), 100);
     Match::Hit(*m.human, &enemy, 40);
-    EXPECT_FLOAT_EQ(m.human->Health, 60);
+    EXPECT_FLOAT_EQ(m.human->vitals().Health(), 60);
 }
 
 TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
@@ -210,9 +211,9 @@ TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
     bot.GetComponent<eng::CharacterController>()->SetEnabled(false);
     bot.transform().SetPosition({0, -1, 0});
     m.Step();
-    EXPECT_TRUE(bot.IsDead);
-    EXPECT_EQ(bot.KilledByAmmoType, game::kFallAmmoType);
-    EXPECT_EQ(bot.KillerName, bot.name());
+    EXPECT_TRUE(bot.vitals().IsOut());
+    EXPECT_EQ(bot.vitals().LastHitAmmoType(), game::kFallAmmoType);
+    EXPECT_EQ(bot.vitals().LastHitName(), bot.name());
     EXPECT_EQ(m.match->Roster().size(), 3u);
 }
 
@@ -226,17 +227,17 @@ TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
     bot.transform().SetPosition({100, 100, 0});
     m.match->StartMatch();
     m.Step(30);
-    EXPECT_FALSE(bot.Landed);
-    EXPECT_FLOAT_EQ(bot.Health, 100);  // outside, but still dropping
+    EXPECT_FALSE(bot.locomotion().Landed());
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100);  // outside, but still dropping
     m.LandEveryone();
     m.Step();
-    EXPECT_FLOAT_EQ(bot.Health, 95);  // outside since the start: the first tick comes on landing
-    EXPECT_EQ(bot.KilledByAmmoType, game::kStormAmmoType);
-    EXPECT_FALSE(bot.KillerName.has_value());
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 95);  // outside since the start: the first tick comes on landing
+    EXPECT_EQ(bot.vitals().LastHitAmmoType(), game::kStormAmmoType);
+    EXPECT_FALSE(bot.vitals().LastHitName().has_value());
     m.Step(59);
-    EXPECT_FLOAT_EQ(bot.Health, 95);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 95);
     m.Step(2);
-    EXPECT_FLOAT_EQ(bot.Health, 90);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 90);
 }
 
 TEST(MatchDamage, AWeakHitKeepsItsCreditThroughStormTicksForAWhile) {
@@ -249,16 +250,15 @@ TEST(MatchDamage, AWeakHitKeepsItsCreditThroughStormTicksForAWhile) {
     Player& shooter = *m.Bots()[1];
     bot.transform().SetPosition({100, 100, 0});
     m.LandEveryone();
-    bot.Health = 100;
+    bot.vitals().SetHealth(100);
     // A hit leaves its credit for 4 seconds (the projectile writes the window).
-    Match::Hit(bot, &shooter, 1, 2);
-    bot.StormTimestamp = m.t.time().time() + 4.0f;
+    bot.vitals().TakeHit(1, game::KillCredit{shooter.gameObject(), 2, shooter.name(), {}}, Quaternion{1, 0, 0, 0}, true);
     m.Step(61);  // a storm tick inside the window
-    EXPECT_EQ(bot.KilledByAmmoType, 2);
-    EXPECT_EQ(bot.KillerName, shooter.name());
+    EXPECT_EQ(bot.vitals().LastHitAmmoType(), 2);
+    EXPECT_EQ(bot.vitals().LastHitName(), shooter.name());
     m.Step(61 * 2);  // past the window
-    EXPECT_EQ(bot.KilledByAmmoType, game::kStormAmmoType);
-    EXPECT_FALSE(bot.KillerName.has_value());
+    EXPECT_EQ(bot.vitals().LastHitAmmoType(), game::kStormAmmoType);
+    EXPECT_FALSE(bot.vitals().LastHitName().has_value());
 }
 
 TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
@@ -272,7 +272,7 @@ TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
     m.LandEveryone();
     Player& killer = *m.Bots()[1];
     Match::Hit(*m.human, &killer, 100);
-    EXPECT_TRUE(m.human->IsDead);
+    EXPECT_TRUE(m.human->vitals().IsOut());
     EXPECT_EQ(m.match->Followed(), &killer);  // the camera follows the killer
     m.Step();
     EXPECT_EQ(placed->text(), "YOU PLACED #4");
@@ -318,7 +318,7 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     m.WireHud();
     m.LandEveryone();
     for (Player* bot : m.Bots()) Match::Hit(*bot, m.human, 100);
-    EXPECT_EQ(m.human->Eliminated, 3);
+    EXPECT_EQ(m.human->KillCount(), 3);
     ::testing::internal::CaptureStdout();
     m.Step();
     const uint64_t over = m.t.time().frameCount();
@@ -328,11 +328,11 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     for (int i = 0; i < 90; ++i) m.Step();
     // Said once, with the winner and the frame, for scripts that run matches headless.
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Match over: winner team " + std::to_string(m.human->Team) + " (Me) at frame " + std::to_string(over) + "\n");
+              "Match over: winner team " + std::to_string(m.human->Team()) + " (Me) at frame " + std::to_string(over) + "\n");
     EXPECT_FLOAT_EQ(m.t.time().timeScale, 1.0f);
     // Nobody takes damage once it is over.
-    m.human->Damage(50, false);
-    EXPECT_FLOAT_EQ(m.human->Health, 100);
+    m.human->vitals().Damage(50, false);
+    EXPECT_FLOAT_EQ(m.human->vitals().Health(), 100);
 }
 
 TEST(MatchFlow, TheScreenIsKeptAwakeOnlyWhileTheMatchLasts) {
@@ -367,20 +367,20 @@ TEST(MatchFlow, ABotOfTheSameTeamIsFollowedFirst) {
     std::vector<Player*> bots = m.Bots();
     Match::Hit(*m.human, bots[2], 100);
     EXPECT_EQ(m.match->Followed(), bots[2]);  // the human is alone on team 0: its killer
-    bots[2]->KilledBy.Reset();
-    bots[2]->Damage(100, true);  // the followed bot falls to the storm
+    Match::Credit(*bots[2], nullptr);
+    bots[2]->vitals().Damage(100, true);  // the followed bot falls to the storm
     EXPECT_EQ(m.match->Followed(), bots[0]);  // the first team-2 bot left in the roster
 }
 
 TEST(MatchDamage, DrinksFillUpToAHundred) {
     Match m;
     m.Step();
-    m.human->Shield = 80;
-    m.human->DrinkShield(50);
-    EXPECT_FLOAT_EQ(m.human->Shield, 100);
-    m.human->Health = 30;
-    m.human->DrinkHealth(25);
-    EXPECT_FLOAT_EQ(m.human->Health, 55);
+    m.human->vitals().SetShield(80);
+    m.human->vitals().DrinkShield(50);
+    EXPECT_FLOAT_EQ(m.human->vitals().Shield(), 100);
+    m.human->vitals().SetHealth(30);
+    m.human->vitals().DrinkHealth(25);
+    EXPECT_FLOAT_EQ(m.human->vitals().Health(), 55);
 }
 
 TEST(MatchFlow, AfterAStormDeathTheNearestIsFollowed) {
@@ -390,9 +390,9 @@ TEST(MatchFlow, AfterAStormDeathTheNearestIsFollowed) {
     const Vector3 at = m.human->transform().position();
     bots[2]->GetComponent<eng::CharacterController>()->SetEnabled(false);
     bots[2]->transform().SetPosition(at + Vector3(3, 0, 0));
-    m.human->KilledBy.Reset();
-    m.human->KillerName.reset();
-    m.human->Damage(100, true);
+    Vitals& vitals = m.human->vitals();
+    vitals.CreditHit(nullptr, vitals.LastHitAmmoType(), std::nullopt, vitals.LastHitIcon());
+    m.human->vitals().Damage(100, true);
     EXPECT_EQ(m.match->Followed(), bots[2]);
 }
 

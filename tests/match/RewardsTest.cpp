@@ -90,7 +90,7 @@ TEST(Points, OnlyRankedSoloPaysPointsWhileCoinsFlowInEveryMode) {
         input.ReleaseKey(eng::KeyCode::Y);
         Player* enemy = nullptr;
         for (Player* b : m.Bots())
-            if (b->Team != m.human->Team) enemy = b;
+            if (b->Team() != m.human->Team()) enemy = b;
         ASSERT_NE(enemy, nullptr);
         KillAndCollect(m, *enemy);
         const bool ranked = mode == 1;

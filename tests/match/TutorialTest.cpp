@@ -43,7 +43,7 @@ struct TutorialMatch {
     TutorialMatch() : m(Setup()) {
         tut = m.match->GetComponent<Tutorial>();
         m.LandEveryone();
-        m.human->TheWeapons.resize(4);
+        m.human->slots().MakeSlots(4);
         m.Step();
     }
 
@@ -81,7 +81,7 @@ TEST(Tutorial, TheBlockFollowsSlotZeroAndTheBotsLeftEveryFrame) {
     EXPECT_TRUE(tut.SpecialBtns[2]->activeSelf());
 
     Weapon& gun = t.Gun();
-    std::vector<Ref<Weapon>>& slots = t.m.human->TheWeapons;
+    std::vector<Ref<Weapon>>& slots = t.m.human->slots().Slots();
     struct Case {
         const char* what;
         int slot;  // where the gun is, -1 nowhere
@@ -113,7 +113,7 @@ TEST(Tutorial, TheBlockFollowsSlotZeroAndTheBotsLeftEveryFrame) {
 
 TEST(Tutorial, BothBotsDownShowTheFinishPanelOverTheVictoryWithoutPoints) {
     TutorialMatch t;
-    t.m.human->TheWeapons[0] = &t.Gun();
+    t.m.human->slots().PutInSlot(0, &t.Gun());
     for (Player* bot : t.m.Bots()) t.Eliminate(*bot);
     t.m.Step();
     MatchFlow& match = *t.m.match;

@@ -270,7 +270,8 @@ namespace {
 // A piece of cloth worn by a combatant (bot or human) that the match fixture authors.
 eng::Cloth& WornCloth(Scene& s, bool npc) {
     GameObject& wearer = s.CreateObject(npc ? "BotWearer" : "HumanWearer");
-    wearer.AddComponent<Player>().IsNpc = npc;
+    Player& combatant = Player::AddTo(wearer);
+    if (!npc) combatant.AddHumanControl();
     GameObject& cape = s.CreateObject("Cape", &s.CreateObject("Chest", &wearer.transform()).transform());
     eng::Cloth& cloth = cape.AddComponent<eng::Cloth>();
     cape.AddComponent<TheCloth>();

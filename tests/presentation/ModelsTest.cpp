@@ -73,12 +73,12 @@ TEST(Models, GetAnimShowsExactlyOneCharacterAndHandsItsAnimatorToTheCombatant) {
         game::Player* p = nullptr;
         r.t.Load([&](Scene& s) { p = &r.Combatant(s, false); });
         r.t.Step();
-        game::Models& models = *p->TheModels;
+        game::Models& models = *p->models();
         models.GetAnim(c.which);
         EXPECT_EQ(Shown(models.CharModels), 1);
         EXPECT_TRUE(models.CharModels[c.expected]->activeSelf());
         EXPECT_EQ(Shown(models.ZombieModels), 0);
-        EXPECT_EQ(p->Anim.Get(), models.CharModels[c.expected]->GetComponent<Animator>());
+        EXPECT_EQ(p->locomotion().animator(), models.CharModels[c.expected]->GetComponent<Animator>());
     }
 }
 
@@ -89,13 +89,13 @@ TEST(Models, GetZombsAnimShowsOneZombieAndNoCharacter) {
         game::Player* p = nullptr;
         r.t.Load([&](Scene& s) { p = &r.Combatant(s, true); });
         r.t.Step();
-        game::Models& models = *p->TheModels;
+        game::Models& models = *p->models();
         models.GetZombsAnim(which);
         r.t.Step();
         EXPECT_EQ(Shown(models.CharModels), 0);
         EXPECT_EQ(Shown(models.ZombieModels), 1);
         EXPECT_TRUE(models.ZombieModels[which]->activeSelf());
-        EXPECT_EQ(p->Anim.Get(), models.ZombieModels[which]->GetComponent<Animator>());
+        EXPECT_EQ(p->locomotion().animator(), models.ZombieModels[which]->GetComponent<Animator>());
     }
 }
 
@@ -109,7 +109,7 @@ TEST(Models, RootMotionOnlyWhereNoGameControllerExists) {
             p = &r.Combatant(s, false);
         });
         r.t.Step();
-        for (const Ref<GameObject>& m : p->TheModels->CharModels)
+        for (const Ref<GameObject>& m : p->models()->CharModels)
             EXPECT_EQ(m->GetComponent<Animator>()->applyRootMotion, !inMatch) << m->name;
     }
 }
@@ -153,14 +153,14 @@ TEST(IKControl, PutsTheRightHandOnTheGripOnlyWhileItMayAct) {
             twin = &r.Combatant(s, false, {5, 0, 0});  // no gun: the pose the animation alone gives
         });
         r.t.Step();
-        game::Weapon& gun = HeldGun(p->WeaponHolder->gameObject());
-        p->TheWeapons[c.inActiveSlot ? p->ActiveWeapon : (p->ActiveWeapon + 1) % 4] = gun;
-        p->IsDead = c.dead;
-        game::IKControl* rig = p->Anim->GetComponent<game::IKControl>();
+        game::Weapon& gun = HeldGun(p->slots().Hand()->gameObject());
+        p->slots().PutInSlot(c.inActiveSlot ? p->slots().ActiveSlotIndex() : (p->slots().ActiveSlotIndex() + 1) % 4, &gun);
+        if (c.dead) p->vitals().SetOut();
+        game::IKControl* rig = p->locomotion().animator()->GetComponent<game::IKControl>();
         rig->ikActive = c.ikActive;
         r.t.Step(10);
-        const Transform* hand = p->Anim->GetBoneTransform(HumanBodyBones::RightHand);
-        const Transform* twinHand = twin->Anim->GetBoneTransform(HumanBodyBones::RightHand);
+        const Transform* hand = p->locomotion().animator()->GetBoneTransform(HumanBodyBones::RightHand);
+        const Transform* twinHand = twin->locomotion().animator()->GetBoneTransform(HumanBodyBones::RightHand);
         const float toGrip = glm::distance(hand->position(), gun.RH->position());
         const float fromTwin = glm::distance(hand->position() - p->transform().position(),
                                              twinHand->position() - twin->transform().position());
@@ -182,9 +182,9 @@ TEST(IKControl, ClothSwitchesTurnTheClothAndItsCollidersOffAndOn) {
     game::Player* p = nullptr;
     r.t.Load([&](Scene& s) { p = &r.Combatant(s, false); });
     r.t.Step();
-    p->TheModels->GetAnim(caped);
+    p->models()->GetAnim(caped);
     r.t.Step();
-    GameObject& model = *p->TheModels->CharModels[caped];
+    GameObject& model = *p->models()->CharModels[caped];
     game::IKControl& rig = *model.GetComponent<game::IKControl>();
     const std::vector<bool> on = ClothSwitches(model);
     ASSERT_GT(on.size(), 2u);
@@ -204,9 +204,9 @@ TEST(IKControl, ABotsClothIsOffOnceItsModelHasStarted) {
     game::Player* bot = nullptr;
     r.t.Load([&](Scene& s) { bot = &r.Combatant(s, true); });
     r.t.Step();
-    bot->TheModels->GetAnim(caped);
+    bot->models()->GetAnim(caped);
     r.t.Step();
-    GameObject& model = *bot->TheModels->CharModels[caped];
+    GameObject& model = *bot->models()->CharModels[caped];
     const std::vector<bool> off = ClothSwitches(model);
     ASSERT_FALSE(off.empty());
     EXPECT_EQ(off, std::vector<bool>(off.size(), false));

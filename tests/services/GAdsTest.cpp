@@ -80,7 +80,7 @@ TEST(GAds, TheHumansEliminationTriesOnceTwoSecondsLaterUnlessTheSceneWentFirst) 
         a.m.LandEveryone();
         Player* bot = a.m.Bots().front();
         Match::Hit(*a.m.human, bot, 1000);
-        ASSERT_TRUE(a.m.human->IsDead);
+        ASSERT_TRUE(a.m.human->vitals().IsOut());
         Match::Hit(*a.m.human, bot, 1000);  // a dead human is not eliminated again
         a.m.t.StepSeconds(1.0);
         if (leave) a.m.t.Load();
@@ -222,13 +222,13 @@ TEST(GAds, TheRealMatchShowsAPosterAfterTheHumanFallsAndItsOfferPlaysAVideo) {
     match->StartMatch();
     t.StepSeconds(5.0);
     Player* me = match->Followed();
-    ASSERT_FALSE(me->IsNpc);
+    ASSERT_FALSE(me->IsBot());
     for (const Ref<Player>& p : match->Roster())
-        if (p && p->IsNpc) {
-            me->KilledBy = p.Get();
+        if (p && p->IsBot()) {
+            Match::Credit(*me, p.Get());
             break;
         }
-    me->Damage(1000.0f, false);
+    me->vitals().Damage(1000.0f, false);
     t.StepSeconds(1.9);
     EXPECT_FALSE(house.showing());
     EXPECT_TRUE(ads->OpenRewardedAd->activeInHierarchy()) << "the game-over screen offers the video";

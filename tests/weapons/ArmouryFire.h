@@ -39,7 +39,7 @@ inline std::vector<game::Player*> ArmEveryone(game::MatchFlow& match, size_t kin
     for (const eng::Ref<game::Player>& p : match.Roster()) {
         eng::GameObject& gun = match.scene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[kind], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
-        w.Engage(*p->WeaponHolder);
+        w.Engage(*p->slots().Hand());
         w.MaxBullets = w.Bullets = 1 << 30;
         p->transform().SetRotation(eng::Euler(-3.0f, static_cast<float>(shooters.size()) * 18.0f, 0.0f));
         shooters.push_back(p.Get());

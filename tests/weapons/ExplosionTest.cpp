@@ -11,15 +11,15 @@ TEST(Explosion, ARocketAtItsShootersFeetHurtsTheShooter) {
     Range r;
     Player& me = *r.human;
     me.transform().SetPosition({0, 0, 0});
-    me.Shield = 50.0f;
+    me.vitals().SetShield(50.0f);
     Bullet* rocket = r.Fire(&me, {1.5f, 1, 0}, {0, -1, 0}, 80, 0, true, 100, 4);
     r.Wait(0.2f);
     EXPECT_FALSE(rocket->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(me.Shield, 0.0f);
-    EXPECT_FLOAT_EQ(me.Health, 50.0f);
-    EXPECT_EQ(me.KilledBy.Get(), &me);
-    EXPECT_EQ(me.KilledByAmmoType, 4);
-    EXPECT_EQ(me.FallDeathRot, Quaternion(1, 0, 0, 0));
+    EXPECT_FLOAT_EQ(me.vitals().Shield(), 0.0f);
+    EXPECT_FLOAT_EQ(me.vitals().Health(), 50.0f);
+    EXPECT_EQ(me.vitals().LastHitBy(), &me);
+    EXPECT_EQ(me.vitals().LastHitAmmoType(), 4);
+    EXPECT_EQ(me.vitals().FallRotation(), Quaternion(1, 0, 0, 0));
     EXPECT_EQ(Range::Active(r.pool->TheBloodImpacts), 0) << "a rocket shows no blood";
 }
 
@@ -32,10 +32,10 @@ TEST(Explosion, ARocketOnACombatantBlastsInsteadOfHittingDirectly) {
     Bullet* rocket = r.Fire(r.human, {0, 1, -10}, kForward, 500, 0, true, 100, 4);
     r.Wait(0.3f);
     EXPECT_FALSE(rocket->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(bot.Health, 0.0f) << "100 from the blast, none of the rocket's 500";
-    EXPECT_FLOAT_EQ(near.Health, 0.0f);
-    EXPECT_EQ(near.KilledBy.Get(), r.human);
-    EXPECT_EQ(r.human->Eliminated, 2);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 0.0f) << "100 from the blast, none of the rocket's 500";
+    EXPECT_FLOAT_EQ(near.vitals().Health(), 0.0f);
+    EXPECT_EQ(near.vitals().LastHitBy(), r.human);
+    EXPECT_EQ(r.human->KillCount(), 2);
 }
 
 TEST(Explosion, BodiesArePushedAndTheScorchOnlyShowsOnTheGround) {
@@ -56,7 +56,7 @@ TEST(Explosion, BodiesArePushedAndTheScorchOnlyShowsOnTheGround) {
         EXPECT_GT(body.velocity().y, 0.05f);
         EXPECT_GT(body.velocity().x, 0.0f);
         EXPECT_EQ(blast.GetComponent<Explosion>()->BurnParticle->activeSelf(), c.scorch) << c.height;
-        EXPECT_FLOAT_EQ(r.bots[0]->Health, 100.0f);
+        EXPECT_FLOAT_EQ(r.bots[0]->vitals().Health(), 100.0f);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(Explosion, BarrelsChainOnTheSameShooter) {
     ExplosiveBarrel& second = r.Barrel({3, 0.6f, 0});
     Player& bystander = *r.bots[0];
     bystander.transform().SetPosition({7, 0, 0});  // out of the first blast, inside the second
-    bystander.Shield = 100.0f;
+    bystander.vitals().SetShield(100.0f);
     r.Step();
     for (int i = 0; i < 9; ++i) {
         first.Damage(100);
@@ -83,13 +83,13 @@ TEST(Explosion, BarrelsChainOnTheSameShooter) {
     EXPECT_FALSE(second.destroyed());
     EXPECT_FLOAT_EQ(second.Health, 0.0f);
     EXPECT_EQ(second.TheShooter.Get(), &r.bots[1]->gameObject());
-    EXPECT_FLOAT_EQ(bystander.Shield, 100.0f);
+    EXPECT_FLOAT_EQ(bystander.vitals().Shield(), 100.0f);
 
     r.Wait(0.35f);
     ASSERT_TRUE(second.destroyed()) << "0.3 seconds after the first";
     EXPECT_EQ(second.DeadObj->GetComponent<Explosion>()->Credit.Shooter.Get(), &r.bots[1]->gameObject());
-    EXPECT_FLOAT_EQ(bystander.Shield, 0.0f);
-    EXPECT_EQ(bystander.KilledBy.Get(), r.bots[1]);
+    EXPECT_FLOAT_EQ(bystander.vitals().Shield(), 0.0f);
+    EXPECT_EQ(bystander.vitals().LastHitBy(), r.bots[1]);
 
     Ref<GameObject> gone = first.gameObject();
     r.Wait(5.0f);
@@ -106,7 +106,7 @@ TEST(Explosion, ABlastWithoutAShooterChainsButHurtsNobody) {
     r.Wait(0.5f);
     EXPECT_TRUE(barrel.destroyed());
     EXPECT_FALSE(barrel.TheShooter);
-    EXPECT_FLOAT_EQ(bot.Health, 100.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100.0f);
 }
 
 }  // namespace

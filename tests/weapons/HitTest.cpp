@@ -46,11 +46,11 @@ TEST(Hit, AnUntaggedColliderIsPassedAndWhatLiesBehindIsHit) {
     r.Wait(0.1f);
     EXPECT_EQ(Range::Active(r.pool->TheConcreteImpacts) + Range::Active(r.pool->TheMetalImpacts), 0);
     r.Wait(0.2f);
-    EXPECT_FLOAT_EQ(bot.Health, 70.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 70.0f);
     EXPECT_FALSE(b->gameObject().activeSelf());
-    EXPECT_EQ(bot.KilledBy.Get(), r.human);
-    EXPECT_EQ(bot.KillerName, r.human->name());
-    EXPECT_EQ(bot.FallDeathRot, b->transform().rotation());
+    EXPECT_EQ(bot.vitals().LastHitBy(), r.human);
+    EXPECT_EQ(bot.vitals().LastHitName(), r.human->name());
+    EXPECT_EQ(bot.vitals().FallRotation(), b->transform().rotation());
     EXPECT_EQ(Range::Active(r.pool->TheBloodImpacts), 1);
 }
 
@@ -70,10 +70,10 @@ TEST(Hit, DamageDecaysWithFlightTimeAndASpentBulletStingsForOne) {
         r.Step(c.frames);
         ASSERT_TRUE(b->gameObject().activeSelf());
         b->transform().SetPosition(bot.transform().position() + Vector3{0, 1, 0});
-        b->OnTriggerEnter(*bot.characterController());
-        EXPECT_NEAR(100.0f - bot.Health, c.dealt, 1e-3f) << c.frames << " frames";
+        b->OnTriggerEnter(*bot.locomotion().mover());
+        EXPECT_NEAR(100.0f - bot.vitals().Health(), c.dealt, 1e-3f) << c.frames << " frames";
         const float now = r.t.time().time();
-        EXPECT_EQ(bot.StormTimestamp == now + 4.0f, c.stormWindow) << c.frames << " frames";
+        EXPECT_EQ(bot.vitals().StormKeepsCreditUntil() == now + 4.0f, c.stormWindow) << c.frames << " frames";
         EXPECT_FALSE(b->gameObject().activeSelf());
     }
 }
@@ -102,14 +102,14 @@ TEST(Hit, OwnBulletsAndBulletsOfTheEliminatedFlyOn) {
     bot.transform().SetPosition({0, 0, 0});
     Bullet* own = r.Fire(&bot, {0, 1, -0.2f}, kForward, 30);
     r.Wait(0.2f);
-    EXPECT_FLOAT_EQ(bot.Health, 100.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100.0f);
     EXPECT_TRUE(own->gameObject().activeSelf());
 
-    r.bots[1]->Health = 0.0f;
+    r.bots[1]->vitals().SetHealth(0.0f);
     Bullet* ghost = r.Fire(r.bots[1], {0, 1, -10}, kForward, 30);
     r.Wait(0.3f);
-    EXPECT_FLOAT_EQ(bot.Health, 100.0f);
-    EXPECT_FALSE(bot.KilledBy);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100.0f);
+    EXPECT_FALSE(bot.vitals().LastHitBy());
     EXPECT_TRUE(ghost->gameObject().activeSelf());
     EXPECT_EQ(Range::Active(r.pool->TheBloodImpacts), 0);
 }
@@ -117,10 +117,10 @@ TEST(Hit, OwnBulletsAndBulletsOfTheEliminatedFlyOn) {
 TEST(Hit, ATeammatesBulletIsRecordedIgnoredAndStillShown) {
     Range r;
     Player& bot = *r.bots[0];
-    r.bots[1]->Team = bot.Team;
+    r.bots[1]->SetTeam(bot.Team());
     Bullet* b = r.Fire(r.bots[1], bot.transform().position() + Vector3{0, 1, -10}, kForward, 30);
     r.Wait(0.3f);
-    EXPECT_FLOAT_EQ(bot.Health, 100.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100.0f);
     EXPECT_FALSE(b->gameObject().activeSelf());
     ASSERT_EQ(Range::Active(r.pool->TheBloodImpacts), 1);
     EXPECT_EQ(r.pool->TheBloodImpacts[0]->GetComponent<Impact>()->DamageText->text(), "30");
@@ -145,9 +145,9 @@ TEST(Hit, ACaseTouchesNothing) {
     Bullet& c = *go->GetComponent<Bullet>();
     c.BulletEnabled(50, 0, false, 100);
     c.Credit.Shooter = r.human->gameObject();
-    c.OnTriggerEnter(*bot.characterController());
+    c.OnTriggerEnter(*bot.locomotion().mover());
     r.Wait(0.5f);
-    EXPECT_FLOAT_EQ(bot.Health, 100.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 100.0f);
     EXPECT_TRUE(go->activeSelf());
     EXPECT_EQ(Range::Active(r.pool->TheBloodImpacts), 0);
 }
@@ -163,7 +163,7 @@ TEST(Hit, ShotsGoOnWhenAnImpactPoolHasNothingToGive) {
     r.Wait(0.3f);
     for (Bullet* b : {toWall, toBarrel, toBot}) EXPECT_FALSE(b->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(barrel.Health, 900.0f);
-    EXPECT_FLOAT_EQ(bot.Health, 70.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 70.0f);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(DamageNumber, BlueWhileShieldIsLeftYellowOnceItIsGone) {
     for (const Case& c : cases) {
         Range r;
         Player& bot = *r.bots[0];
-        bot.Shield = 20.0f;
+        bot.vitals().SetShield(20.0f);
         r.Fire(r.human, bot.transform().position() + Vector3{0, 1, -10}, kForward, c.damage);
         r.Wait(0.3f);
         ASSERT_EQ(Range::Active(r.pool->TheBloodImpacts), 1) << c.damage;
@@ -87,7 +87,7 @@ TEST(DamageNumber, InFirstPersonViewTheImpactStaysUntilReused) {
     Player& bot = *r.bots[0];
     r.Fire(r.human, bot.transform().position() + Vector3{0, 1, -10}, kForward, 10);
     r.Wait(2.0f);
-    EXPECT_FLOAT_EQ(bot.Health, 90.0f);
+    EXPECT_FLOAT_EQ(bot.vitals().Health(), 90.0f);
     EXPECT_EQ(Range::Active(r.pool->TheBloodImpacts), 1) << "the hide routine could not start";
 }
 

@@ -20,9 +20,9 @@ struct Armory {
         m.LandEveryone();
         hand = &m.scene().CreateObject("Hand", &m.human->transform()).transform();
         hand->SetLocalPosition({0.3f, 1.2f, 0.4f});
-        m.human->WeaponHolder = hand;
-        m.human->TheWeapons.resize(4);
-        m.human->Ammo.assign(game::kAmmoTypes, 0);
+        m.human->slots().SetHand(*hand);
+        m.human->slots().MakeSlots(4);
+        m.human->slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
     }
 
     // A weapon lying on the ground in front of the human.
@@ -62,7 +62,7 @@ TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
     for (; frames < 60 && !w.Engaged; ++frames) a.m.Step();
     EXPECT_TRUE(w.Engaged);
     EXPECT_NEAR(frames / 30.0f, 1.0f, 0.07f);
-    EXPECT_EQ(a.m.human->TheWeapons[0], &w);
+    EXPECT_EQ(a.m.human->slots().Slots()[0], &w);
     EXPECT_EQ(w.transform().parent(), a.hand);
     EXPECT_TRUE(w.Taken->activeSelf());
     EXPECT_FALSE(w.NotTaken->activeSelf());
@@ -86,7 +86,7 @@ TEST(Weapon, ADroppedWeaponCoolsDownForThreeSeconds) {
     Armory a;
     Weapon& w = a.Lying();
     a.Take(w);
-    a.m.human->RemoveWeapon(0);
+    a.m.human->slots().RemoveWeapon(0);
     EXPECT_FALSE(w.Engaged);
     EXPECT_EQ(w.transform().position().y, 0.0f);  // on the ground below the hand
     a.m.Step(60);  // two seconds in reach
@@ -101,7 +101,7 @@ TEST(Weapon, ATakeRingShownDuringTheCooldownHidesOnceTheTakerWalksOff) {
     GameObject& ring = a.Ring(w);
     a.Take(w);
     a.m.Step(90);  // carried a while: the take's own hiding has run
-    a.m.human->RemoveWeapon(0);
+    a.m.human->slots().RemoveWeapon(0);
     a.m.Step(15);  // half a second at the dropped gun, still cooling down
     EXPECT_TRUE(ring.activeSelf());
     a.m.human->transform().SetPosition(a.m.human->transform().position() + Vector3(20, 0, 0));
@@ -117,13 +117,13 @@ TEST(Weapon, WithEverySlotFullTheActiveWeaponIsDropped) {
         held.push_back(&a.Lying());
         a.Take(*held.back());
     }
-    a.m.human->ChangeWeapon(2);
+    a.m.human->slots().ChangeWeapon(2);
     Weapon& fifth = a.Lying();
     a.Take(fifth);
-    EXPECT_EQ(a.m.human->TheWeapons[2], &fifth);
+    EXPECT_EQ(a.m.human->slots().Slots()[2], &fifth);
     EXPECT_FALSE(held[2]->Engaged);
     EXPECT_EQ(held[2]->transform().position().y, 0.0f);
-    EXPECT_EQ(a.m.human->ActiveWeapon, 2);
+    EXPECT_EQ(a.m.human->slots().ActiveSlotIndex(), 2);
 }
 
 TEST(Weapon, ReloadTakesWhatIsLeftAndLosesTheRest) {
@@ -135,10 +135,10 @@ TEST(Weapon, ReloadTakesWhatIsLeftAndLosesTheRest) {
         Weapon& w = a.Lying();
         a.Take(w);
         w.Bullets = 5;
-        a.m.human->Ammo[1] = c.spare;
+        *a.m.human->slots().SpareAmmo(1) = c.spare;
         w.Reload();
         EXPECT_EQ(w.Bullets, c.bullets);
-        EXPECT_EQ(a.m.human->Ammo[1], c.left);
+        EXPECT_EQ(*a.m.human->slots().SpareAmmo(1), c.left);
     }
 }
 
@@ -146,14 +146,14 @@ TEST(Weapon, TheGateFiresOncePerFrameAndClicksOncePerFireRate) {
     Armory a;
     Weapon& w = a.Lying(3, 2);  // three muzzles, two rounds left
     a.Take(w);
-    a.m.human->Shoot();
-    a.m.human->Shoot();
+    a.m.human->slots().Shoot();
+    a.m.human->slots().Shoot();
     EXPECT_EQ(w.Bullets, -1);  // one round a muzzle, once
     const float next = w.timestamp;
-    a.m.human->Shoot();
+    a.m.human->slots().Shoot();
     EXPECT_EQ(w.timestamp, next);  // the empty click waits for the fire rate too
     a.m.Step(6);
-    a.m.human->Shoot();
+    a.m.human->slots().Shoot();
     EXPECT_GT(w.timestamp, next);
 }
 
@@ -164,26 +164,26 @@ TEST(Weapon, DrinksAtAHundredAreKeptByTheHumanAndDroppedByABot) {
     drink.IsShield = true;
     drink.Damage = 50;
     a.Take(drink);
-    a.m.human->Shield = 100;
-    a.m.human->Shoot();
-    EXPECT_EQ(a.m.human->TheWeapons[0], &drink);
+    a.m.human->vitals().SetShield(100);
+    a.m.human->slots().Shoot();
+    EXPECT_EQ(a.m.human->slots().Slots()[0], &drink);
     EXPECT_EQ(drink.Bullets, 2);
-    a.m.human->Shield = 40;
+    a.m.human->vitals().SetShield(40);
     a.m.Step(10);
-    a.m.human->Shoot();
-    EXPECT_FLOAT_EQ(a.m.human->Shield, 90);
+    a.m.human->slots().Shoot();
+    EXPECT_FLOAT_EQ(a.m.human->vitals().Shield(), 90);
     EXPECT_EQ(drink.Bullets, 1);
 
     Player& bot = *a.m.Bots()[0];
-    bot.TheWeapons.resize(4);
-    bot.Ammo.assign(game::kAmmoTypes, 0);
+    bot.slots().MakeSlots(4);
+    bot.slots().StockAmmo(std::vector<int>(game::kAmmoTypes, 0));
     drink.transform().SetParent(&bot.transform(), false);
-    a.m.human->TheWeapons[0].Reset();
-    bot.TheWeapons[0] = &drink;
-    bot.Shield = 100;
+    a.m.human->slots().PutInSlot(0, nullptr);
+    bot.slots().PutInSlot(0, &drink);
+    bot.vitals().SetShield(100);
     drink.timestamp = 0;
-    bot.Shoot();
-    EXPECT_FALSE(bot.TheWeapons[0]);  // dropped
+    bot.slots().Shoot();
+    EXPECT_FALSE(bot.slots().Slots()[0]);  // dropped
     EXPECT_FALSE(drink.Engaged);
 }
 
@@ -216,18 +216,18 @@ TEST(CombatHud, ShowsTheFollowedCombatantsWeaponsAndBars) {
     EXPECT_FALSE(widgets.dropButtons[2]->activeSelf());
 
     w.Bullets = 7;
-    a.m.human->Ammo[1] = 1234;
+    *a.m.human->slots().SpareAmmo(1) = 1234;
     hud.RefreshWeaponDetails();
     EXPECT_EQ(widgets.ammoCounts[0]->text(), "7/1,234");
 
     // The reload button discards the magazine; the timed reload then takes 1 / ReloadTime.
     w.Bullets = 12;
-    a.m.human->Ammo[1] = 100;
+    *a.m.human->slots().SpareAmmo(1) = 100;
     hud.ReloadWeapons();
     int frames = 0;
     for (; frames < 200 && w.Bullets == 0; ++frames) a.m.Step();
     EXPECT_EQ(w.Bullets, 30);
-    EXPECT_EQ(a.m.human->Ammo[1], 70);
+    EXPECT_EQ(*a.m.human->slots().SpareAmmo(1), 70);
     EXPECT_NEAR(frames / 30.0f, 2.0f, 0.1f);
 
     for (auto [value, shown] : {std::pair{48.5f, "48/100"}, std::pair{49.5f, "50/100"}}) {

@@ -1,7 +1,9 @@
-// Loot within reach: which item a combatant is taking, and the take itself.
+#include "combatants/LootReach.h"
+
 #include "combatants/Arena.h"
 #include "combatants/Player.h"
 #include "loot/Collectible.h"
+#include "platform/core/VectorMath.h"
 #include "platform/ui/Image.h"
 #include "weapons/Weapon.h"
 
@@ -13,65 +15,65 @@ constexpr float kReach = 1.5f;
 
 }  // namespace
 
-void Player::CollisionMan() {
-    const Arena& arena = *TheArena;
+void LootReach::LookAround() {
+    const Arena& arena = *combatant().arena();
     const float now = Time().time();
     const Vector3 at = transform().position();
-    auto distance = [&](const Component& c) { return glm::distance(c.transform().position(), at); };
-    auto outOfReach = [&] { return HitObj && glm::distance(HitObj->transform().position(), at) > kReach; };
+    auto distance = [&](const Component& c) { return Distance(c.transform().position(), at); };
+    auto outOfReach = [&] { return target_ && Distance(target_->transform().position(), at) > kReach; };
 
-    if (!IsNpc || CooldownCheck_ < now) {
-        if (outOfReach()) LeaveLootTarget();
+    if (combatant().IsHuman() || nextLook_ < now) {
+        if (outOfReach()) LeaveTarget();
         // Each list stops at its first match and a later list overrides an earlier one: a
         // pick-up wins over a weapon, a weapon over a chest.
         for (const Ref<Collectible>& chest : arena.ChestsInPlay())
             if (chest && distance(*chest) < kReach) {
-                HitObj = chest->gameObject();
+                target_ = chest->gameObject();
                 break;
             }
         for (const Ref<Weapon>& weapon : arena.WeaponsInPlay())
             if (weapon && weapon->NotTaken && weapon->NotTaken->activeInHierarchy() && distance(*weapon) < kReach) {
-                HitObj = weapon->gameObject();
+                target_ = weapon->gameObject();
                 break;
             }
         for (const Ref<Collectible>& item : arena.PickUpsInPlay())
             if (item && distance(*item) < kReach) {
-                HitObj = item->gameObject();
+                target_ = item->gameObject();
                 break;
             }
-        CooldownCheck_ = now + 1.0f;
+        nextLook_ = now + 1.0f;
     }
-    if (outOfReach()) LeaveLootTarget();
+    if (outOfReach()) LeaveTarget();
 }
 
-void Player::LeaveLootTarget() {
+void LootReach::LeaveTarget() {
     // Leaving wipes what this combatant had gathered, so a take is one unbroken second of
     // contact; someone else's take of the same item is left alone.
-    if (Weapon* weapon = HitObj->GetComponentInParent<Weapon>(true); weapon && weapon->Taker == &transform()) {
+    if (Weapon* weapon = target_->GetComponentInParent<Weapon>(true); weapon && weapon->Taker == &transform()) {
         weapon->LoadTakeTime = 0.0f;
         if (weapon->LoadTakeImg) weapon->LoadTakeImg->SetFillAmount(0.0f);
     }
-    if (Collectible* item = HitObj->GetComponentInParent<Collectible>(true); item && item->Taker == &transform()) {
+    if (Collectible* item = target_->GetComponentInParent<Collectible>(true); item && item->Taker == &transform()) {
         item->LoadTakeTime = 0.0f;
         if (item->LoadTakeImg) item->LoadTakeImg->SetFillAmount(0.0f);
     }
-    HitObj.Reset();
+    target_.Reset();
 }
 
-void Player::TakeLoot() {
-    GameObject* target = HitObj.Get();
+void LootReach::Take() {
+    GameObject* target = target_.Get();
     if (!target) return;
     // Only loot that is active in the scene counts: a carried box (under the switched-off
     // holder), an opened chest or a drunk drink is let go rather than taken again.
     if (Weapon* weapon = target->GetComponentInParent<Weapon>()) {
-        if (WeaponHolder) weapon->Taking(*WeaponHolder);
+        if (Transform* hand = combatant().slots().Hand()) weapon->Taking(*hand);
         return;
     }
     if (Collectible* item = target->GetComponentInParent<Collectible>()) {
         item->Taking(transform());
         return;
     }
-    HitObj.Reset();
+    target_.Reset();
 }
 
 }  // namespace game
