@@ -87,7 +87,7 @@ public:
             l.health = p->vitals().Health();
             if (p->locomotion().Landed() && brain && brain->Goal() == game::BotGoal::StormCentre && match_.Storm() &&
                 match_.Storm()->MovingCircle) {
-                const float d = glm::distance(p->transform().position(), match_.Storm()->MovingCircle->position());
+                const float d = eng::Distance(p->transform().position(), match_.Storm()->MovingCircle->position());
                 if (l.centreFrom < 0.0f) l.centreFrom = d;
                 if (!l.madeForCentre && d < l.centreFrom - kTowardCentre) {
                     l.madeForCentre = true;

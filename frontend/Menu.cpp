@@ -66,7 +66,7 @@ std::string Menu::ShownName() const {
 
 void Menu::Start() {
     Temp = static_cast<float>(Get(Prefs(), kTotalMoney));
-    IsAndroid = engine().screen().deviceType != DeviceType::Desktop;
+    TouchDevice = engine().screen().deviceType != DeviceType::Desktop;
 
     const std::string name = ShownName();
     Show(NameInputObj, Get(Prefs(), kPlayerName).empty());
@@ -244,7 +244,7 @@ void Menu::PlayGame() {
     // One load at a time: a second press while the match builds changes nothing.
     if (loading_ || !engine().scenes().Has(1)) return;
     loading_ = true;
-    StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadOj, LoadSlider));
+    StartCoroutine(eng::LoadBehindBar(engine(), 1, LoadingScreen, LoadSlider));
 }
 
 void Menu::QuitGame() { engine().Quit(); }
@@ -269,7 +269,7 @@ void Menu::Update() {
 }
 
 void Menu::TurnPreviews() {
-    const float h = IsAndroid ? (TheJoystick ? TheJoystick->Horizontal() : 0.0f) : Input().GetAxis("Horizontal");
+    const float h = TouchDevice ? (TheJoystick ? TheJoystick->Horizontal() : 0.0f) : Input().GetAxis("Horizontal");
     const float turn = RotSpeed * -h * Time().deltaTime();
     auto spin = [turn](Transform& t) { t.Rotate({0.0f, turn, 0.0f}); };
     if (Showing(MainUI)) {

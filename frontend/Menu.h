@@ -28,7 +28,7 @@ class Menu : public Behaviour {
 public:
     std::vector<std::string> GameModeNames;
     Ref<eng::Text> GameModeText;
-    Ref<GameObject> LoadOj;
+    Ref<GameObject> LoadingScreen;
     Ref<eng::Slider> LoadSlider;
     Ref<GameObject> MenuUI;
     Ref<GameObject> MainUI;
@@ -63,7 +63,7 @@ public:
     Ref<eng::InputField> TheNameInputText;
     Ref<GameObject> ContinueBtn;
     Ref<eng::Text> NameText;
-    bool IsAndroid = false;
+    bool TouchDevice = false;
     Ref<eng::Joystick> TheJoystick;
     Ref<Connectivity> TheChecker;
     std::vector<Ref<GameObject>> GameModesObjs;

@@ -17,6 +17,6 @@ void Menu::RateGame(const std::string& Url) {
     if (eng::Application* app = engine().FindService<eng::Application>()) app->OpenURL(Url);
 }
 
-Routine Menu::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, IsAndroid, 2, 2.0}); }
+Routine Menu::TakeScreenshot() { return TakeShot(*this, GetComponent<eng::Canvas>(), {false, TouchDevice, 2, 2.0}); }
 
 }  // namespace game

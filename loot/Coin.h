@@ -14,7 +14,7 @@ public:
     Vector3 Rot{0.0f, 5.0f, 0.0f};
     float Speed = 5.0f;
     // Who may collect it: the followed combatant when it was handed out.
-    Ref<Transform> TheP;
+    Ref<Transform> Collector;
     // When the pool may hand it out again; 0 once collected.
     float Timestamp = 0.0f;
     // The pool that built it, which hears of its collection.

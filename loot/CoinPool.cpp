@@ -32,7 +32,7 @@ GameObject* CoinPool::GetCoins(Transform* collector) {
         if (!c || !(c->Timestamp < now)) continue;
         c->gameObject().SetActive(false);
         c->Timestamp = now + 60.0f;
-        c->TheP = collector;
+        c->Collector = collector;
         return &c->gameObject();
     }
     for (const Ref<Coin>& entry : coins_) {
@@ -40,7 +40,7 @@ GameObject* CoinPool::GetCoins(Transform* collector) {
         if (!c || c->gameObject().activeSelf()) continue;
         // Off but not yet free (handed out this very instant, say): it keeps its reuse time. A
         // coin that nobody may collect would be lost, so one without a collector gets one.
-        if (!c->TheP && collector) c->TheP = collector;
+        if (!c->Collector && collector) c->Collector = collector;
         return &c->gameObject();
     }
     return nullptr;

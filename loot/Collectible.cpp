@@ -45,10 +45,10 @@ void Collectible::Start() {
     }
 
     Show(TheCanvas, false);
-    TheMan_ = dynamic_cast<Behaviour*>(man);
+    registry_ = dynamic_cast<Behaviour*>(man);
 }
 
-LootRegistry* Collectible::match() const { return dynamic_cast<LootRegistry*>(TheMan_.Get()); }
+LootRegistry* Collectible::match() const { return dynamic_cast<LootRegistry*>(registry_.Get()); }
 
 void Collectible::Taking(Transform& Target) {
     LootTaker* taker = Target.gameObject().GetComponentInParent<LootTaker>(true);

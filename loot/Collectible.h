@@ -74,7 +74,7 @@ private:
     float CooldownTimestamp_ = 0.0f;
     bool Started_ = false;
     // The behaviour on the controller object that is the match's LootRegistry.
-    Ref<Behaviour> TheMan_;
+    Ref<Behaviour> registry_;
     std::vector<Ref<GameObject>> InstantiatedObjs_;
     bool built_ = false;
 };

@@ -8,10 +8,10 @@
 
 namespace game {
 
-void PlayerStat::UpdateDetails(const Player& TheP, int StartTeam, int currentTeam) {
-    ShowBarValue(HealthSlider.Get(), TheP.vitals().Health(), scratch_);
-    ShowBarValue(ShieldSlider.Get(), TheP.vitals().Shield(), scratch_);
-    if (NameText) NameText->SetText(TheP.name());
+void PlayerStat::UpdateDetails(const Player& combatant, int StartTeam, int currentTeam) {
+    ShowBarValue(HealthSlider.Get(), combatant.vitals().Health(), scratch_);
+    ShowBarValue(ShieldSlider.Get(), combatant.vitals().Shield(), scratch_);
+    if (NameText) NameText->SetText(combatant.name());
     Show(EnemyObj, StartTeam != currentTeam);
 }
 

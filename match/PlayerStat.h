@@ -24,7 +24,7 @@ public:
     // The combatant the plate is over while it is handed out.
     Ref<Player> Over;
 
-    void UpdateDetails(const Player& TheP, int StartTeam, int currentTeam);
+    void UpdateDetails(const Player& combatant, int StartTeam, int currentTeam);
 
 private:
     std::string scratch_;

@@ -165,7 +165,7 @@ void Roster::FollowNext(Transform& previous, bool killed, int previousTeam) {
             float best = 10000.0f;
             for (const Ref<Player>& e : inPlay_) {
                 if (!e) continue;
-                const float d = glm::distance(e->transform().position(), previous.position());
+                const float d = Distance(e->transform().position(), previous.position());
                 if (d < best) {
                     best = d;
                     next = e.Get();

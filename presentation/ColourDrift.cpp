@@ -11,7 +11,7 @@ constexpr const char* kEmission = "_EmissionColor";
 // Colours count as equal a rounding error apart, as positions do.
 bool SameColor(Color a, Color b) {
     const Vector4 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
+    return Dot(d, d) < 1e-10f;
 }
 }  // namespace
 

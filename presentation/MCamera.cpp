@@ -44,7 +44,7 @@ void MCamera::RandomLandingSpot() {
     if (CameraSubject* p = man.FollowedSubject()) p->SubjectTransform().SetPosition({u.x, 100.0f, u.y});
 }
 
-ShownMatch* MCamera::match() const { return dynamic_cast<ShownMatch*>(TheMan.Get()); }
+ShownMatch* MCamera::match() const { return dynamic_cast<ShownMatch*>(Match.Get()); }
 
 void MCamera::LateUpdate() {
     ShownMatch* shown = match();
@@ -82,8 +82,8 @@ void MCamera::LateUpdate() {
         if (p->OutsideNextZone() && p->HasLanded() && storm && line && PlayerPointer) {
             line->SetEnabled(true);
             const Vector3 centre = storm->TargetCircle->position();
-            const Vector3 d = glm::normalize(PlayerPointer->position() - centre);
-            const float rim = glm::distance(centre, storm->EndTargetCircle->position());
+            const Vector3 d = Normalize(PlayerPointer->position() - centre);
+            const float rim = Distance(centre, storm->EndTargetCircle->position());
             line->SetPosition(0, at);
             line->SetPosition(1, centre + d * rim);
         } else {
@@ -178,7 +178,7 @@ void MCamera::ObjDetect() {
 
 void MCamera::MarkOccluders(Vector3 from, Vector3 to, const CameraSubject* target) {
     Vector3 d = to - from;
-    float left = glm::length(d);
+    float left = Length(d);
     if (left < 1e-3f) return;
     d /= left;
     const uint32_t mask = ~eng::LayerBit(kRigLayer);

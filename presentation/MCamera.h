@@ -31,7 +31,7 @@ class MCamera : public Behaviour {
 public:
     float Speed = 5.0f;
     // The behaviour that runs the match this rig films: its ShownMatch.
-    Ref<Behaviour> TheMan;
+    Ref<Behaviour> Match;
     Ref<Transform> PlayerPointer;
     Vector3 Offset{0.0f};
     Ref<eng::Camera> MapCam;

@@ -12,7 +12,7 @@ namespace game {
 void GAds::Awake() {
     const eng::Application* app = engine().FindService<eng::Application>();
     IsEditor = app && app->IsEditor();
-    IsAndroid = engine().screen().deviceType != DeviceType::Desktop;
+    TouchDevice = engine().screen().deviceType != DeviceType::Desktop;
     // An engine without advertising clients (a test's) has no ads: every show falls through
     // to the ad-loading indication or the log line.
     if (eng::Advertising* ads = engine().FindService<eng::Advertising>()) {
@@ -26,7 +26,7 @@ void GAds::Awake() {
     if (second_) {
         second_->AddListener(*this);
         listening_ = true;
-        second_->Initialize(IsAndroid ? AndroidgameId : IOSgameId, IsTest);
+        second_->Initialize(TouchDevice ? AndroidgameId : IOSgameId, IsTest);
     }
 }
 

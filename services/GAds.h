@@ -28,7 +28,7 @@ public:
     Ref<GameObject> OpenRewardedAd;
     std::string InterString = "stormdrop-match-interstitial";
     std::string RewardedString = "stormdrop-match-rewarded";
-    bool IsAndroid = false;
+    bool TouchDevice = false;
     std::string AndroidgameId = "stormdrop-handheld";
     std::string IOSgameId = "stormdrop-other";
     std::string myPlacementIdRewarded = "rewardedVideo";

@@ -14,9 +14,9 @@ void StormCircle::Calculate() {
     timestamp_ = WaitTime[Which];
     TargetCircle->SetLocalScale(FinalSizes[Which]);
     const Vector3 centre = MovingCircle->position();
-    Radius = glm::distance(centre, EndTarget->position());
+    Radius = Distance(centre, EndTarget->position());
     // Before the first phase the target's rim is measured from the moving circle's centre.
-    RadiusTarget = glm::distance(centre, EndTargetCircle->position());
+    RadiusTarget = Distance(centre, EndTargetCircle->position());
     StartScale_ = MovingCircle->localScale();
     StartPos_ = centre;
     TheTime_ = MoveTime[Which];
@@ -25,7 +25,7 @@ void StormCircle::Calculate() {
 
 void StormCircle::Start() {
     if (GameObject* controller = scene().FindWithTag("GameController"))
-        TheMan = dynamic_cast<Behaviour*>(controller->GetComponent<StormListener>());
+        Listener = dynamic_cast<Behaviour*>(controller->GetComponent<StormListener>());
     if (Which < phaseCount()) timestamp_ = WaitTime[Which];
     // The long modes stretch the storm; the first wait was read above, so it keeps its length.
     if (RulesOf(StoredGameMode(Prefs())).slowStorm) {
@@ -49,7 +49,7 @@ void StormCircle::BeginPhase() {
     StartPos_ = MovingCircle->position();
     const int reward = static_cast<size_t>(Which) < Reward.size() ? Reward[static_cast<size_t>(Which)] : 0;
     if (reward != 0)
-        if (StormListener* listener = dynamic_cast<StormListener*>(TheMan.Get())) listener->PhaseSurvived(reward);
+        if (StormListener* listener = dynamic_cast<StormListener*>(Listener.Get())) listener->PhaseSurvived(reward);
 }
 
 void StormCircle::ShowCountdown(eng::Text* text, float seconds) {
@@ -80,8 +80,8 @@ void StormCircle::ManualUpdate() {
     ShowCountdown(StormMoveText.Get(), TheTime_);
 
     TargetCircle->SetLocalScale(FinalSizes[Which]);
-    Radius = glm::distance(MovingCircle->position(), EndTarget->position());
-    RadiusTarget = glm::distance(TargetCircle->position(), EndTargetCircle->position());
+    Radius = Distance(MovingCircle->position(), EndTarget->position());
+    RadiusTarget = Distance(TargetCircle->position(), EndTargetCircle->position());
     ti_ += Time().deltaTime() / MoveTime[Which];
     const float t = Clamp01(ti_);
     MovingCircle->SetPosition(Lerp(StartPos_, TargetCircle->position(), t));

@@ -66,7 +66,7 @@ private:
     Vector3 StartPos_{0.0f};
     Vector3 StartScale_{0.0f};
     // The behaviour on the controller object that is the StormListener.
-    Ref<Behaviour> TheMan;
+    Ref<Behaviour> Listener;
     std::string countdown_;
 };
 

@@ -13,8 +13,8 @@
 namespace game {
 
 void Bullet::FindPool() {
-    if (TheMan) return;
-    if (GameObject* controller = scene().FindWithTag("GameController")) TheMan = controller->GetComponent<BulletPool>();
+    if (Pool) return;
+    if (GameObject* controller = scene().FindWithTag("GameController")) Pool = controller->GetComponent<BulletPool>();
 }
 
 void Bullet::Awake() { FindPool(); }
@@ -53,7 +53,7 @@ void Bullet::BulletDisabled() {
 void Bullet::PlaceImpact(GameObject* impact) {
     if (impact) {
         impact->transform().SetPositionAndRotation(transform().position(), transform().rotation());
-        if (Impact* i = impact->GetComponent<Impact>()) i->ImactEnabled(0.3f);
+        if (Impact* i = impact->GetComponent<Impact>()) i->ShowFor(0.3f);
         else impact->SetActive(true);
     }
     gameObject().SetActive(false);
@@ -70,7 +70,7 @@ void Bullet::Blast() {
 void Bullet::OnTriggerEnter(eng::Collider& other) {
     if (IsBulletCase) return;
     FindPool();
-    BulletPool* pool = TheMan.Get();
+    BulletPool* pool = Pool.Get();
     HitTime = Time().time() - SpawnTime;
     GameObject& hit = other.gameObject();
 
@@ -115,7 +115,7 @@ void Bullet::HitCombatant(eng::Collider& other) {
         if (!shooter || shooter->OutOfFight()) return;
     }
 
-    BulletPool* pool = TheMan.Get();
+    BulletPool* pool = Pool.Get();
     GameObject* blood = pool ? pool->GetBloodImpact() : nullptr;
     if (blood && Get(Prefs(), kFirstPersonView) == 0) blood->SetActive(true);
     Impact* number = blood ? blood->GetComponent<Impact>() : nullptr;

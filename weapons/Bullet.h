@@ -25,7 +25,7 @@ public:
     Ref<GameObject> ShotgunShell;
     Ref<GameObject> ProjectileObj;
     Ref<GameObject> BulletObj;
-    Ref<BulletPool> TheMan;
+    Ref<BulletPool> Pool;
     // Reuse time: the pool hands the object out again once game time has passed it.
     float Timestamp = 0.0f;
     float TheDamage = 0.0f;

@@ -68,7 +68,7 @@ GameObject* BulletPool::GetBulletCase() {
     for (const Ref<GameObject>& entry : TheBulletsCase) {
         GameObject* go = entry.Get();
         if (!go || go->activeSelf()) continue;
-        if (Bullet* b = go->GetComponent<Bullet>()) b->TheMan = this;
+        if (Bullet* b = go->GetComponent<Bullet>()) b->Pool = this;
         return go;
     }
     return nullptr;

@@ -42,9 +42,9 @@ void Explosion::Explode() {
     }
 }
 
-void Explosion::ObjDetect(Transform& COnfirmObj) {
+void Explosion::ObjDetect(Transform& target) {
     if (!Credit.Shooter) return;
-    if (Hittable* victim = COnfirmObj.gameObject().GetComponent<Hittable>())
+    if (Hittable* victim = target.gameObject().GetComponent<Hittable>())
         victim->TakeHit(100.0f, Credit, Quaternion{1, 0, 0, 0}, false);
 }
 

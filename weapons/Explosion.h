@@ -21,8 +21,8 @@ public:
 
     void Start() override;
     void Explode();
-    // Deals the combatant of COnfirmObj 100 with the credit.
-    void ObjDetect(Transform& COnfirmObj);
+    // Deals the combatant of target 100 with the credit.
+    void ObjDetect(Transform& target);
 
     // Colliders handled by the last blast.
     int times() const { return Times; }

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void Impact::ImactEnabled(float TheT) {
+void Impact::ShowFor(float seconds) {
     gameObject().SetActive(true);
-    Timestamp = Time().time() + TheT;
+    Timestamp = Time().time() + seconds;
 }
 
 void Impact::DamageShow(float HowMuch, bool IsShield) {

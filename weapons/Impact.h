@@ -23,8 +23,8 @@ public:
     Ref<Transform> TextHolder;
     Ref<ImpactText> TheImpactText;
 
-    // Switches the impact on and reserves it for TheT seconds.
-    void ImactEnabled(float TheT);
+    // Switches the impact on and reserves it for that many seconds.
+    void ShowFor(float seconds);
     // Shows HowMuch, rounded half to even, facing the camera tagged "MainCamera" (if any).
     // The hide routine can only start while the impact is on: shown while it is off, the
     // number stays until the impact is reused. Without a DamageText it changes nothing.

@@ -15,12 +15,12 @@ namespace game {
 
 void Weapon::Start() {
     if (GameObject* controller = scene().FindWithTag("GameController"))
-        TheMan = dynamic_cast<Behaviour*>(controller->GetComponent<WeaponRegistry>());
+        Registry = dynamic_cast<Behaviour*>(controller->GetComponent<WeaponRegistry>());
     if (WeaponRegistry* registry = match()) registry->AddWeaponCollection(*this);
     Show(TheCanvas, false);
 }
 
-WeaponRegistry* Weapon::match() const { return dynamic_cast<WeaponRegistry*>(TheMan.Get()); }
+WeaponRegistry* Weapon::match() const { return dynamic_cast<WeaponRegistry*>(Registry.Get()); }
 
 WeaponBearer* Weapon::holder() const { return gameObject().GetComponentInParent<WeaponBearer>(true); }
 
@@ -180,7 +180,7 @@ void Weapon::Shoot() {
 void Weapon::Launch(WeaponBearer& p, size_t i) {
     Transform* muzzle = Muzzle[i].Get();
     GameObject& shooter = p.BearerTransform().gameObject();
-    BulletPool* pool = TheMan ? TheMan->GetComponent<BulletPool>() : nullptr;
+    BulletPool* pool = Registry ? Registry->GetComponent<BulletPool>() : nullptr;
     // With the pool spent, this muzzle launches nothing; the shot still uses its round, shows
     // its flash and makes its sound, so firing feels the same.
     if (GameObject* shot = pool && muzzle ? pool->GetBullet() : nullptr) {

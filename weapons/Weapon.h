@@ -101,7 +101,7 @@ private:
     float CooldownTimestamp = 0.0f;
     bool landed_ = false;
     // The behaviour on the controller object that is the match's WeaponRegistry.
-    Ref<Behaviour> TheMan;
+    Ref<Behaviour> Registry;
 };
 
 }  // namespace game

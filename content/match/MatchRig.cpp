@@ -39,7 +39,7 @@ game::MCamera& BuildCameraRig(Scene& scene, game::MatchFlow& match) {
     GameObject& rig = scene.CreateObject("CameraRig");
     rig.layer = game::kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
-    cam.TheMan = match;
+    cam.Match = match;
     // Faster than the drop falls (30 units per second), so the pod stays in the middle of the
     // screen all the way down and the combatant is centred the moment it lands; walking, the
     // rig is simply on it.

@@ -268,7 +268,7 @@ void BuildLoading(eng::Scene& scene, game::Menu& menu, const Art& art) {
     Label(load, "Hint", "Stay inside the storm's circle.", kCentre, {900, 50}, {0, -90}, 30, kSoft, TextAnchor::MiddleCenter,
           false);
     load.SetActive(false);
-    menu.LoadOj = load;
+    menu.LoadingScreen = load;
 }
 
 }  // namespace

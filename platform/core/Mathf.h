@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/VectorMath.h"
 
 namespace eng {
 

@@ -36,7 +36,7 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     EXPECT_FALSE(Active(m.MenuUI));
     f.t.Step();
     EXPECT_TRUE(f.t.engine().scenes().loading());
-    EXPECT_TRUE(Active(m.LoadOj));
+    EXPECT_TRUE(Active(m.LoadingScreen));
 
     // The loading bar climbs to 0.9 and the match replaces the menu: the tutorial.
     float shown = 0;
@@ -227,7 +227,7 @@ TEST(Menu, ThePreviewsTurnWithTheKeysOnADesktopAndTheStickOnAPhone) {
     {
         MenuFixture f([](eng::PrefStore& p) { Set(p, game::kPlayerName, "Me"); }, true, eng::DeviceType::Handheld);
         game::Menu& m = f.menu();
-        ASSERT_TRUE(m.IsAndroid);
+        ASSERT_TRUE(m.TouchDevice);
         ASSERT_TRUE(m.TheJoystick);
         f.Click(f.Named(*m.MainUI, "Pods"));
         eng::Vector3 c[4];

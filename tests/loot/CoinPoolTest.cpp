@@ -54,7 +54,7 @@ TEST(CoinPool, HandsOutTheFirstFreeCoinThenTheFirstSwitchedOffThenNothing) {
 
     GameObject* first = r.Drop(alice);
     ASSERT_EQ(first, r.pool->TheCoins[0].Get());
-    EXPECT_EQ(r.coin(0).TheP.Get(), alice);
+    EXPECT_EQ(r.coin(0).Collector.Get(), alice);
     const float reserved = r.coin(0).Timestamp;
     EXPECT_NEAR(reserved, r.t.time().time() + 60.0f, 1e-4f);
 
@@ -67,10 +67,10 @@ TEST(CoinPool, HandsOutTheFirstFreeCoinThenTheFirstSwitchedOffThenNothing) {
     const float second = r.coin(1).Timestamp;
     EXPECT_EQ(r.pool->GetCoins(cleo), r.pool->TheCoins[1].Get());
     EXPECT_EQ(r.coin(1).Timestamp, second);
-    EXPECT_EQ(r.coin(1).TheP.Get(), cleo);
+    EXPECT_EQ(r.coin(1).Collector.Get(), cleo);
     // One that already has a collector keeps it.
     EXPECT_EQ(r.pool->GetCoins(alice), r.pool->TheCoins[1].Get());
-    EXPECT_EQ(r.coin(1).TheP.Get(), cleo);
+    EXPECT_EQ(r.coin(1).Collector.Get(), cleo);
     r.coin(1).gameObject().SetActive(true);
     EXPECT_EQ(r.pool->GetCoins(alice), nullptr) << "every coin lies reserved";
 
@@ -78,7 +78,7 @@ TEST(CoinPool, HandsOutTheFirstFreeCoinThenTheFirstSwitchedOffThenNothing) {
     r.t.StepSeconds(60.1);
     EXPECT_EQ(r.pool->GetCoins(cleo), first);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_EQ(r.coin(0).TheP.Get(), cleo);
+    EXPECT_EQ(r.coin(0).Collector.Get(), cleo);
     EXPECT_GT(r.coin(0).Timestamp, reserved + 59.0f);
 }
 

@@ -25,7 +25,7 @@ struct Lobby {
         Scene& s = m.scene();
         GameObject& rig = s.CreateObject("Rig");
         cam = &rig.AddComponent<game::MCamera>();
-        cam->TheMan = m.match;
+        cam->Match = m.match;
         m.match->SetCameraRig(*cam);
         // The lobby camera looks straight down on the island from 200 up.
         GameObject& lobbyCam = s.CreateObject("LobbyCam");

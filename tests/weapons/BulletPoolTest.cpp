@@ -64,10 +64,10 @@ TEST(BulletPool, CasesAreReusedAfterTwoSecondsOrOnceSwitchedOff) {
 
     // A case taken and left off is found by the second pass, reservation kept.
     cases[1]->gameObject().SetActive(false);
-    cases[1]->TheMan.Reset();
+    cases[1]->Pool.Reset();
     const float reserved = cases[1]->Timestamp;
     EXPECT_EQ(r.pool->GetBulletCase(), &cases[1]->gameObject());
-    EXPECT_EQ(cases[1]->TheMan.Get(), r.pool);
+    EXPECT_EQ(cases[1]->Pool.Get(), r.pool);
     EXPECT_EQ(cases[1]->Timestamp, reserved);
     EXPECT_FALSE(cases[1]->gameObject().activeSelf());
 

@@ -10,7 +10,7 @@ namespace {
 Impact& ShownImpact(Range& r) {
     GameObject* go = r.pool->GetBloodImpact();
     Impact& i = *go->GetComponent<Impact>();
-    i.ImactEnabled(0.3f);
+    i.ShowFor(0.3f);
     return i;
 }
 
@@ -63,7 +63,7 @@ TEST(DamageNumber, FacesTheCameraRisesShrinksAndGoesAfterASecond) {
     r.Wait(0.55f);
     EXPECT_FALSE(i.gameObject().activeSelf());
     // Shown again: back at the holder, full size.
-    i.ImactEnabled(0.3f);
+    i.ShowFor(0.3f);
     i.DamageShow(10, true);
     EXPECT_EQ(number.localPosition(), Vector3{0.0f});
     EXPECT_EQ(number.localScale(), Vector3{1.0f});
