@@ -166,7 +166,11 @@ TEST(Menu, TheBalanceEasesTowardANewOneUnlessAFrameTakesLongerThanATenth) {
 }
 
 TEST(Menu, ArenaBadgesFollowThePointsOnlyInRankedSolo) {
-    for (const auto& [points, badge] : {std::pair{99, 0}, {100, 1}, {199, 1}, {200, 2}, {0, 0}, {12345, 2}}) {
+    struct Case {
+        int points, badge;
+    };
+    for (const Case& c : {Case{99, 0}, {100, 1}, {199, 1}, {200, 2}, {0, 0}, {12345, 2}}) {
+        const int points = c.points, badge = c.badge;
         SCOPED_TRACE(points);
         MenuFixture f([points](eng::PrefStore& p) {
             p.SetString("Name", "Me");
