@@ -2,7 +2,6 @@
 // or not as the routine says, the desktop's Screenshots folder is made when missing, and a
 // file that cannot be written says so in one line while the number goes on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -29,6 +28,7 @@
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/OffscreenEngine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -59,14 +59,13 @@ Picture Load(const fs::path& file) {
 // A blue sky under a magenta band of interface, with the stand-alone screenshot keys on the
 // interface's canvas; the data folder is a fresh one of the test's.
 struct ShotStage {
-    fs::path data = fs::temp_directory_path() / ("stormdrop-shots-" + std::to_string(getpid()));
+    testsupport::TempFolder folder{"shots"};
+    const fs::path& data = folder.path;
     std::unique_ptr<testsupport::OffscreenEngine> r;
     game::Screenshot* keys = nullptr;
     eng::Canvas* canvas = nullptr;
 
     explicit ShotStage(bool screenshotsFolderIsAFile = false) {
-        fs::remove_all(data);
-        fs::create_directories(data);
         if (screenshotsFolderIsAFile) std::ofstream(data / "Screenshots") << "not a folder";
         r = std::make_unique<testsupport::OffscreenEngine>(
             320, 180,
@@ -89,7 +88,6 @@ struct ShotStage {
         EXPECT_TRUE(r->engine().scenes().LoadNow("shots"));
         r->Step();
     }
-    ~ShotStage() { fs::remove_all(data); }
 
     fs::path File(int n) const { return data / "Screenshots" / ("Screenshot" + std::to_string(n) + "Stunt.png"); }
     void Press(eng::KeyCode key) {
