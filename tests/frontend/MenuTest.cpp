@@ -40,12 +40,7 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     // The loading bar climbs to 0.9 and the match replaces the menu: the tutorial.
     float shown = 0;
     m.LoadSlider->onValueChanged.AddListener([&shown](float v) { shown = std::max(shown, v); });
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (f.scene().buildIndex() == 0 && std::chrono::steady_clock::now() < end) {
-        f.t.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(f.scene().buildIndex(), 1);
+    ASSERT_TRUE(f.StepUntilScene(1));
     EXPECT_FLOAT_EQ(shown, 0.9f);
     game::GameManager* man = f.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
     EXPECT_TRUE(man->IsTutorial);

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBlob.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -304,10 +304,11 @@ TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
     std::vector<float> progress;
     t.engine().scenes().Register(1, "match", SceneBuilder{[&](Scene& s) { return BuildMatch(s, &progress); }});
     auto op = t.engine().scenes().LoadSceneAsync(1);
-    // Frames go on while the worker builds; give it ten seconds of wall-clock time.
-    for (int i = 0; i < 10000 && !op->isDone(); ++i) {
+    // The frames go on while the worker builds; between them, wait for the worker rather than
+    // run frames until it happens to be done. A handful of frames is then enough.
+    for (int i = 0; i < 20 && !op->isDone(); ++i) {
         t.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        t.engine().background().WaitUntilIdle();
     }
     ASSERT_TRUE(op->isDone());
     EXPECT_EQ(t.scene().name(), "match");
@@ -315,15 +316,15 @@ TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
     for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
 }
 
-class NavCache : public NavScene {
+// The cache folder is made before the scene that uses it and removed after.
+struct CacheFolder {
+    testsupport::TempFolder cacheFolder{"navcache"};
+};
+
+class NavCache : protected CacheFolder, public NavScene {
 protected:
-    NavCache() : NavScene(Folder()) {}
-    ~NavCache() override { std::filesystem::remove_all(Folder()); }
-    static std::filesystem::path Folder() {
-        return std::filesystem::temp_directory_path() /
-               ("stormdrop-navcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    NavCache() : NavScene(cacheFolder.path) {}
+    const std::filesystem::path& Folder() const { return cacheFolder.path; }
     std::filesystem::path File() { return NavMeshCache(Folder(), t.scene().name()).file(); }
     std::unique_ptr<NavMeshBuild> Run() {
         auto b = nav().StartBuild();
