@@ -155,6 +155,21 @@ TEST(PrefStore, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
              std::string junk(3000, '\x5a');
              io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          }},
+        // Every page sound, but a row's key no longer the one its index holds: a commit to
+        // "Coins" found the index entry and updated the other row. (The fuzzer found this.)
+        {"a key index that disagrees with its rows",
+         [](const fs::path& f) {
+             Exec(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                     "INSERT INTO prefs VALUES('Coins', 'int', 250);");
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             std::string page(4096, '\0');
+             io.seekg(4096);  // page 2: the table's rows (page 3 is the key index)
+             io.read(page.data(), static_cast<std::streamsize>(page.size()));
+             const size_t at = page.find("Coins");
+             ASSERT_NE(at, std::string::npos);
+             io.seekp(static_cast<std::streamoff>(4096 + at + 4));
+             io.put('-');
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
