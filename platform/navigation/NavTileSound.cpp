@@ -158,7 +158,6 @@ bool TreeAndLinksSound(const unsigned char* data, const dtMeshHeader& h, const T
     return true;
 }
 
-
 std::array<float, 3> Corner(const unsigned char* data, const TileLayout& l, unsigned short i) {
     return {At<float>(data, l.verts, 3 * size_t{i}), At<float>(data, l.verts, 3 * size_t{i} + 1),
             At<float>(data, l.verts, 3 * size_t{i} + 2)};
@@ -205,10 +204,12 @@ bool NeighboursSound(const unsigned char* data, const dtMeshHeader& h, const Til
     int links = 0;
     for (int i = 0; i < h.polyCount; ++i) {
         const auto p = At<dtPoly>(data, l.polys, static_cast<size_t>(i));
-        if (p.getType() != DT_POLYTYPE_GROUND) continue;
+        const bool ground = p.getType() == DT_POLYTYPE_GROUND;
         for (int j = 0; j < p.vertCount; ++j) {
             const unsigned short nei = p.neis[j];
             if (nei == 0) continue;
+            // An off-mesh link is reached through its two ends, never across an edge.
+            if (!ground) return Refuse(why, "an off-mesh link with neighbours");
             ++links;
             const unsigned short from = p.verts[j], to = p.verts[(j + 1) % p.vertCount];
             if (nei & DT_EXT_LINK) {

@@ -25,7 +25,8 @@ bool InWorld(const float* p, size_t n);
 //    neighbour;
 //  - every ground polygon is convex and wound as Detour expects, inside the tile; each
 //    neighbour inside the tile is another ground polygon that has the same edge and names this
-//    one back across it; each edge that leads to the next tile lies on that side's border.
+//    one back across it; each edge that leads to the next tile lies on that side's border; an
+//    off-mesh link has no neighbours across edges.
 // False with the reason in `why`.
 bool TileDataSound(const unsigned char* data, size_t size, const NavMeshBlobHeader& mesh, std::string& why);
 
