@@ -3,8 +3,8 @@
 // and the two stand-alone screenshot behaviours. Each owner says whether the interface goes
 // for the picture, which name the file gets, how large it is drawn and how long the routine
 // waits afterwards; the running number in the save store ("Screenshot") is shared by all of
-// them, so no two pictures of an installation ever get the same name.
-#include <filesystem>
+// them, so no two pictures of an installation ever get the same name (until the number reaches
+// the largest an int holds, where it stays).
 #include <string>
 
 #include "platform/core/Behaviours.h"
@@ -27,8 +27,8 @@ struct ShotKind {
     double wait = 0.0;
 };
 
-// The file a capture numbered `number` is written to.
-std::string ScreenshotName(int number, bool touchName, const std::filesystem::path& dataFolder);
+// The file a capture numbered `number` is written to, relative to the data folder.
+std::string ScreenshotName(int number, bool touchName);
 
 // Sets the layer, asks for the picture of the frame being made, advances the number (also
 // when there is nothing to capture with, or the file later cannot be written), waits, and

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/SaturatingAdd.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace {
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     }
     std::ostringstream messages;
+    int coins = 0;
+    bool onDisk = false;
     {
         auto store = eng::PrefStore::Open(Folder(), messages);
         // The keys the game reads at start, as each type.
@@ -48,12 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             (void)store->GetFloat(key);
             (void)store->GetString(key).size();
         }
-        store->SetInt("Coins", store->GetInt("Coins") + 1);
+        coins = eng::SaturatingAdd(store->GetInt("Coins"), 1);
+        store->SetInt("Coins", coins);
         store->SetString("Name", store->GetString("Name") + "x");
-        store->Commit();
+        // A store that fell back to memory, or reads a file it cannot write, keeps the value
+        // in memory only; any other store that says it committed must have it on disk.
+        onDisk = store->Commit() && store->persistent() && !store->readOnly();
     }
     // What was committed reads back.
     auto again = eng::PrefStore::Open(Folder(), messages);
-    (void)again->GetInt("Coins");
+    if (onDisk && again->GetInt("Coins") != coins) abort();
     return 0;
 }

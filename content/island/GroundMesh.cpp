@@ -56,7 +56,7 @@ Vector3 OnRing(float angle, float radius, float y) { return {radius * std::sin(a
 }  // namespace
 
 std::function<bool(eng::Vector2, float)> GroundTopHolds(const IslandGround& ground) {
-    const int n = kShoreSegments;
+    constexpr int n = kShoreSegments;
     const float step = kTwoPi / static_cast<float>(n);
     // Edge i runs between the shore points at angles i and i + 1 steps; no point of it is
     // nearer the centre than the nearer end's radius times cos(step / 2).
@@ -65,7 +65,7 @@ std::function<bool(eng::Vector2, float)> GroundTopHolds(const IslandGround& grou
         nearest[static_cast<size_t>(i)] = std::min(ground.ShoreRadius(step * static_cast<float>(i)),
                                                    ground.ShoreRadius(step * static_cast<float>((i + 1) % n))) *
                                           std::cos(0.5f * step);
-    return [nearest = std::move(nearest), n, step](eng::Vector2 xz, float margin) {
+    return [nearest = std::move(nearest), step](eng::Vector2 xz, float margin) {
         const float r = eng::Length(xz);
         // The edges the circle's angular span can reach, one more each side.
         const float half = margin >= r ? 0.5f * kTwoPi : std::asin(margin / r);

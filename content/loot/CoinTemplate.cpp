@@ -34,18 +34,11 @@ Template CoinTemplate() {
                         centre.AddComponent<MeshRenderer>(boss, face).castShadows = false;
                         GameObject& glow = s.CreateObject("Glow", &root.transform());
                         glow.transform().SetLocalPosition({0, 0.9f, 0});
-                        ParticleSystem& sparkle = glow.AddComponent<ParticleSystem>();
-                        sparkle.rateOverTime = 6;
-                        sparkle.startLifetime = 0.8f;
-                        sparkle.startSpeed = 0.6f;
-                        sparkle.coneAngle = 60;
-                        sparkle.shapeRadius = 0.4f;
-                        sparkle.startSize = 0.22f;
-                        sparkle.endSize = 0.02f;
-                        sparkle.startColor = Color(1.0f, 0.92f, 0.5f, 0.9f);
-                        sparkle.endColor = Color(1.0f, 0.8f, 0.2f, 0.0f);
-                        sparkle.maxParticles = 12;
-                        sparkle.additive = true;
+                        glow.AddComponent<ParticleSystem>(ParticleSettings{
+                            .rateOverTime = 6, .startLifetime = 0.8f, .startSpeed = 0.6f, .coneAngle = 60,
+                            .shapeRadius = 0.4f, .startSize = 0.22f, .endSize = 0.02f,
+                            .startColor = Color(1.0f, 0.92f, 0.5f, 0.9f), .endColor = Color(1.0f, 0.8f, 0.2f, 0.0f),
+                            .maxParticles = 12, .additive = true});
                     }};
 }
 

@@ -88,19 +88,10 @@ void TakeRing(game::Collectible& item, float height, const Sprite& ring, const S
 void TakeEffect(game::Collectible& item, Color color, int burst) {
     GameObject& go = item.scene().CreateObject("TakeEffect", &item.transform());
     go.transform().SetLocalPosition({0, 0.3f, 0});
-    ParticleSystem& p = go.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.4f;
-    p.rateOverTime = static_cast<float>(burst) / p.duration;
-    p.startColor = color;
-    p.endColor = {color.r, color.g, color.b, 0.0f};
-    p.startSize = 0.25f;
-    p.endSize = 0.05f;
-    p.startSpeed = 2.5f;
-    p.coneAngle = 50;
-    p.startLifetime = 0.9f;
-    p.gravityModifier = -0.2f;
-    p.additive = true;
+    const ParticleSettings rising{.startLifetime = 0.9f, .startSpeed = 2.5f, .coneAngle = 50, .startSize = 0.25f,
+                                  .endSize = 0.05f, .startColor = color, .endColor = {color.r, color.g, color.b, 0.0f},
+                                  .gravityModifier = -0.2f, .additive = true};
+    ParticleSystem& p = go.AddComponent<ParticleSystem>(rising.Once(burst, 0.4f));
     go.SetActive(false);
     item.TakeEffect = p;
 }

@@ -38,27 +38,19 @@ GameObject& Child(GameObject& parent, const char* name, Vector3 at = Vector3{0.0
     return go;
 }
 
-ParticleSystem& Particles(GameObject& parent, const char* name, Vector3 at, Color start, Color end, float size,
-                          float rate, float speed, float cone) {
-    GameObject& go = Child(parent, name, at);
-    ParticleSystem& p = go.AddComponent<ParticleSystem>();
-    p.startColor = start;
-    p.endColor = end;
-    p.startSize = size;
-    p.endSize = size * 0.3f;
-    p.rateOverTime = rate;
-    p.startSpeed = speed;
-    p.coneAngle = cone;
-    return p;
+ParticleSystem& Particles(GameObject& parent, const char* name, Vector3 at, const ParticleSettings& settings) {
+    return Child(parent, name, at).AddComponent<ParticleSystem>(settings);
 }
+
+// Dust and sparks end at under a third of the size they start at.
+constexpr float kShrink = 0.3f;
 
 // A short puff of sparks in one colour, played by a drink.
 ParticleSystem& Burst(GameObject& parent, const char* name, Color color) {
-    ParticleSystem& p = Particles(parent, name, {0, 1, 0}, color, {color.r, color.g, color.b, 0.0f}, 0.25f, 60, 2.0f, 80);
-    p.playOnAwake = false;
-    p.looping = false;
-    p.duration = 0.6f;
-    return p;
+    return Particles(parent, name, {0, 1, 0},
+                     {.playOnAwake = false, .looping = false, .duration = 0.6f, .rateOverTime = 60, .startSpeed = 2.0f,
+                      .coneAngle = 80, .startSize = 0.25f, .endSize = 0.25f * kShrink, .startColor = color,
+                      .endColor = {color.r, color.g, color.b, 0.0f}});
 }
 
 // Lids shut by tipping each eye forward about its middle, a little short of flat.
@@ -131,25 +123,24 @@ GameObject& BuildPod(GameObject& root, ModelLibrary& library) {
     }
     // Fire under the pod on the way down, dust when it lands, a cloud layer the human falls
     // through.
-    ParticleSystem& fall = Particles(podRoot, "FallParticles", {0, -0.4f, 0}, {1.0f, 0.75f, 0.3f, 1.0f},
-                                     {0.9f, 0.2f, 0.05f, 0.0f}, 0.9f, 60, 6, 12);
+    ParticleSystem& fall = Particles(podRoot, "FallParticles", {0, -0.4f, 0},
+                                     {.rateOverTime = 60, .startSpeed = 6, .coneAngle = 12, .startSize = 0.9f,
+                                      .endSize = 0.9f * kShrink, .startColor = {1.0f, 0.75f, 0.3f, 1.0f},
+                                      .endColor = {0.9f, 0.2f, 0.05f, 0.0f}, .additive = true});
     fall.transform().SetLocalRotation(Euler(90, 0, 0));
-    fall.additive = true;
     fall.gameObject().SetActive(false);
     pod.FallParticles = fall.gameObject();
-    ParticleSystem& land = Particles(podRoot, "LandParticles", {0, 0.2f, 0}, {0.85f, 0.8f, 0.7f, 0.9f},
-                                     {0.8f, 0.75f, 0.65f, 0.0f}, 1.4f, 0, 5, 85);
+    ParticleSystem& land = Particles(podRoot, "LandParticles", {0, 0.2f, 0},
+                                     {.looping = false, .duration = 0.4f, .rateOverTime = 120, .startSpeed = 5,
+                                      .coneAngle = 85, .startSize = 1.4f, .endSize = 1.4f * kShrink,
+                                      .startColor = {0.85f, 0.8f, 0.7f, 0.9f}, .endColor = {0.8f, 0.75f, 0.65f, 0.0f}});
     land.transform().SetLocalRotation(Euler(-90, 0, 0));
-    land.looping = false;
-    land.duration = 0.4f;
-    land.rateOverTime = 120;
     land.gameObject().SetActive(false);
     pod.LandParticles = land.gameObject();
-    ParticleSystem& clouds = Particles(podRoot, "Clouds", {0, -25, 0}, {1, 1, 1, 0.55f}, {1, 1, 1, 0.0f}, 12.0f, 12,
-                                       0.5f, 90);
-    clouds.shapeRadius = 35.0f;
-    clouds.startLifetime = 5.0f;
-    clouds.maxParticles = 60;
+    ParticleSystem& clouds = Particles(podRoot, "Clouds", {0, -25, 0},
+                                       {.rateOverTime = 12, .startLifetime = 5.0f, .startSpeed = 0.5f, .coneAngle = 90,
+                                        .shapeRadius = 35.0f, .startSize = 12.0f, .endSize = 12.0f * kShrink,
+                                        .startColor = {1, 1, 1, 0.55f}, .endColor = {1, 1, 1, 0.0f}, .maxParticles = 60});
     clouds.gameObject().SetActive(false);
     pod.Clouds = clouds.gameObject();
     return podRoot;
@@ -204,15 +195,13 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
 
     ParticleSystem& shieldDrink = Burst(root, "ShieldRegenerate", {0.3f, 0.7f, 1.0f, 1.0f});
     p.vitals().SetDrinkEffects(shieldDrink, Burst(root, "HealthRegenerate", {0.4f, 1.0f, 0.4f, 1.0f}));
-    ParticleSystem& thud = Particles(root, "ThudParticles", {0, 0.1f, 0}, {0.8f, 0.75f, 0.65f, 0.9f},
-                                     {0.8f, 0.75f, 0.65f, 0.0f}, 0.8f, 0, 2.5f, 85);
-    thud.looping = false;
-    thud.duration = 0.3f;
-    thud.rateOverTime = 60;
-    thud.transform().SetLocalRotation(Euler(-90, 0, 0));
     // Awake (and its particles' room made) now, idle until the fall's thud plays it: woken
     // only then, a falling body's dust was an allocation just after every elimination.
-    thud.playOnAwake = false;
+    ParticleSystem& thud = Particles(root, "ThudParticles", {0, 0.1f, 0},
+                                     {.playOnAwake = false, .looping = false, .duration = 0.3f, .rateOverTime = 60,
+                                      .startSpeed = 2.5f, .coneAngle = 85, .startSize = 0.8f, .endSize = 0.8f * kShrink,
+                                      .startColor = {0.8f, 0.75f, 0.65f, 0.9f}, .endColor = {0.8f, 0.75f, 0.65f, 0.0f}});
+    thud.transform().SetLocalRotation(Euler(-90, 0, 0));
     p.locomotion().SetThudDust(thud.gameObject());
 
     if (npc) {
@@ -222,9 +211,11 @@ game::Player& BuildCombatant(GameObject& root, ModelLibrary& library, bool npc) 
         std::vector<game::Blink*> blinks;
         root.GetComponentsInChildren(blinks, true);
         for (game::Blink* b : blinks) b->SpecialCase = true;
-        ParticleSystem& steps = Particles(root, "Footsteps", {0, 0.05f, -0.2f}, {0.85f, 0.8f, 0.7f, 0.7f},
-                                          {0.85f, 0.8f, 0.7f, 0.0f}, 0.35f, 14, 0.8f, 60);
-        steps.playOnAwake = false;
+        ParticleSystem& steps =
+            Particles(root, "Footsteps", {0, 0.05f, -0.2f},
+                      {.playOnAwake = false, .rateOverTime = 14, .startSpeed = 0.8f, .coneAngle = 60, .startSize = 0.35f,
+                       .endSize = 0.35f * kShrink, .startColor = {0.85f, 0.8f, 0.7f, 0.7f},
+                       .endColor = {0.85f, 0.8f, 0.7f, 0.0f}});
         steps.transform().SetLocalRotation(Euler(-90, 0, 0));
         p.locomotion().SetFootsteps(steps);
         control->SetMouseLook(scene.CreateObject("MouseLook").transform());

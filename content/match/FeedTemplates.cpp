@@ -213,7 +213,8 @@ private:
     }
 };
 
-struct Burst {
+// One of the victory's effects: its confetti's colour and its sound.
+struct Cheer {
     Color colour;
     const char* sound;
     float volume;
@@ -226,11 +227,11 @@ void BuildVictoryEffects(GameObject& panel, const game::HudWidgets& m) {
     game::Victory& victory = panel.AddComponent<game::Victory>();
     // Confetti over the winner marker (the match camera looks down on it), in the palette.
     eng::Transform* over = m.winnerMarker ? &m.winnerMarker->transform() : nullptr;
-    static constexpr Burst kBursts[] = {{{1.0f, 0.78f, 0.18f, 1}, "fanfare", 0.9f},
+    static constexpr Cheer kCheers[] = {{{1.0f, 0.78f, 0.18f, 1}, "fanfare", 0.9f},
                                         {{0.3f, 0.7f, 1.0f, 1}, "popup", 0.6f},
                                         {{1.0f, 0.35f, 0.55f, 1}, "popup", 0.6f},
                                         {{0.45f, 0.95f, 0.45f, 1}, "popup", 0.6f}};
-    for (const Burst& b : kBursts) {
+    for (const Cheer& b : kCheers) {
         GameObject& effect = panel.scene().CreateObject("VictoryEffect", over);
         effect.transform().SetLocalPosition({0, 4, 0});
         eng::AudioSource& sound = effect.AddComponent<eng::AudioSource>();
@@ -238,21 +239,11 @@ void BuildVictoryEffects(GameObject& panel, const game::HudWidgets& m) {
         sound.volume = b.volume;
         sound.playOnAwake = false;
         GameObject& burst = panel.scene().CreateObject("Confetti", &effect.transform());
-        eng::ParticleSystem& p = burst.AddComponent<eng::ParticleSystem>();
-        p.playOnAwake = false;
-        p.looping = false;
-        p.duration = 0.35f;
-        p.rateOverTime = 400;
-        p.startLifetime = 4.5f;
-        p.startSpeed = 10;
-        p.coneAngle = 40;
-        p.shapeRadius = 0.6f;
-        p.startSize = 0.16f;
-        p.endSize = 0.12f;
-        p.startColor = b.colour;
-        p.endColor = Color(b.colour.r, b.colour.g, b.colour.b, 0.0f);
-        p.gravityModifier = 0.3f;
-        p.maxParticles = 160;
+        burst.AddComponent<eng::ParticleSystem>(eng::ParticleSettings{
+            .playOnAwake = false, .looping = false, .duration = 0.35f, .rateOverTime = 400, .startLifetime = 4.5f,
+            .startSpeed = 10, .coneAngle = 40, .shapeRadius = 0.6f, .startSize = 0.16f, .endSize = 0.12f,
+            .startColor = b.colour, .endColor = Color(b.colour.r, b.colour.g, b.colour.b, 0.0f),
+            .gravityModifier = 0.3f, .maxParticles = 160});
         effect.SetActive(false);
         victory.TheEffects.emplace_back(effect);
     }

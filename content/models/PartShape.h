@@ -28,13 +28,7 @@ struct PartShape {
 
 inline PartShape MakePart(ShapeKind kind, eng::Vector3 size, eng::Vector3 offset, eng::Color color,
                           eng::Vector3 euler = eng::Vector3{0.0f}) {
-    PartShape p;
-    p.kind = kind;
-    p.size = size;
-    p.offset = offset;
-    p.euler = euler;
-    p.color = color;
-    return p;
+    return {.kind = kind, .size = size, .offset = offset, .euler = euler, .color = color};
 }
 
 constexpr eng::Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }

@@ -185,29 +185,16 @@ void BuildShowcase(Scene& scene, const ShowcaseOptions& options) {
     // Effects: sparks, smoke, a trail, a line, and rain on the screen (high quality only).
     GameObject& sparks = scene.CreateObject("Sparks");
     sparks.transform().SetPosition({1.0f, 0.0f, 6.0f});
-    auto& fountain = sparks.AddComponent<ParticleSystem>();
-    fountain.rateOverTime = 70;
-    fountain.startSpeed = 5.0f;
-    fountain.gravityModifier = 0.6f;
-    fountain.coneAngle = 18;
-    fountain.startLifetime = 1.3f;
-    fountain.startSize = 0.35f;
-    fountain.endSize = 0.05f;
-    fountain.startColor = {1.0f, 0.75f, 0.25f, 1.0f};
-    fountain.endColor = {1.0f, 0.2f, 0.05f, 0.0f};
-    fountain.additive = true;
+    sparks.AddComponent<ParticleSystem>(ParticleSettings{
+        .rateOverTime = 70, .startLifetime = 1.3f, .startSpeed = 5.0f, .coneAngle = 18, .startSize = 0.35f,
+        .endSize = 0.05f, .startColor = {1.0f, 0.75f, 0.25f, 1.0f}, .endColor = {1.0f, 0.2f, 0.05f, 0.0f},
+        .gravityModifier = 0.6f, .additive = true});
 
     GameObject& smokeObject = scene.CreateObject("Smoke");
     smokeObject.transform().SetPosition({-1.5f, 0.2f, 7.5f});
-    auto& smoke = smokeObject.AddComponent<ParticleSystem>();
-    smoke.rateOverTime = 10;
-    smoke.startSpeed = 0.9f;
-    smoke.coneAngle = 15;
-    smoke.startLifetime = 3.5f;
-    smoke.startSize = 0.6f;
-    smoke.endSize = 1.8f;
-    smoke.startColor = {0.5f, 0.5f, 0.55f, 0.6f};
-    smoke.endColor = {0.7f, 0.7f, 0.75f, 0.0f};
+    smokeObject.AddComponent<ParticleSystem>(ParticleSettings{
+        .rateOverTime = 10, .startLifetime = 3.5f, .startSpeed = 0.9f, .coneAngle = 15, .startSize = 0.6f, .endSize = 1.8f,
+        .startColor = {0.5f, 0.5f, 0.55f, 0.6f}, .endColor = {0.7f, 0.7f, 0.75f, 0.0f}});
 
     auto glow = Mat("Glow", {0.3f, 0.9f, 1.0f, 1});
     glow->emissionColor = {0.2f, 0.7f, 0.8f, 1};

@@ -67,18 +67,11 @@ Template BarrelTemplate(const GameAssets& assets) {
                 e.Credit.ShooterName = "Barrel";
                 e.Credit.WeaponIcon = icon;
                 Part(dead, "Stump", stump, charred, {0, kHeight * 0.175f - 0.3f, 0});
-                ParticleSystem& flames = dead.AddComponent<ParticleSystem>();
-                flames.rateOverTime = 30.0f;
-                flames.startLifetime = 0.7f;
-                flames.startSpeed = 1.5f;
-                flames.coneAngle = 15.0f;
-                flames.shapeRadius = 0.3f;
-                flames.startSize = 0.5f;
-                flames.endSize = 0.1f;
-                flames.startColor = {1.0f, 0.6f, 0.15f, 1.0f};
-                flames.endColor = {0.8f, 0.15f, 0.05f, 0.0f};
-                flames.gravityModifier = -0.2f;
-                flames.additive = true;
+                // What is left of it burns on.
+                dead.AddComponent<ParticleSystem>(ParticleSettings{
+                    .rateOverTime = 30.0f, .startLifetime = 0.7f, .startSpeed = 1.5f, .coneAngle = 15.0f,
+                    .shapeRadius = 0.3f, .startSize = 0.5f, .endSize = 0.1f, .startColor = {1.0f, 0.6f, 0.15f, 1.0f},
+                    .endColor = {0.8f, 0.15f, 0.05f, 0.0f}, .gravityModifier = -0.2f, .additive = true});
 
                 // The bar floats over the drum, 1.2 by 0.15 units.
                 Canvas& canvas = CreateWorldCanvas(go.scene(), "TheCanvas", {240, 30}, 0.005f, &go.transform());

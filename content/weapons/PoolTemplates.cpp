@@ -42,32 +42,11 @@ GameObject& Look(GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr
     return go;
 }
 
-struct Burst {
-    int count = 20;
-    float lifetime = 0.4f, speed = 4.0f, cone = 60.0f;
-    float startSize = 0.12f, endSize = 0.02f;
-    Color start{1.0f}, end{1.0f, 1.0f, 1.0f, 0.0f};
-    float gravity = 1.0f;
-    bool additive = false;
-};
-
-// A one-off burst that plays each time its object is switched on.
-ParticleSystem& Particles(GameObject& on, const Burst& b) {
-    ParticleSystem& p = on.AddComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.05f;
-    p.rateOverTime = static_cast<float>(b.count) / p.duration;
-    p.maxParticles = b.count;
-    p.startLifetime = b.lifetime;
-    p.startSpeed = b.speed;
-    p.coneAngle = b.cone;
-    p.startSize = b.startSize;
-    p.endSize = b.endSize;
-    p.startColor = b.start;
-    p.endColor = b.end;
-    p.gravityModifier = b.gravity;
-    p.additive = b.additive;
-    return p;
+// A one-off burst of `count` particles that plays each time its object is switched on, with
+// room for no more.
+ParticleSettings Burst(int count, ParticleSettings s) {
+    s.maxParticles = count;
+    return s.Once(count, 0.05f);
 }
 
 void Sound(GameObject& on, const GameAssets& assets, const char* clip, float volume) {
@@ -85,51 +64,38 @@ GameObject& BackFacing(GameObject& root) {
     return go;
 }
 
-Template SurfaceImpact(const char* name, const GameAssets& assets, const char* clip, Burst burst, Burst dust) {
+Template SurfaceImpact(const char* name, const GameAssets& assets, const char* clip, ParticleSettings burst,
+                       ParticleSettings dust) {
     auto clipName = std::string(clip);
     return {name, [&assets, clipName, burst, dust](GameObject& go) {
                 go.AddComponent<game::Impact>();
                 GameObject& fx = BackFacing(go);
-                Particles(fx, burst);
-                Particles(fx, dust);
+                fx.AddComponent<ParticleSystem>(burst);
+                fx.AddComponent<ParticleSystem>(dust);
                 Sound(go, assets, clipName.c_str(), 0.5f);
             }};
 }
 
-Burst Sparks() {
-    Burst b;
-    b.count = 14;
-    b.speed = 7.0f;
-    b.lifetime = 0.25f;
-    b.startSize = 0.07f;
-    b.start = {1.0f, 0.85f, 0.4f, 1.0f};
-    b.end = {1.0f, 0.4f, 0.1f, 0.0f};
-    b.additive = true;
-    return b;
+ParticleSettings Sparks() {
+    return Burst(14, {.startLifetime = 0.25f, .startSpeed = 7.0f, .coneAngle = 60.0f, .startSize = 0.07f,
+                      .endSize = 0.02f, .startColor = {1.0f, 0.85f, 0.4f, 1.0f}, .endColor = {1.0f, 0.4f, 0.1f, 0.0f},
+                      .gravityModifier = 1.0f, .additive = true});
 }
 
-Burst Dust(Color c, float size) {
-    Burst b;
-    b.count = 10;
-    b.speed = 2.0f;
-    b.lifetime = 0.6f;
-    b.startSize = size;
-    b.endSize = size * 2.5f;
-    b.start = c;
-    b.end = {c.r, c.g, c.b, 0.0f};
-    b.gravity = 0.2f;
-    return b;
+ParticleSettings Dust(Color c, float size) {
+    return Burst(10, {.startLifetime = 0.6f, .startSpeed = 2.0f, .coneAngle = 60.0f, .startSize = size,
+                      .endSize = size * 2.5f, .startColor = c, .endColor = {c.r, c.g, c.b, 0.0f},
+                      .gravityModifier = 0.2f});
 }
 
 Template BloodImpact(const GameAssets& assets) {
     return {"BloodImpact", [&assets](GameObject& go) {
                 game::Impact& impact = go.AddComponent<game::Impact>();
                 GameObject& fx = BackFacing(go);
-                Burst spray = Dust({0.75f, 0.05f, 0.08f, 1.0f}, 0.12f);
-                spray.count = 16;
-                spray.speed = 3.5f;
-                spray.gravity = 1.5f;
-                Particles(fx, spray);
+                fx.AddComponent<ParticleSystem>(
+                    Burst(16, {.startLifetime = 0.6f, .startSpeed = 3.5f, .coneAngle = 60.0f, .startSize = 0.12f,
+                               .endSize = 0.12f * 2.5f, .startColor = {0.75f, 0.05f, 0.08f, 1.0f},
+                               .endColor = {0.75f, 0.05f, 0.08f, 0.0f}, .gravityModifier = 1.5f}));
                 Sound(go, assets, "impact_flesh", 0.6f);
 
                 // The number floats a little above the hit, on a panel 2 by 0.8 units.
@@ -159,35 +125,22 @@ Template ExplosionTemplate(const GameAssets& assets) {
     auto disc = Primitives::Cylinder(1.6f, 0.02f, 20);
     return {"Explosion", [&assets, scorch, disc](GameObject& go) {
                 game::Explosion& blast = go.AddComponent<game::Explosion>();
-                Burst fire;
-                fire.count = 60;
-                fire.speed = 9.0f;
-                fire.cone = 90.0f;
-                fire.lifetime = 0.6f;
-                fire.startSize = 0.9f;
-                fire.endSize = 0.3f;
-                fire.start = {1.0f, 0.75f, 0.25f, 1.0f};
-                fire.end = {0.9f, 0.2f, 0.05f, 0.0f};
-                fire.gravity = -0.3f;
-                fire.additive = true;
-                Particles(go, fire);
-                Burst smoke = Dust({0.25f, 0.23f, 0.22f, 0.8f}, 0.8f);
-                smoke.count = 30;
-                smoke.speed = 3.0f;
-                smoke.cone = 70.0f;
-                smoke.lifetime = 2.0f;
-                smoke.gravity = -0.15f;
-                Particles(go, smoke);
+                go.AddComponent<ParticleSystem>(  // the fire
+                    Burst(60, {.startLifetime = 0.6f, .startSpeed = 9.0f, .coneAngle = 90.0f, .startSize = 0.9f,
+                               .endSize = 0.3f, .startColor = {1.0f, 0.75f, 0.25f, 1.0f},
+                               .endColor = {0.9f, 0.2f, 0.05f, 0.0f}, .gravityModifier = -0.3f, .additive = true}));
+                go.AddComponent<ParticleSystem>(  // the smoke
+                    Burst(30, {.startLifetime = 2.0f, .startSpeed = 3.0f, .coneAngle = 70.0f, .startSize = 0.8f,
+                               .endSize = 0.8f * 2.5f, .startColor = {0.25f, 0.23f, 0.22f, 0.8f},
+                               .endColor = {0.25f, 0.23f, 0.22f, 0.0f}, .gravityModifier = -0.15f}));
                 Sound(go, assets, "explosion", 1.0f);
 
                 GameObject& burn = Look(go, "BurnParticle", disc, scorch);
                 burn.transform().SetLocalPosition({0, 0.02f, 0});
-                Burst embers = Sparks();
-                embers.count = 25;
-                embers.speed = 2.0f;
-                embers.lifetime = 1.2f;
-                embers.gravity = 0.3f;
-                Particles(burn, embers);
+                burn.AddComponent<ParticleSystem>(  // embers
+                    Burst(25, {.startLifetime = 1.2f, .startSpeed = 2.0f, .coneAngle = 60.0f, .startSize = 0.07f,
+                               .endSize = 0.02f, .startColor = {1.0f, 0.85f, 0.4f, 1.0f},
+                               .endColor = {1.0f, 0.4f, 0.1f, 0.0f}, .gravityModifier = 0.3f, .additive = true}));
                 blast.BurnParticle = burn;
                 blast.LookObj = go.transform();
             }};

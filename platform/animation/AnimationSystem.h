@@ -1,7 +1,8 @@
 #pragma once
-// The scene service that runs frame step 6 for animation: every active, enabled Animator is
-// posed (with its root motion, events and state hooks) and then given its IK pass, in the order
-// the animators woke; then every active, enabled Cloth steps. Animators and cloths join when
+// The scene service that animates, every frame after the timed routines and the navigation
+// agents and before LateUpdate: every active, enabled Animator is posed (with its root motion,
+// events and state hooks) and then given its IK pass, in the order the animators woke; then
+// every active, enabled Cloth steps. Animators and cloths join when
 // they wake and leave when destroyed. In a run nobody watches the IK pass and cloth are left
 // out, and bones that only show are not written: they only change how a body looks.
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // Plays an AnimatorController on the object it sits on and the bones below it.
 //
-// Every frame, after the timed routines (frame step 6), the scene's AnimationSystem updates
-// each active, enabled Animator: the controller poses the bones from the parameters and the
-// scaled step; root motion moves this object when applyRootMotion is on; animation events and
-// state entries reach their listeners. Then, if the controller asks for it, the IK pass: the
+// Every frame, after the timed routines and the navigation agents and before LateUpdate, the
+// scene's AnimationSystem updates each active, enabled Animator: the controller poses the bones
+// from the parameters and the scaled step; root motion moves this object when applyRootMotion
+// is on; animation events and state entries reach their listeners. Then, if the controller asks for it, the IK pass: the
 // goals are cleared, OnAnimatorIK(0) runs on the started, active and enabled behaviours of
 // this object that override it, and the hand and foot goals and the head look-at are solved
 // on top of the pose.

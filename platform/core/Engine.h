@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -49,6 +50,8 @@ public:
     void SetWatched(bool watched) { watched_ = watched; }
     ::eng::Screen& screen() { return screen_; }
     const ::eng::Screen& screen() const { return screen_; }
+    // What runs on worker threads for this engine's scenes.
+    BackgroundWork& background() { return background_; }
 
     // Hands a platform event to every engine service, in the order they were added.
     void DispatchEvent(const SDL_Event& event) {
@@ -89,6 +92,7 @@ private:
     bool headless_;
     bool watched_;
     ::eng::Screen screen_;
+    BackgroundWork background_;
     std::vector<std::function<void(Scene&)>> sceneSetups_;
     std::vector<std::function<void(Scene&)>> sceneWakes_;
     std::unique_ptr<SceneManager> scenes_;

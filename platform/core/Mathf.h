@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/SaturatingAdd.h"
 #include "platform/core/VectorMath.h"
 
 namespace eng {
@@ -15,10 +16,6 @@ inline constexpr float kRad2Deg = 57.29577951308232f;
 float Clamp(float v, float lo, float hi);
 int Clamp(int v, int lo, int hi);
 float Clamp01(float v);
-
-// a + b held to the range of int: a counter that would pass a limit stays at it instead of
-// wrapping round to the other end.
-int SaturatingAdd(int a, int b);
 
 // Straight-line step from current toward target by at most maxDelta; lands exactly on the target.
 float MoveTowards(float current, float target, float maxDelta);

@@ -20,15 +20,8 @@ struct NavMeshBlobHeader {
 // Appends one tile's Detour data.
 void AppendTile(std::vector<unsigned char>& blob, const unsigned char* data, int size);
 
-// Whether one tile's Detour data is safe to hand to Detour: its header's counts fit the
-// bytes there are (in the layout Detour reads them in), and every index inside (polygon
-// corners, neighbours, detail triangles, bounding-volume nodes, off-mesh links) points into
-// its own array. Detour trusts all of this and reads wherever it says; a cache file is
-// outside input. False with the reason in `why`.
-bool TileDataSound(const unsigned char* data, size_t size, int maxPolysPerTile, std::string& why);
-
 // Sets up `mesh` from the blob; false (mesh unusable, reason in `why`) for a blob that is
-// malformed, holds a tile that is not sound, or that Detour refuses.
+// malformed, holds a tile that is not sound (NavTileSound.h), or that Detour refuses.
 bool InitNavMesh(dtNavMesh& mesh, const std::vector<unsigned char>& blob, std::string& why);
 bool InitNavMesh(dtNavMesh& mesh, const std::vector<unsigned char>& blob);
 

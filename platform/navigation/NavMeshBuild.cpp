@@ -11,8 +11,9 @@
 
 namespace eng {
 
-NavMeshBuild::NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache)
-    : geometry_(std::move(geometry)), settings_(settings), cache_(std::move(cache)) {
+NavMeshBuild::NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache,
+                           BackgroundWork::Job job)
+    : geometry_(std::move(geometry)), settings_(settings), cache_(std::move(cache)), job_(std::move(job)) {
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -58,6 +59,8 @@ void NavMeshBuild::Run() {
     }
     progress_.store(1.0f, std::memory_order_relaxed);
     done_.store(true, std::memory_order_release);
+    // Last: whoever waits for the engine's background work finds the build done.
+    job_.Finish();
 }
 
 std::vector<unsigned char> NavMeshBuild::TakeData() {

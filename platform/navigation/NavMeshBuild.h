@@ -3,13 +3,14 @@
 // Recast and stores the result. Made by Navigation::StartBuild, which takes the scene's
 // geometry on the frame thread first; poll Done() (a scene builder yields its progress until
 // then) and hand it back with Navigation::Finish. Destroying an unfinished build waits for
-// its thread.
+// its thread. It counts as its engine's background work until it is done.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshCache.h"
 
@@ -17,7 +18,8 @@ namespace eng {
 
 class NavMeshBuild {
 public:
-    NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache);
+    NavMeshBuild(NavGeometry geometry, NavMeshBuildSettings settings, NavMeshCache cache,
+                 BackgroundWork::Job job = {});
     ~NavMeshBuild();
     NavMeshBuild(const NavMeshBuild&) = delete;
     NavMeshBuild& operator=(const NavMeshBuild&) = delete;
@@ -55,6 +57,7 @@ private:
     bool fromCache_ = false;
     std::atomic<float> progress_{0.0f};
     std::atomic<bool> done_{false};
+    BackgroundWork::Job job_;
     std::thread thread_;
 };
 

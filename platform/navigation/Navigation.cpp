@@ -73,7 +73,8 @@ Navigation::~Navigation() = default;
 
 std::unique_ptr<NavMeshBuild> Navigation::StartBuild(const NavMeshBuildSettings& settings) {
     return std::make_unique<NavMeshBuild>(NavGeometry::Collect(scene_, settings), settings,
-                                          NavMeshCache(cacheFolder_, scene_.name()));
+                                          NavMeshCache(cacheFolder_, scene_.name()),
+                                          scene_.engine().background().Begin());
 }
 
 bool Navigation::Build(const NavMeshBuildSettings& settings) {

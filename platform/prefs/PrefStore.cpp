@@ -164,9 +164,11 @@ bool PrefStore::OpenFile(const std::filesystem::path& file, std::string_view rea
     rc = writable ? sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) : SQLITE_OK;
     if (rc != SQLITE_OK) return fail(rc);
 
-    // A file can open and still be damaged inside; check before trusting a single value.
+    // A file can open and still be damaged inside; check before trusting a single value. The
+    // whole check, not the quick one: a key index that disagrees with its rows would send a
+    // commit's update to another key's row, and the quick check does not compare the two.
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_step(check);
     bool ok = rc == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";

@@ -13,15 +13,10 @@
 
 namespace eng {
 
-class ParticleSystem : public Behaviour {
-public:
-    struct Particle {
-        Vector3 position;
-        Vector3 velocity;
-        float age;
-        float lifetime;
-    };
-
+// What a particle system emits and how its particles look: the fields a ParticleSystem is set
+// up with. Written as a designated initialiser that names only what differs from these
+// defaults, and handed to AddComponent<ParticleSystem>.
+struct ParticleSettings {
     bool playOnAwake = true;
     bool looping = true;
     // Seconds of emission per loop; a system that does not loop stops emitting after it.
@@ -42,6 +37,28 @@ public:
     int maxParticles = 200;
     // Light adds up instead of covering (sparks, flames).
     bool additive = false;
+
+    // The same, emitted once as a burst: `count` particles spread over `seconds`.
+    constexpr ParticleSettings Once(int count, float seconds) const {
+        ParticleSettings burst = *this;
+        burst.looping = false;
+        burst.duration = seconds;
+        burst.rateOverTime = static_cast<float>(count) / seconds;
+        return burst;
+    }
+};
+
+class ParticleSystem : public Behaviour, public ParticleSettings {
+public:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age;
+        float lifetime;
+    };
+
+    ParticleSystem() = default;
+    explicit ParticleSystem(const ParticleSettings& settings) : ParticleSettings(settings) {}
 
     void Play();
     // Stops emitting; live particles finish their lives unless `clear`.

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +34,10 @@ Result RunGame(const std::string& args, const std::string& command = "") {
     return r;
 }
 
-struct TempDir : testsupport::TempDir {
-    TempDir() : testsupport::TempDir("game") {}
-};
-
 }  // namespace
 
 TEST(GameProcess, RunsFramesHeadlessAndExitsZero) {
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     Result r = RunGame("--headless --frames 5 --seed 3 --data-dir " + dir.path.string());
     EXPECT_EQ(r.exit, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir.path / "prefs.sqlite3"));
@@ -59,7 +55,7 @@ TEST(GameProcess, BadCommandLinesExitTwoWithUsage) {
 }
 
 TEST(GameProcess, StartsOnACorruptedSaveFile) {
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     std::ofstream(dir.path / "prefs.sqlite3") << std::string(5000, '\x7f');
     Result r = RunGame("--headless --frames 3 --data-dir " + dir.path.string());
     EXPECT_EQ(r.exit, 0) << r.output;
@@ -81,7 +77,7 @@ Result RunWithoutDisplay(const std::string& args) {
 }  // namespace
 
 TEST(GameProcess, WithoutADisplayRunsHeadlessAndSaysSo) {
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     Result r = RunWithoutDisplay("--frames 3 --scene showcase --data-dir " + dir.path.string());
     EXPECT_EQ(r.exit, 0) << r.output;
     EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
@@ -89,7 +85,7 @@ TEST(GameProcess, WithoutADisplayRunsHeadlessAndSaysSo) {
 
 TEST(GameProcess, WithoutADisplayAMatchStartsAndReportsOnStandardErrorOnly) {
     // A first run: no menu to press without a screen, and no tutorial to play.
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     const std::string args = "--frames 90 --seed 3 --data-dir " + dir.path.string();
     Result r = RunWithoutDisplay(args);
     EXPECT_EQ(r.exit, 0) << r.output;
@@ -101,7 +97,7 @@ TEST(GameProcess, WithoutADisplayAMatchStartsAndReportsOnStandardErrorOnly) {
 }
 
 TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     const fs::path shot = dir.path / "shots" / "showcase.png";
     Result r = RunWithoutDisplay("--scene showcase --frames 4 --windowed 640x360 --capture " + shot.string() +
                                  " --data-dir " + dir.path.string());
@@ -117,7 +113,7 @@ TEST(GameProcess, CapturesTheLastFrameOfTheShowcaseOffscreen) {
 }
 
 TEST(GameProcess, AFailedCaptureIsAFailure) {
-    TempDir dir;
+    testsupport::TempFolder dir("game");
     Result r = RunWithoutDisplay("--scene showcase --frames 2 --windowed 320x180 --capture /dev/full --data-dir " +
                                  dir.path.string());
     EXPECT_NE(r.exit, 0) << r.output;

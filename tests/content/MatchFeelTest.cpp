@@ -1005,7 +1005,16 @@ TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
     for (size_t i = 0; i + 1 < boxes.size(); ++i) named += TagOf(labels, boxes[i]) >= 0;
     EXPECT_EQ(named, content::LootLabels::kTags);
 
-    // Back, just inside the screen's right edge: its tag is named whole, on the screen.
+    // Back, just inside the screen's right edge: its tag is named whole, on the screen. The
+    // camera still shakes from the landing for a few frames; where the gun is put on the screen
+    // is only where the next frame finds it once the camera holds still.
+    bool still = false;
+    for (int k = 0; k < 60 && !still; ++k) {
+        const Vector3 before = m.eye().transform().position();
+        m.t.Step();
+        still = glm::length(m.eye().transform().position() - before) < 1e-3f;
+    }
+    ASSERT_TRUE(still) << "the camera never came to rest";
     for (float x = 4.0f; x < 14.0f; x += 0.05f) {
         gun->transform().SetPosition(me + Vector3{x, 0.0f, 0.0f});
         const Vector3 tagAt = m.eye().WorldToScreenPoint(gun->transform().position() + Vector3{0, labels.Lift, 0});

@@ -106,7 +106,7 @@ TEST_F(Showcase, TranslucentWallBlendsWithWhatIsBehindIt) {
 }
 
 TEST_F(Showcase, SuperSizeTwoDoublesTheCapture) {
-    const std::string path = ::testing::TempDir() + "showcase-x2.png";
+    const std::string path = (r->folder() / "showcase-x2.png").string();
     const Texture& big = r->Capture(2, path);
     EXPECT_EQ(big.width(), 2560);
     EXPECT_EQ(big.height(), 1440);

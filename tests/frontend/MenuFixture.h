@@ -1,12 +1,9 @@
 #pragma once
 // The real menu scene, headless with every service of the game, and a finger for its buttons.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "frontend/ItemBtn.h"
 #include "frontend/Menu.h"
@@ -21,21 +18,26 @@
 #include "platform/ui/RectTransform.h"
 #include "content/Content.h"
 #include "save/SaveKeys.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace menutest {
 
 // A navigation mesh cache for the matches of one test file, so each builds it once; removed
 // at the end.
-struct NavCache {
-    std::filesystem::path path;
-    explicit NavCache(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("stormdrop-" + name + "-" + std::to_string(::getpid()))) {}
-    ~NavCache() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+struct NavCache : testsupport::TempFolder {
+    explicit NavCache(const std::string& name) : testsupport::TempFolder(name) {}
 };
+
+// Frames until the scene of `index` is active, waiting between them for the engine's work on
+// worker threads (the match's navigation mesh), so that loading takes frames, not wall time.
+inline bool StepUntilScene(testsupport::TestEngine& t, int index, int frames = 600) {
+    for (int i = 0; i < frames && t.scene().buildIndex() != index; ++i) {
+        t.Step();
+        t.engine().background().WaitUntilIdle();
+    }
+    return t.scene().buildIndex() == index;
+}
 
 struct MenuFixture {
     testsupport::TestEngine t;
@@ -83,16 +85,9 @@ struct MenuFixture {
         // The click lands in the frame's interface pass; the menu's next frame shows it.
         t.Step();
     }
-    // Frames until the scene of `index` is the active one; the match's navigation mesh is
-    // built on a worker thread, so this waits in real time too (two minutes at most).
-    bool StepUntilScene(int index) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (t.scene().buildIndex() != index && std::chrono::steady_clock::now() < end) {
-            t.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return t.scene().buildIndex() == index;
-    }
+    // Frames until the scene of `index` is the active one (a few hundred at most). The match's
+    // navigation mesh is built on a worker thread: between frames this waits for that work.
+    bool StepUntilScene(int index) { return menutest::StepUntilScene(t, index); }
     // The button of that name under `under` (a path of names from it).
     eng::GameObject& Named(eng::GameObject& under, std::string_view path) {
         eng::Transform* found = under.transform().Find(path);

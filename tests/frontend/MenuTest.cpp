@@ -41,12 +41,7 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     // The loading bar climbs to 0.9 and the match replaces the menu: the tutorial.
     float shown = 0;
     m.LoadSlider->onValueChanged.AddListener([&shown](float v) { shown = std::max(shown, v); });
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (f.scene().buildIndex() == 0 && std::chrono::steady_clock::now() < end) {
-        f.t.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(f.scene().buildIndex(), 1);
+    ASSERT_TRUE(f.StepUntilScene(1));
     EXPECT_FLOAT_EQ(shown, 0.9f);
     game::MatchFlow* match = f.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     EXPECT_TRUE(match->InTutorial());
@@ -167,7 +162,11 @@ TEST(Menu, TheBalanceEasesTowardANewOneUnlessAFrameTakesLongerThanATenth) {
 }
 
 TEST(Menu, ArenaBadgesFollowThePointsOnlyInRankedSolo) {
-    for (const auto& [points, badge] : {std::pair{99, 0}, {100, 1}, {199, 1}, {200, 2}, {0, 0}, {12345, 2}}) {
+    struct Case {
+        int points, badge;
+    };
+    for (const Case& c : {Case{99, 0}, {100, 1}, {199, 1}, {200, 2}, {0, 0}, {12345, 2}}) {
+        const int points = c.points, badge = c.badge;
         SCOPED_TRACE(points);
         MenuFixture f([points](eng::PrefStore& p) {
             Set(p, game::kPlayerName, "Me");

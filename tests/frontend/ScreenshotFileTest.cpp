@@ -1,8 +1,8 @@
 // Screenshot files as they land on disk, drawn with real frames: the interface is in the file
-// or not as the routine says, the desktop's Screenshots folder is made when missing, and a
-// file that cannot be written says so in one line while the number goes on.
+// or not as the routine says, the desktop's Screenshots folder is made when missing (once, in
+// the data folder, however the data folder was given), and a file that cannot be written says
+// so in one line while the number goes on.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "platform/ui/UiSystem.h"
 #include "save/SaveKeys.h"
 #include "tests/support/OffscreenEngine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -57,25 +59,38 @@ Picture Load(const fs::path& file) {
     return p;
 }
 
+// The game run from the folder it was started in, for as long as it lasts.
+struct WorkingFolder {
+    const fs::path saved = fs::current_path();
+    explicit WorkingFolder(const fs::path& folder) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(saved); }
+};
+
+// How the data folder is given on the command line: `--data-dir /full/path` or `--data-dir data`.
+enum class Given { Absolute, Relative };
+
 // A blue sky under a magenta band of interface, with the stand-alone screenshot keys on the
-// interface's canvas; the data folder is a fresh one of the test's.
+// interface's canvas; the data folder is a fresh one of the test's, given as told.
 struct ShotStage {
-    fs::path data = fs::temp_directory_path() / ("stormdrop-shots-" + std::to_string(getpid()));
+    testsupport::TempFolder folder{"shots"};
+    const fs::path data = folder / "data";
+    // A relative data folder is read from inside the test's folder.
+    std::optional<WorkingFolder> startedIn;
     std::unique_ptr<testsupport::OffscreenEngine> r;
     game::ScreenshotKeys* keys = nullptr;
     eng::Canvas* canvas = nullptr;
 
-    explicit ShotStage(bool screenshotsFolderIsAFile = false) {
-        fs::remove_all(data);
+    explicit ShotStage(bool screenshotsFolderIsAFile = false, Given given = Given::Absolute) {
         fs::create_directories(data);
         if (screenshotsFolderIsAFile) std::ofstream(data / "Screenshots") << "not a folder";
+        if (given == Given::Relative) startedIn.emplace(folder.path);
         r = std::make_unique<testsupport::OffscreenEngine>(
             320, 180,
             [](eng::Engine& e) {
                 eng::InstallInput(e);
                 eng::InstallUi(e);
             },
-            data);
+            given == Given::Relative ? data.filename() : data);
         if (!r->ok()) return;
         r->engine().scenes().Register(-1, "shots", std::function<void(eng::Scene&)>([this](eng::Scene& s) {
             auto& cam = s.CreateObject("Cam").AddComponent<eng::Camera>();
@@ -90,7 +105,6 @@ struct ShotStage {
         EXPECT_TRUE(r->engine().scenes().LoadNow("shots"));
         r->Step();
     }
-    ~ShotStage() { fs::remove_all(data); }
 
     fs::path File(int n) const { return data / "Screenshots" / ("Screenshot" + std::to_string(n) + "Stunt.png"); }
     void Press(eng::KeyCode key) {
@@ -122,18 +136,37 @@ TEST(ScreenshotFiles, TheInterfaceIsInTheFileOrNotAsTheKeySaysAtTwiceTheSize) {
     EXPECT_GT(with.Magenta(), 640 * 360 / 10);
 }
 
+TEST(ScreenshotFiles, TheDataFolderCountsOnceWhetherGivenWholeOrRelative) {
+    for (Given given : {Given::Absolute, Given::Relative}) {
+        SCOPED_TRACE(given == Given::Relative ? "relative" : "absolute");
+        ShotStage s(false, given);
+        ASSERT_TRUE(s.r->ok()) << s.r->error();
+        s.Press(eng::KeyCode::Escape);
+        s.r->Step();
+        s.r->renderer().FinishWrites();
+        EXPECT_TRUE(fs::is_regular_file(s.File(0)));
+        EXPECT_FALSE(fs::exists(s.data / s.data.filename())) << "the data folder inside itself";
+        std::error_code ec;
+        EXPECT_TRUE(fs::equivalent(s.r->renderer().lastCapturePath(), s.File(0), ec)) << s.r->renderer().lastCapturePath();
+    }
+}
+
 TEST(ScreenshotFiles, AFileThatCannotBeWrittenSaysSoInOneLineAndTheNumberGoesOn) {
-    ShotStage s(true);
-    ASSERT_TRUE(s.r->ok()) << s.r->error();
-    ::testing::internal::CaptureStderr();
-    s.Press(eng::KeyCode::Escape);
-    s.r->Step();
-    s.r->renderer().FinishWrites();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("Screenshot0Stunt.png"), std::string::npos) << said;
-    EXPECT_EQ(Get(s.r->engine().prefs(), game::kScreenshotNumber), 1);
-    EXPECT_TRUE(fs::is_regular_file(s.data / "Screenshots"));
+    for (Given given : {Given::Absolute, Given::Relative}) {
+        SCOPED_TRACE(given == Given::Relative ? "relative" : "absolute");
+        ShotStage s(true, given);
+        ASSERT_TRUE(s.r->ok()) << s.r->error();
+        ::testing::internal::CaptureStderr();
+        s.Press(eng::KeyCode::Escape);
+        s.r->Step();
+        s.r->renderer().FinishWrites();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("Screenshot0Stunt.png"), std::string::npos) << said;
+        EXPECT_EQ(Get(s.r->engine().prefs(), game::kScreenshotNumber), 1);
+        EXPECT_TRUE(fs::is_regular_file(s.data / "Screenshots"));
+        EXPECT_FALSE(fs::exists(s.data / s.data.filename())) << "written around the file, not beside it";
+    }
 }
 
 }  // namespace

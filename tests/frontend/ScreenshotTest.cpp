@@ -4,6 +4,7 @@
 // off the renderer before the frame takes them, so no picture is needed here.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,18 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
     // Nothing could be written headless; the number went on all the same.
     s.m.Step();
     EXPECT_FALSE(s.renderer().capturePending());
+}
+
+TEST(Screenshots, TheNumberStopsAtTheLargestAnIntHolds) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    ShotMatch s(eng::DeviceType::Desktop, kLast - 1);
+    for (int shot = 0; shot < 3; ++shot) s.m.parts.screenshots->SaveScreenshot();
+    std::vector<eng::Renderer::CaptureRequest> asked = s.pending();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(File(asked[0]), "Screenshot2147483646Stunt.png");
+    EXPECT_EQ(File(asked[1]), "Screenshot2147483647Stunt.png");
+    EXPECT_EQ(File(asked[2]), "Screenshot2147483647Stunt.png");
+    EXPECT_EQ(Get(s.m.t.prefs(), game::kScreenshotNumber), kLast) << "no wrap to a negative number";
 }
 
 TEST(Screenshots, APhoneNamesTheFileInTheDataFolderAndTakesTheInterfaceAtTwiceTheSize) {

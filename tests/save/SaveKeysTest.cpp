@@ -9,7 +9,7 @@
 
 #include "platform/prefs/PrefStore.h"
 #include "save/SaveKeys.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 using eng::PrefStore;
 
@@ -40,13 +40,13 @@ const IntRow kIntRows[] = {
     {game::kInterstitialOwed, "OfflineAd"},
 };
 
-std::unique_ptr<PrefStore> Reopen(const testsupport::TempDir& dir) {
+std::unique_ptr<PrefStore> Reopen(const testsupport::TempFolder& dir) {
     std::ostringstream messages;
     return PrefStore::Open(dir.path, messages);
 }
 
 TEST(SaveKeys, AnOlderSaveReadsTheSameThroughTheTypedKeys) {
-    testsupport::TempDir dir("save-keys");
+    testsupport::TempFolder dir("save-keys");
     {
         // As the older call sites wrote them, by name.
         std::unique_ptr<PrefStore> old = Reopen(dir);
@@ -73,7 +73,7 @@ TEST(SaveKeys, AnOlderSaveReadsTheSameThroughTheTypedKeys) {
 }
 
 TEST(SaveKeys, WhatTheTypedKeysWriteReadsBackUnderTheOldNames) {
-    testsupport::TempDir dir("save-keys");
+    testsupport::TempFolder dir("save-keys");
     {
         std::unique_ptr<PrefStore> store = Reopen(dir);
         int value = -50;

@@ -1,7 +1,5 @@
 #include "tests/support/OffscreenEngine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -30,23 +28,21 @@ OffscreenEngine::OffscreenEngine(int width, int height, const std::function<void
     if (beforeRenderer) beforeRenderer(*engine_);
     eng::RendererOptions ro;
     ro.gpu = true;
-    ro.captureFolder = captureFolder.empty() ? std::filesystem::temp_directory_path() : captureFolder;
+    ro.captureFolder = captureFolder.empty() ? folder_.path : captureFolder;
     renderer_ = &eng::InstallRenderer(*engine_, ro);
-    scratch_ = (std::filesystem::temp_directory_path() / ("stormdrop-capture-" + std::to_string(getpid()) + ".png")).string();
 }
 
-OffscreenEngine::~OffscreenEngine() {
-    std::error_code ec;
-    if (!scratch_.empty()) std::filesystem::remove(scratch_, ec);
-}
+OffscreenEngine::~OffscreenEngine() = default;
 
 void OffscreenEngine::Step(int frames, double dt) {
     for (int i = 0; i < frames; ++i) engine_->Frame(dt);
 }
 
 const eng::Texture& OffscreenEngine::Capture(int superSize, const std::string& path) {
-    renderer_->CaptureScreenshot(path.empty() ? scratch_ : path, superSize);
+    renderer_->CaptureScreenshot(path.empty() ? (folder_ / "capture.png").string() : path, superSize);
     Step();
+    // The file is written on the renderer's own thread; a test that reads it must find it whole.
+    renderer_->FinishWrites();
     return renderer_->lastCapture();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/MathTypes.h"
 #include "platform/render/Texture.h"
+#include "tests/support/TempFolder.h"
 
 namespace eng {
 class Renderer;
@@ -21,7 +22,8 @@ namespace testsupport {
 class OffscreenEngine {
 public:
     // `beforeRenderer` adds the services that must come before the renderer (2D list makers).
-    // Relative capture names go into `captureFolder` (the system's temporary folder unless told).
+    // Relative capture names go into `captureFolder` (a folder of this engine's own, removed
+    // with it, unless told).
     explicit OffscreenEngine(int width = 1280, int height = 720,
                              const std::function<void(eng::Engine&)>& beforeRenderer = {},
                              const std::filesystem::path& captureFolder = {});
@@ -34,8 +36,11 @@ public:
     eng::Renderer& renderer() { return *renderer_; }
 
     void Step(int frames = 1, double dt = 1.0 / 30.0);
-    // Asks for a capture, runs one frame, and returns the picture.
+    // Asks for a capture, runs one frame, waits until the file is written (or has failed), and
+    // returns the picture. Without a path the file goes into this engine's own folder.
     const eng::Texture& Capture(int superSize = 1, const std::string& path = "");
+    // This engine's own folder, for the files a test writes.
+    const std::filesystem::path& folder() const { return folder_.path; }
 
     // The pixel under a screen point (pixels, bottom-left origin) of a picture drawn at
     // `superSize` times the screen.
@@ -43,10 +48,11 @@ public:
     static float Luminance(const std::array<int, 3>& p) { return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]; }
 
 private:
+    // Made first and removed last: the renderer writes into it until it is gone.
+    TempFolder folder_{"capture"};
     std::unique_ptr<eng::Engine> engine_;
     eng::Renderer* renderer_ = nullptr;
     std::string error_;
-    std::string scratch_;
 };
 
 }  // namespace testsupport

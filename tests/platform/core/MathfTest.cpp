@@ -95,14 +95,3 @@ TEST(Mathf, RoundToEvenAndN0) {
     EXPECT_EQ(FormatN0(1235.5), "1,236");
 }
 
-TEST(Mathf, SaturatingAddStopsAtTheLimitsOfInt) {
-    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-    struct Case {
-        int a, b, sum;
-    } cases[] = {
-        {2, 3, 5},           {-2, -3, -5},         {kMost - 7, 10, kMost}, {kMost, 1, kMost},
-        {kMost, kMost, kMost}, {kLeast + 1, -2, kLeast}, {kLeast, kLeast, kLeast}, {kMost, kLeast, -1},
-        {kMost - 10, 10, kMost}, {kMost, -1, kMost - 1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
-}

@@ -3,10 +3,11 @@
 #include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <iterator>
 
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBlob.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -304,10 +306,11 @@ TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
     std::vector<float> progress;
     t.engine().scenes().Register(1, "match", SceneBuilder{[&](Scene& s) { return BuildMatch(s, &progress); }});
     auto op = t.engine().scenes().LoadSceneAsync(1);
-    // Frames go on while the worker builds; give it ten seconds of wall-clock time.
-    for (int i = 0; i < 10000 && !op->isDone(); ++i) {
+    // The frames go on while the worker builds; between them, wait for the worker rather than
+    // run frames until it happens to be done. A handful of frames is then enough.
+    for (int i = 0; i < 20 && !op->isDone(); ++i) {
         t.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        t.engine().background().WaitUntilIdle();
     }
     ASSERT_TRUE(op->isDone());
     EXPECT_EQ(t.scene().name(), "match");
@@ -315,21 +318,34 @@ TEST_F(NavScene, BuildsOnAWorkerWhileTheSceneLoads) {
     for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
 }
 
-class NavCache : public NavScene {
+// The cache folder is made before the scene that uses it and removed after.
+struct CacheFolder {
+    testsupport::TempFolder cacheFolder{"navcache"};
+};
+
+class NavCache : protected CacheFolder, public NavScene {
 protected:
-    NavCache() : NavScene(Folder()) {}
-    ~NavCache() override { std::filesystem::remove_all(Folder()); }
-    static std::filesystem::path Folder() {
-        return std::filesystem::temp_directory_path() /
-               ("stormdrop-navcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    NavCache() : NavScene(cacheFolder.path) {}
+    const std::filesystem::path& Folder() const { return cacheFolder.path; }
     std::filesystem::path File() { return NavMeshCache(Folder(), t.scene().name()).file(); }
     std::unique_ptr<NavMeshBuild> Run() {
         auto b = nav().StartBuild();
         b->Wait();
         EXPECT_TRUE(b->succeeded()) << b->error();
         return b;
+    }
+    // Stores `blob` as the cache of this input, as an edited file would be, and expects the
+    // next build to refuse it in one line giving `why`, build the mesh anew and store that.
+    void ExpectRefusedAndRebuilt(uint64_t hash, const std::vector<unsigned char>& blob, const std::string& why) {
+        ASSERT_TRUE(NavMeshCache(Folder(), t.scene().name()).Store(hash, blob));
+        ::testing::internal::CaptureStderr();
+        auto b = Run();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(b->fromCache());
+        EXPECT_NE(said.find("is damaged (" + why + ")"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_TRUE(nav().Finish(*b));
+        EXPECT_TRUE(Run()->fromCache()) << "the rebuilt mesh was stored in its place";
     }
 };
 
@@ -415,35 +431,76 @@ TEST_F(NavCache, EditedTilesAreRefusedAndRebuilt) {
     }
     struct Tile {
         dtMeshHeader* h;
+        float* verts;
         dtPoly* polys;
         unsigned char* detailTris;
         dtBVNode* tree;
+        // The first edge of polygon 0 with a neighbour inside the tile, and that neighbour.
+        int Inner() const {
+            for (int j = 0; j < polys[0].vertCount; ++j)
+                if (polys[0].neis[j] != 0 && !(polys[0].neis[j] & DT_EXT_LINK)) return j;
+            ADD_FAILURE() << "polygon 0 has no neighbour inside the tile";
+            return 0;
+        }
+        dtPoly& Across(int edge) const { return polys[polys[0].neis[edge] - 1]; }
     };
     auto open = [&](std::vector<unsigned char>& blob) {
         unsigned char* d = blob.data() + tileAt;
         auto* h = reinterpret_cast<dtMeshHeader*>(d);
         auto align = [](size_t n) { return (n + 3) & ~size_t{3}; };
-        const size_t polys = align(sizeof(dtMeshHeader)) + align(12 * static_cast<size_t>(h->vertCount));
+        const size_t verts = align(sizeof(dtMeshHeader));
+        const size_t polys = verts + align(12 * static_cast<size_t>(h->vertCount));
         const size_t details = polys + align(sizeof(dtPoly) * h->polyCount) + align(sizeof(dtLink) * h->maxLinkCount);
         const size_t tris = details + align(sizeof(dtPolyDetail) * h->detailMeshCount) + align(12 * h->detailVertCount);
         const size_t tree = tris + align(4 * h->detailTriCount);
-        return Tile{h, reinterpret_cast<dtPoly*>(d + polys), d + tris, reinterpret_cast<dtBVNode*>(d + tree)};
+        return Tile{h, reinterpret_cast<float*>(d + verts), reinterpret_cast<dtPoly*>(d + polys), d + tris,
+                    reinterpret_cast<dtBVNode*>(d + tree)};
     };
     struct Case {
         const char* what;
         std::function<void(Tile&)> edit;
+        const char* why;  // as the line on stderr gives it
     } cases[] = {
-        {"more vertices than the tile holds", [](Tile& x) { x.h->vertCount += 1 << 20; }},
-        {"more polygons than the tile holds", [](Tile& x) { x.h->polyCount += 1000; }},
-        {"a negative count", [](Tile& x) { x.h->detailTriCount = -4; }},
-        {"no link slots", [](Tile& x) { x.h->maxLinkCount = 0; }},
-        {"a corner past the vertices", [](Tile& x) { x.polys[0].verts[1] = static_cast<unsigned short>(x.h->vertCount); }},
+        {"more vertices than the tile holds", [](Tile& x) { x.h->vertCount += 1 << 20; }, "counts larger than the tile"},
+        {"more polygons than the tile holds", [](Tile& x) { x.h->polyCount += 1000; }, "counts larger than the tile"},
+        {"a negative count", [](Tile& x) { x.h->detailTriCount = -4; }, "a negative count"},
+        {"no link slots", [](Tile& x) { x.h->maxLinkCount = 0; }, "no link slots"},
+        {"a corner past the vertices",
+         [](Tile& x) { x.polys[0].verts[1] = static_cast<unsigned short>(x.h->vertCount); },
+         "a polygon corner outside the vertices"},
         {"a neighbour past the polygons",
-         [](Tile& x) { x.polys[0].neis[0] = static_cast<unsigned short>(x.h->polyCount + 1); }},
-        {"a polygon of seven corners", [](Tile& x) { x.polys[0].vertCount = 7; }},
-        {"a detail triangle past its mesh", [](Tile& x) { x.detailTris[0] = 200; }},
-        {"a tree leaf past the polygons", [](Tile& x) { x.tree[0].i = x.h->polyCount; }},
-        {"a tree skip past the end", [](Tile& x) { x.tree[0].i = -(x.h->bvNodeCount + 1); }},
+         [](Tile& x) { x.polys[0].neis[0] = static_cast<unsigned short>(x.h->polyCount + 1); },
+         "a neighbour outside the polygons"},
+        {"a polygon of seven corners", [](Tile& x) { x.polys[0].vertCount = 7; },
+         "a polygon with a wrong number of corners"},
+        {"a detail triangle past its mesh", [](Tile& x) { x.detailTris[0] = 200; },
+         "a detail triangle corner outside its mesh"},
+        {"a tree leaf past the polygons", [](Tile& x) { x.tree[0].i = x.h->polyCount; },
+         "a bounding-volume node outside the tree"},
+        {"a tree skip past the end", [](Tile& x) { x.tree[0].i = -(x.h->bvNodeCount + 1); },
+         "a bounding-volume node outside the tree"},
+        // What Detour's queries walk: a ray cast follows these from polygon to polygon without
+        // counting, so any of them can keep it going for ever.
+        {"a polygon its own neighbour", [](Tile& x) { x.polys[0].neis[x.Inner()] = 1; }, "a polygon its own neighbour"},
+        {"a neighbour that does not name it back",
+         [](Tile& x) {
+             dtPoly& other = x.Across(x.Inner());
+             for (int k = 0; k < other.vertCount; ++k)
+                 if (other.neis[k] == 1) other.neis[k] = 0;
+         },
+         "a neighbour that does not share the edge back"},
+        {"an edge inside the tile said to lead to the next tile",
+         [](Tile& x) { x.polys[0].neis[x.Inner()] = DT_EXT_LINK | 0; }, "an edge to the next tile off the tile's border"},
+        {"an edge to a corner of the tile", [](Tile& x) { x.polys[0].neis[x.Inner()] = DT_EXT_LINK | 1; },
+         "an edge to no side of the tile"},
+        {"a corner twice", [](Tile& x) { x.polys[0].verts[1] = x.polys[0].verts[0]; }, "a polygon with a corner twice"},
+        {"a polygon wound the other way",
+         [](Tile& x) { std::reverse(x.polys[0].verts, x.polys[0].verts + x.polys[0].vertCount); },
+         "a polygon not convex and clockwise"},
+        {"a corner beyond the tile", [](Tile& x) { x.verts[3 * x.polys[0].verts[0]] += 2 * (x.h->bmax[0] - x.h->bmin[0]); },
+         "a polygon outside its tile"},
+        {"a tile in another cell than its bounds", [](Tile& x) { x.h->x += 1; }, "a tile outside its cell of the grid"},
+        {"a second layer", [](Tile& x) { x.h->layer = 1; }, "a tile on a layer of its cell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -451,15 +508,32 @@ TEST_F(NavCache, EditedTilesAreRefusedAndRebuilt) {
         Tile tile = open(edited);
         ASSERT_GT(tile.h->bvNodeCount, 0);
         c.edit(tile);
-        ASSERT_TRUE(NavMeshCache(Folder(), t.scene().name()).Store(hash, edited));
-        ::testing::internal::CaptureStderr();
-        auto b = Run();
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(b->fromCache());
-        EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_TRUE(nav().Finish(*b));
-        EXPECT_TRUE(Run()->fromCache()) << "the rebuilt mesh was stored again";
+        ExpectRefusedAndRebuilt(hash, edited, c.why);
+    }
+}
+
+// Caches that once passed every check the game made and sent Detour's ray cast round in
+// circles for good: one the fuzzer found (an edge inside a tile marked as leading to the next
+// tile), and one where every polygon named itself across its inner edges. They are among the
+// fuzz seeds, so the fuzzer keeps trying them too.
+TEST_F(NavCache, CachesWhoseRaysWouldNeverEndAreRefusedAndRebuilt) {
+    t.Load(WalledFloor);
+    const uint64_t hash = Run()->inputHash();
+    struct Case {
+        const char* seed;
+        const char* why;
+    } cases[] = {
+        {"ray-loop-edge-off-border", "an edge to the next tile off the tile's border"},
+        {"ray-loop-own-neighbour", "a polygon its own neighbour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        std::ifstream in(std::filesystem::path(STORMDROP_NAVCACHE_SEEDS) / c.seed, std::ios::binary);
+        const std::vector<unsigned char> looping{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(looping.empty());
+        ExpectRefusedAndRebuilt(hash, looping, c.why);
+        std::vector<Vector3> corners;
+        EXPECT_TRUE(nav().CalculatePath({0, 0, -5}, {0, 0, 5}, corners));
     }
 }
 

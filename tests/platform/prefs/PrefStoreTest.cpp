@@ -6,25 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
-#include <thread>
 
 #include "platform/prefs/PrefStore.h"
 #include "tests/support/KilledChild.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 using eng::PrefStore;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir : testsupport::TempDir {
-    TempDir() : testsupport::TempDir("prefs") {}
-};
 
 int CountRows(const fs::path& file) {
     sqlite3* db = nullptr;
@@ -81,7 +78,7 @@ TEST(PrefStore, AbsentKeysAndTypedReads) {
 }
 
 TEST(PrefStore, ValuesSurviveReopeningExactly) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     std::ostringstream msg;
     {
         auto store = PrefStore::Open(dir.path, msg);
@@ -102,7 +99,7 @@ TEST(PrefStore, ValuesSurviveReopeningExactly) {
 }
 
 TEST(PrefStore, UnchangedWritesAreNotRewritten) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     std::ostringstream msg;
     auto store = PrefStore::Open(dir.path, msg);
     store->SetString("GameModeName", "Solo");
@@ -122,7 +119,7 @@ TEST(PrefStore, UnchangedWritesAreNotRewritten) {
 }
 
 TEST(PrefStore, RowsThatDoNotMatchTheirTypeReadAsAbsent) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     fs::path file = dir.path / "prefs.sqlite3";
     Exec(file,
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), value);"
@@ -158,10 +155,25 @@ TEST(PrefStore, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
              std::string junk(3000, '\x5a');
              io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          }},
+        // Every page sound, but a row's key no longer the one its index holds: a commit to
+        // "Coins" found the index entry and updated the other row. (The fuzzer found this.)
+        {"a key index that disagrees with its rows",
+         [](const fs::path& f) {
+             Exec(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                     "INSERT INTO prefs VALUES('Coins', 'int', 250);");
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             std::string page(4096, '\0');
+             io.seekg(4096);  // page 2: the table's rows (page 3 is the key index)
+             io.read(page.data(), static_cast<std::streamsize>(page.size()));
+             const size_t at = page.find("Coins");
+             ASSERT_NE(at, std::string::npos);
+             io.seekp(static_cast<std::streamoff>(4096 + at + 4));
+             io.put('-');
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
+        testsupport::TempFolder dir("prefs");
         fs::path file = dir.path / "prefs.sqlite3";
         c.damage(file);
         std::ostringstream msg;
@@ -177,7 +189,7 @@ TEST(PrefStore, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST(PrefStore, AnUnusableFolderFallsBackToMemory) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     fs::path blocker = dir.path / "file";
     std::ofstream(blocker) << "x";
     std::ostringstream msg;
@@ -190,7 +202,7 @@ TEST(PrefStore, AnUnusableFolderFallsBackToMemory) {
 }
 
 TEST(PrefStore, TheEngineCommitsAtTheEndOfEachFrame) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     std::ostringstream msg;
     testsupport::TestEngine t(1, PrefStore::Open(dir.path, msg));
     t.Load();
@@ -203,7 +215,7 @@ TEST(PrefStore, TheEngineCommitsAtTheEndOfEachFrame) {
 
 // A real child process writes a key, finishes a frame and is killed without warning.
 TEST(PrefStore, AFinishedFrameSurvivesSigkill) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     ASSERT_TRUE(testsupport::RunThenKill([&] {
         std::ostringstream msg;
         testsupport::TestEngine t(1, PrefStore::Open(dir.path, msg));
@@ -237,6 +249,43 @@ struct OtherWriter {
     ~OtherWriter() { Release(); }
 };
 
+// SQLite's own sign that a connection is waiting for a lock: its busy handler sleeps through
+// the file system layer. While a watch lives it is that layer for every connection opened,
+// passing everything on to the real one and counting the sleeps, so a test can tell that a
+// commit waited (or that it did not) without looking at a clock. Make it before the stores
+// and writers it watches; one at a time.
+class SleepWatch {
+public:
+    SleepWatch() : real_(sqlite3_vfs_find(nullptr)), watching_(*real_) {
+        watching_.zName = "stormdrop-sleep-watch";
+        watching_.pNext = nullptr;
+        watching_.xSleep = &Sleep;
+        current_ = this;
+        sqlite3_vfs_register(&watching_, 1);
+    }
+    ~SleepWatch() {
+        sqlite3_vfs_unregister(&watching_);
+        current_ = nullptr;
+    }
+    SleepWatch(const SleepWatch&) = delete;
+    SleepWatch& operator=(const SleepWatch&) = delete;
+    int sleeps() const { return sleeps_.load(); }
+    // Runs on the waiting connection's thread, the first time it sleeps, before it does.
+    std::function<void()> onFirstSleep;
+
+private:
+    static int Sleep(sqlite3_vfs*, int microseconds) {
+        SleepWatch& w = *current_;
+        if (w.sleeps_.fetch_add(1) == 0 && w.onFirstSleep) w.onFirstSleep();
+        return w.real_->xSleep(w.real_, microseconds);
+    }
+
+    inline static SleepWatch* current_ = nullptr;
+    sqlite3_vfs* real_;
+    sqlite3_vfs watching_;
+    std::atomic<int> sleeps_{0};
+};
+
 // Tests run as root on some machines, and root writes through any permission bits; drop
 // that override for the scope, so read-only files and folders are read-only here too.
 struct PermissionsApply {
@@ -255,7 +304,8 @@ struct PermissionsApply {
 }  // namespace
 
 TEST(PrefStore, ABusyFileNeverStallsACommit) {
-    TempDir dir;
+    SleepWatch watch;
+    testsupport::TempFolder dir("prefs");
     const fs::path file = dir.path / "prefs.sqlite3";
     std::ostringstream msg;
     auto store = PrefStore::Open(dir.path, msg);
@@ -263,14 +313,13 @@ TEST(PrefStore, ABusyFileNeverStallsACommit) {
     ASSERT_TRUE(store->Commit());
     {
         OtherWriter other(file);
-        // Forty frames' commits: waiting SQLite's way would take seconds.
-        const auto start = std::chrono::steady_clock::now();
+        // Forty frames' commits, none of which may wait for the lock SQLite's way.
         for (int frame = 0; frame < 40; ++frame) {
             store->SetInt("TotalMoney", 2 + frame);
             store->SetString("Name", "Busy");
             EXPECT_FALSE(store->Commit());
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a commit waited";
+        EXPECT_EQ(watch.sleeps(), 0) << "a commit waited";
         EXPECT_EQ(store->pendingCount(), 2u) << "the changed keys are kept";
         EXPECT_EQ(Lines(msg), 1) << msg.str();
         EXPECT_NE(msg.str().find("in use by another program"), std::string::npos) << msg.str();
@@ -287,7 +336,8 @@ TEST(PrefStore, ABusyFileNeverStallsACommit) {
 }
 
 TEST(PrefStore, ClosingWaitsABoundedTimeThenNamesWhatIsLost) {
-    TempDir dir;
+    SleepWatch watch;
+    testsupport::TempFolder dir("prefs");
     const fs::path file = dir.path / "prefs.sqlite3";
     {
         // The lock goes away while the store waits on the way out: everything is saved.
@@ -296,12 +346,9 @@ TEST(PrefStore, ClosingWaitsABoundedTimeThenNamesWhatIsLost) {
         OtherWriter other(file);
         store->SetInt("Tutorial", 1);
         EXPECT_FALSE(store->Commit());
-        std::thread release([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            other.Release();
-        });
+        watch.onFirstSleep = [&] { other.Release(); };
         EXPECT_TRUE(store->Close(std::chrono::seconds(5)));
-        release.join();
+        EXPECT_GE(watch.sleeps(), 1) << "it waited for the lock to go";
         EXPECT_EQ(msg.str().find("lost"), std::string::npos) << msg.str();
     }
     {
@@ -336,7 +383,7 @@ TEST(PrefStore, AFileThatCannotBeWrittenIsStillRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
+        testsupport::TempFolder dir("prefs");
         const fs::path file = dir.path / "prefs.sqlite3";
         {
             std::ostringstream msg;
@@ -377,7 +424,7 @@ TEST(PrefStore, AFileThatCannotBeWrittenIsStillRead) {
 }
 
 TEST(PrefStore, AFileLockedAtStartIsStillRead) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     const fs::path file = dir.path / "prefs.sqlite3";
     // Another program's store in the rollback-journal mode, held exclusively: not even a
     // reader gets in while it lasts.
@@ -394,7 +441,7 @@ TEST(PrefStore, AFileLockedAtStartIsStillRead) {
 }
 
 TEST(PrefStore, AReadOnlyFileIsReadWithItsJournal) {
-    TempDir dir;
+    testsupport::TempFolder dir("prefs");
     const fs::path file = dir.path / "prefs.sqlite3";
     { std::ostringstream msg; PrefStore::Open(dir.path, msg)->SetInt("Tutorial", 1); }
     // A run that ended without folding its journal into the file (killed, say): the last

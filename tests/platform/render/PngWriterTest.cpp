@@ -8,6 +8,7 @@
 
 #include "platform/render/PngWriter.h"
 #include "platform/render/Texture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,15 +41,16 @@ struct FileSizeLimit {
 };
 
 TEST(PngWriter, WritesAWholePicture) {
-    const fs::path file = fs::path(::testing::TempDir()) / "png-writer-whole.png";
+    const testsupport::TempFolder dir("png");
+    const fs::path file = dir / "whole.png";
     std::string error;
     ASSERT_TRUE(eng::WritePng(Noise(64), file, error)) << error;
     EXPECT_GT(fs::file_size(file), 64u * 64u * 4u) << "noise does not compress";
-    fs::remove(file);
 }
 
 TEST(PngWriter, AFullDiskIsAFailureAndLeavesNoPartialFile) {
-    const fs::path file = fs::path(::testing::TempDir()) / "png-writer-full.png";
+    const testsupport::TempFolder dir("png");
+    const fs::path file = dir / "full.png";
     std::string error;
     {
         FileSizeLimit limit(4096);

@@ -2,8 +2,6 @@
 // textures follow their version.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -74,7 +72,7 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
 
 TEST_F(Pixels, ScreenListLandsInItsPixelsAtEverySuperSize) {
     for (int k : {1, 2}) {
-        const std::string path = ::testing::TempDir() + "quad-" + std::to_string(k) + ".png";
+        const std::string path = (r->folder() / ("quad-" + std::to_string(k) + ".png")).string();
         const Texture& shot = r->Capture(k, path);
         ASSERT_EQ(shot.width(), 640 * k);
         ASSERT_EQ(shot.height(), 360 * k);
@@ -170,7 +168,7 @@ TEST_F(Pixels, WorldListsDrawInsideCamerasThatSeeTheirLayerBehindNearerSurfaces)
     Submissions2D& twoD = r->engine().Service<Submissions2D>();
     auto shoot = [&](int layer) {
         // Submitted between frames, as a producer's Render hook would (the queue lives until EndFrame).
-        r->renderer().CaptureScreenshot(::testing::TempDir() + "world.png", 1);
+        r->renderer().CaptureScreenshot("world.png", 1);
         twoD.SubmitWorld(list, glm::translate(Matrix4{1.0f}, Vector3{0, 0, 5}), layer);
         r->Step();
         return r->renderer().lastCapture();
@@ -281,10 +279,8 @@ TEST(Capture, OversizedFactorsAreLoweredToWhatFits) {
 namespace {
 
 TEST(Capture, PicturesOfOneFrameShareAReadBackPerSizeAndAreWrittenBesideTheFrames) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("stormdrop-shared-capture-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    OffscreenEngine r(160, 90, {}, dir);
+    OffscreenEngine r(160, 90);
+    const std::filesystem::path& dir = r.folder();
     ASSERT_TRUE(r.ok()) << r.error();
     for (const char* name : {"a.png", "b.png", "c.png"}) r.renderer().CaptureScreenshot(name, 1);
     r.renderer().CaptureScreenshot("big.png", 2);
@@ -297,7 +293,6 @@ TEST(Capture, PicturesOfOneFrameShareAReadBackPerSizeAndAreWrittenBesideTheFrame
     EXPECT_EQ(r.renderer().lastCapturePath(), dir / "big.png");
     r.Step();
     EXPECT_EQ(r.renderer().stats().captureReadBacks, 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
