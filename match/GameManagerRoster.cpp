@@ -22,7 +22,10 @@ void GameManager::Spawn() {
         const float share = 1.0f / std::sqrt(static_cast<float>(std::max(MaxWeapons, 1)));
         for (int i = 0; i < MaxWeapons && !Weapons.empty(); ++i) {
             const float r = std::sqrt((i + 0.5f) / MaxWeapons), a = turn + i * 2.39996323f;
-            const Vector2 u = Vector2{r * std::cos(a), r * std::sin(a)} + Random().insideUnitCircle() * (0.5f * share);
+            Vector2 u = Vector2{r * std::cos(a), r * std::sin(a)} + Random().insideUnitCircle() * (0.5f * share);
+            // A nudge past the rim, over the beach or the sea, folds back in by as much as it went
+            // over: the outer turn keeps its spread, and every gun lies on the disc.
+            if (const float d = glm::length(u); d > 1.0f) u *= (2.0f - d) / d;
             const Template* t = Weapons[Random().Range(0, static_cast<int>(Weapons.size()))];
             s.Instantiate(*t, {u.x * R, 50.0f, u.y * R}, Quaternion{1, 0, 0, 0});
         }
