@@ -183,10 +183,18 @@ public:
         services.game.sayGameOver = false;  // the report says it, as JSON
         content::InstallServices(e, services);
         content::StoreModeName(e.prefs());
-        // Every match starts from its own seed the moment its scene wakes, whatever the
-        // frames before (the last match's game-over screen) drew from the generator.
-        e.AddSceneWake([this](eng::Scene&) { engine_->random().InitState(nextSeed_); });
+        // Every match starts the moment its scene wakes as the first one did: from its own
+        // seed, whatever the frames before (the last match's game-over screen) drew from the
+        // generator; at game time zero, however long the matches before ran; and from the
+        // store as set up here, whatever they earned (the career points make the bots turn
+        // faster).
+        e.AddSceneWake([this](eng::Scene&) {
+            engine_->random().InitState(nextSeed_);
+            engine_->time().Restart();
+            engine_->prefs().Restore(save_);
+        });
         assets_ = &content::InstallGameAssets(e);
+        save_ = e.prefs().TakeSnapshot();
     }
 
     MatchReport Play(uint64_t seed) {
@@ -245,6 +253,7 @@ private:
     const SimulationPlan& plan_;
     std::unique_ptr<eng::Engine> engine_;
     const content::GameAssets* assets_ = nullptr;
+    eng::PrefStore::Snapshot save_;
     uint64_t nextSeed_ = 1;
     bool started_ = false;
 };
@@ -293,7 +302,7 @@ void Simulate(const SimulationPlan& plan, const std::function<void(const MatchRe
     const int jobs = std::max(1, std::min<int>(plan.jobs > 0 ? plan.jobs : static_cast<int>(std::thread::hardware_concurrency()),
                                                static_cast<int>(plan.matches)));
     std::mutex reporting;
-    // Worker j plays matches j, j + jobs, ...: the same plan plays the same matches again.
+    // Worker j plays matches j, j + jobs, ...
     auto work = [&](int j) {
         Worker worker(plan);
         for (uint64_t i = static_cast<uint64_t>(j); i < plan.matches; i += static_cast<uint64_t>(jobs)) {

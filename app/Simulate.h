@@ -1,11 +1,11 @@
 #pragma once
 // Whole matches played by themselves, headless and as fast as the machine allows: the human
 // on autopilot, exact 1/30 s steps, no frame cap. Each worker has an engine of its own and
-// plays its share of the matches one after another through the game's own restart, each
-// seeded afresh (seed + its number) when its scene wakes. The same plan (matches, mode, seed
-// and jobs) plays the very same matches again; a match after a restart differs from the same
-// seed played first, because the game clock runs on across matches. This is how the game's
-// balance is tuned and how its soak runs go.
+// plays its share of the matches one after another through the game's own restart; when its
+// scene wakes, each match starts as the first one did, from its own seed (seed + its number),
+// at game time zero and from the same store. So a seed names one match in a mode: played
+// alone, first or later in a batch, under any number of jobs. This is how the game's balance
+// is tuned and how its soak runs go.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -24,7 +24,10 @@ void LootScatter::Scatter(float radius) {
     const float share = 1.0f / std::sqrt(static_cast<float>(std::max(weaponCount_, 1)));
     for (int i = 0; i < weaponCount_ && !weapons_.empty(); ++i) {
         const float r = std::sqrt((i + 0.5f) / weaponCount_), a = turn + i * 2.39996323f;
-        const Vector2 u = Vector2{r * std::cos(a), r * std::sin(a)} + Random().insideUnitCircle() * (0.5f * share);
+        Vector2 u = Vector2{r * std::cos(a), r * std::sin(a)} + Random().insideUnitCircle() * (0.5f * share);
+        // A nudge past the rim, over the beach or the sea, folds back in by as much as it went
+        // over: the outer turn keeps its spread, and every gun lies on the disc.
+        if (const float d = Length(u); d > 1.0f) u *= (2.0f - d) / d;
         const Template* t = weapons_[Random().Range(0, static_cast<int>(weapons_.size()))];
         s.Instantiate(*t, {u.x * radius, 50.0f, u.y * radius}, Quaternion{1, 0, 0, 0});
     }

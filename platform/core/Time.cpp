@@ -31,6 +31,11 @@ int Time::TakeFixedSteps() {
     return n;
 }
 
+void Time::Restart() {
+    time_ = unscaledTime_ = levelLoadTime_ = fixedTime_ = fixedAccumulator_ = 0.0;
+    deltaTime_ = unscaledDeltaTime_ = 0.0f;
+}
+
 void Time::BeginFixedStep() { inFixedStep_ = true; }
 void Time::EndFixedStep() {
     inFixedStep_ = false;

@@ -36,6 +36,13 @@ public:
     void BeginFixedStep();
     void EndFixedStep();
     void MarkLevelLoad() { levelLoadTime_ = time_; }
+    // Back to game time zero with no part of a fixed step owed, as a fresh engine starts: a run
+    // that replays matches one after another on one engine starts each on the clock the first
+    // had. A match started later plays differently: gameplay keeps its times in floats, which
+    // round otherwise far from zero, and the part of a step owed decides on which frames the
+    // physics steps. Real time and the frame count run on: they count the run, and services
+    // key their once-a-frame work on the frame count. The settings stay as they are.
+    void Restart();
 
 private:
     double time_ = 0.0;

@@ -311,6 +311,28 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
     MarkPending(*it);
 }
 
+PrefStore::Snapshot PrefStore::TakeSnapshot() const {
+    Snapshot snapshot;
+    snapshot.values_ = values_;
+    return snapshot;
+}
+
+void PrefStore::Restore(const Snapshot& snapshot) {
+    // The setters leave a key that already holds the value alone, so only what changed since
+    // the snapshot is written again.
+    auto put = [this](const std::string& key, const Value& v) {
+        switch (v.type) {
+            case Type::Int: SetInt(key, v.i); break;
+            case Type::Float: SetFloat(key, v.f); break;
+            case Type::String: SetString(key, v.s); break;
+        }
+    };
+    // A key the snapshot lacks gets its type's zero, which every typed read takes for absent.
+    for (const auto& [key, v] : values_)
+        if (!snapshot.values_.contains(key)) put(key, Value{v.type});
+    for (const auto& [key, v] : snapshot.values_) put(key, v);
+}
+
 bool PrefStore::Commit() {
     if (pending_.empty()) return true;
     if (db_ && !WritePending()) return false;

@@ -58,6 +58,15 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    // Every value the store holds at one moment, to be put back by Restore.
+    class Snapshot;
+    Snapshot TakeSnapshot() const;
+    // Every key holds again what it held at `snapshot` (a write like any other: committed
+    // with the next commit); a key written first since then reads as absent again. A run
+    // that replays matches on one store starts each from the same save this way, whatever
+    // the matches before it earned.
+    void Restore(const Snapshot& snapshot);
+
     // Writes the changed keys in one transaction, without waiting for the file. True when
     // everything is on disk (or there is no disk). On a failed or busy write the keys stay
     // pending and the next commit tries again; the first failure is said once, and so is the
@@ -111,6 +120,11 @@ private:
     std::ostream* messages_ = nullptr;
     bool reportedFailure_ = false;
     bool readOnly_ = false;
+};
+
+class PrefStore::Snapshot {
+    friend class PrefStore;
+    Map values_;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 // the bots with their own brains, the game's own restart between matches.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <thread>
 
 #include "app/Simulate.h"
@@ -62,6 +64,39 @@ TEST(Autopilot, ASoloMatchOfTwentyIsFoughtOutAndPlaysTheSameAgain) {
         EXPECT_EQ(a.humanPlace, b.humanPlace);
         EXPECT_EQ(a.eliminations, b.eliminations);
     }
+}
+
+TEST(Autopilot, ASeedPlaysTheSameMatchAloneOrAnywhereInABatch) {
+    // Cut short at a minute and a half, when the fighting has begun and a match started on a
+    // clock that ran on from the matches before has already gone its own way. Each match's
+    // line, but for its wall-clock time, by seed.
+    auto lines = [](uint64_t matches, uint64_t seed, int jobs) {
+        app::SimulationPlan plan;
+        plan.matches = matches;
+        plan.seed = seed;
+        plan.jobs = jobs;
+        plan.maxGameSeconds = 90.0;
+        std::map<uint64_t, std::string> out;
+        app::Simulate(plan, [&](app::MatchReport r) {
+            r.wallSeconds = 0.0;
+            out[r.seed] = app::ReportJson(r);
+        });
+        return out;
+    };
+    // Seed 32 alone, third on one engine, and second on the first of two; seed 31 alone,
+    // second on one engine, and first on the second of two.
+    std::map<uint64_t, std::string> alone32, alone31, oneEngine, twoEngines;
+    std::vector<std::thread> runs;
+    runs.emplace_back([&] { alone32 = lines(1, 32, 1); });
+    runs.emplace_back([&] { alone31 = lines(1, 31, 1); });
+    runs.emplace_back([&] { oneEngine = lines(3, 30, 1); });
+    runs.emplace_back([&] { twoEngines = lines(3, 30, 2); });
+    for (std::thread& t : runs) t.join();
+    ASSERT_EQ(oneEngine.size(), 3u);
+    ASSERT_EQ(twoEngines.size(), 3u);
+    EXPECT_EQ(oneEngine, twoEngines);
+    EXPECT_EQ(alone32.at(32), oneEngine.at(32));
+    EXPECT_EQ(alone31.at(31), oneEngine.at(31));
 }
 
 TEST(Autopilot, EveryModeReachesGameOver) {

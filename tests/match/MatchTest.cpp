@@ -151,6 +151,45 @@ TEST(MatchSetup, AStoredNameLongerThanTheFieldIsCutBetweenCharacters) {
     EXPECT_EQ(m.human->name(), std::string(15, 'n') + "\xC3\xAB");
 }
 
+TEST(MatchSetup, EveryScatteredGunAndPickUpLiesOnTheLootDisc) {
+    // Twenty guns and twenty pick-ups over the first circle, match after match: the guns on the
+    // spiral's outer turn lie a little inside the rim and are nudged past it as often as not.
+    std::vector<Vector2> guns, pickUps;
+    // A stand-in for the real loot that notes where it was put down.
+    auto marker = [](const char* name, std::vector<Vector2>& at) {
+        return Template{name, [&at](GameObject& go) {
+                            testsupport::Probe& p = go.AddComponent<testsupport::Probe>();
+                            p.onAwake = [&at, &p] {
+                                const Vector3 x = p.transform().position();
+                                at.push_back({x.x, x.z});
+                            };
+                        }};
+    };
+    const Template gun = marker("Gun", guns), pickUp = marker("PickUp", pickUps);
+    MatchSetup setup;
+    setup.maxPlayers = 1;
+    setup.author = [&](Scene&, const MatchParts& parts, HudWidgets&) {
+        parts.scatter->SetWeapons({&gun}, 20);
+        parts.scatter->SetPickUps({&pickUp}, 20);
+    };
+    float radius = 0.0f;
+    for (uint64_t seed = 1; seed <= 64; ++seed) {
+        Match m(setup, seed);
+        radius = m.storm->RadiusTarget;
+    }
+    ASSERT_EQ(guns.size(), 64u * 20u);
+    ASSERT_EQ(pickUps.size(), 64u * 20u);
+    auto farthest = [&](const std::vector<Vector2>& at) {
+        float out = 0.0f;
+        for (const Vector2& p : at) out = std::max(out, Length(p) / radius);
+        return out;
+    };
+    EXPECT_LE(farthest(guns), 1.00001f);
+    EXPECT_LE(farthest(pickUps), 1.00001f);
+    // Still spread right out to the rim, not drawn in away from it.
+    EXPECT_GT(farthest(guns), 0.98f);
+}
+
 TEST(MatchPlay, EveryoneFallsAtThirtyAndLands) {
     Match m;
     m.Step();

@@ -46,6 +46,43 @@ TEST(Time, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(fixed, 50, 1);
 }
 
+TEST(Time, ARestartedClockRunsAsAFreshOne) {
+    // Behind it: odd frames, some in slow motion, leaving part of a fixed step owed.
+    Time used;
+    used.timeScale = 0.3f;
+    for (int i = 0; i < 100; ++i) {
+        if (i == 60) used.timeScale = 1.0f;
+        used.BeginFrame(0.021 + 0.001 * (i % 7));
+        for (int n = used.TakeFixedSteps(); n > 0; --n) {
+            used.BeginFixedStep();
+            used.EndFixedStep();
+        }
+    }
+    const uint64_t frames = used.frameCount();
+    const float real = used.realtimeSinceStartup();
+    used.Restart();
+    EXPECT_EQ(used.frameCount(), frames);
+    EXPECT_EQ(used.realtimeSinceStartup(), real);
+
+    Time fresh;
+    for (int i = 0; i < 90; ++i) {
+        SCOPED_TRACE(i);
+        used.BeginFrame(1.0 / 30.0);
+        fresh.BeginFrame(1.0 / 30.0);
+        const int steps = fresh.TakeFixedSteps();
+        ASSERT_EQ(used.TakeFixedSteps(), steps);
+        for (Time* t : {&used, &fresh})
+            for (int n = 0; n < steps; ++n) {
+                t->BeginFixedStep();
+                t->EndFixedStep();
+            }
+        EXPECT_EQ(used.time(), fresh.time());
+        EXPECT_EQ(used.timeSinceLevelLoad(), fresh.timeSinceLevelLoad());
+        EXPECT_EQ(used.unscaledTime(), fresh.unscaledTime());
+        EXPECT_EQ(used.fixedTime(), fresh.fixedTime());
+    }
+}
+
 TEST(Random, SameSeedSameSequenceAndRanges) {
     Random a(42), b(42), c(43);
     bool differs = false;

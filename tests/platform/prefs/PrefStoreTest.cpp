@@ -138,6 +138,47 @@ TEST(PrefStore, RowsThatDoNotMatchTheirTypeReadAsAbsent) {
     EXPECT_EQ(store->GetString("Blob"), "");
 }
 
+TEST(PrefStore, ARestoredSnapshotReadsAsItDidAndIsSaved) {
+    testsupport::TempFolder dir("prefs");
+    std::ostringstream msg;
+    auto asSaved = [](const PrefStore& store) {
+        EXPECT_EQ(store.GetInt("Tutorial"), 1);
+        EXPECT_EQ(store.GetInt("TotalPoints"), 40);
+        EXPECT_EQ(store.GetString("Name"), "Ada");
+        EXPECT_EQ(store.GetFloat("Name"), 0.0f);
+        EXPECT_EQ(store.GetFloat("AudioVolume"), 0.5f);
+        // Written first after the snapshot: absent again, whatever their type.
+        EXPECT_EQ(store.GetInt("TotalMoney"), 0);
+        EXPECT_EQ(store.GetFloat("Sensitivity"), 0.0f);
+        EXPECT_EQ(store.GetString("GameModeName"), "");
+    };
+    {
+        auto store = PrefStore::Open(dir.path, msg);
+        ASSERT_TRUE(store->persistent()) << msg.str();
+        store->SetInt("Tutorial", 1);
+        store->SetInt("TotalPoints", 40);
+        store->SetString("Name", "Ada");
+        store->SetFloat("AudioVolume", 0.5f);
+        ASSERT_TRUE(store->Commit());
+        const PrefStore::Snapshot save = store->TakeSnapshot();
+        // A match's worth of changes: points earned, a key written as another type, new keys.
+        store->SetInt("TotalPoints", 140);
+        store->SetFloat("Name", 2.0f);
+        store->SetInt("TotalMoney", 9);
+        store->SetFloat("Sensitivity", 3.0f);
+        store->SetString("GameModeName", "Duos");
+        ASSERT_TRUE(store->Commit());
+
+        store->Restore(save);
+        EXPECT_EQ(store->pendingCount(), 5u) << "what did not change is not written again";
+        asSaved(*store);
+        ASSERT_TRUE(store->Commit());
+    }
+    auto reopened = PrefStore::Open(dir.path, msg);
+    asSaved(*reopened);
+    EXPECT_TRUE(msg.str().empty()) << msg.str();
+}
+
 TEST(PrefStore, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
     struct Case {
         const char* what;
