@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
+#include "save/SaveKeys.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ void Victory::Effect(int Which) {
     effect->SetActive(true);
     if (eng::AudioSource* sound = effect->GetComponent<eng::AudioSource>()) sound->Play();
     if (eng::ParticleSystem* particles = effect->GetComponentInChildren<eng::ParticleSystem>()) particles->Play();
-    std::fprintf(stderr, "Victory effect %d\n", Which);
+    // Which effect played is for whoever tunes them, in developer mode; a player's log stays quiet.
+    if (Get(Prefs(), kDeveloper) != 0) std::fprintf(stderr, "Victory effect %d\n", Which);
 }
 
 }  // namespace game

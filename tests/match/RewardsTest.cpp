@@ -2,8 +2,6 @@
 // killed process keeps of them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <limits>
 
 #include "match/Victory.h"
@@ -13,6 +11,7 @@
 #include "save/SaveKeys.h"
 #include "tests/match/FeedFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/TempFolder.h"
 
 namespace matchtest {
 namespace {
@@ -197,9 +196,8 @@ TEST(VictoryEffects, AnEffectShowsPlaysItsSoundAndItsConfetti) {
 
 // A real child process earns a coin and a kill point, finishes that frame and is killed.
 TEST(Rewards, AFrameThatCreditedCoinsAndPointsSurvivesSigkill) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("stormdrop-rewards-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder folder("rewards");
+    const std::filesystem::path dir = folder.path;
     ASSERT_TRUE(testsupport::RunThenKill([&] {
         MatchSetup setup = Mode(1);
         setup.dataDir = dir;
@@ -213,8 +211,6 @@ TEST(Rewards, AFrameThatCreditedCoinsAndPointsSurvivesSigkill) {
     auto store = eng::PrefStore::Open(dir, msg);
     EXPECT_EQ(Get(*store, game::kTotalMoney), 10);
     EXPECT_EQ(Get(*store, game::kTotalPoints), 8);
-    store.reset();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
