@@ -1,17 +1,16 @@
 #pragma once
-// Sources of the renderer's GLSL 3.30 programs.
+// Sources of the renderer's programs, one text for desktop OpenGL 3.3 and OpenGL ES 3.0: the
+// version line and the precisions are put in front at load (GlShaderSource).
 namespace eng::shaders {
 
-// The mesh programs come in variants: the device puts "#define SHADOWS 0|1" and
-// "#define TWO_SIDED 0|1" after the first line of both stages (kMeshVariantSlot marks where).
-inline constexpr const char* kMeshVariantSlot = "#version 330 core\n";
+// The mesh programs come in variants: the device defines SHADOWS and TWO_SIDED as 0 or 1 in
+// front of both stages.
 
 // Light is worked out per vertex: what the sky's ambient light and what the sun make of the
 // surface's colour, and the fog's share. The island is cut in flat faces and the curved parts
 // finely, so per pixel the picture comes out the same; the pixels are what a weak renderer
 // pays for. A two-sided lit surface gets the light of both its faces.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -72,8 +71,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kMeshFragment = R"(in vec2 vUv;
 in float vAlpha;
 in float vFog;
 in vec3 vAmbient;
@@ -128,19 +126,16 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* kDepthFragment = R"(void main() {}
 )";
 
-inline constexpr const char* kFullscreenVertex = R"(#version 330 core
-out vec2 vNdc;
+inline constexpr const char* kFullscreenVertex = R"(out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
@@ -149,8 +144,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+inline constexpr const char* kSkyFragment = R"(in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uTop;
@@ -170,8 +164,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kRainFragment = R"(#version 330 core
-in vec2 vNdc;
+inline constexpr const char* kRainFragment = R"(in vec2 vNdc;
 uniform float uTime;
 uniform float uDensity;
 uniform float uSpeed;
@@ -197,8 +190,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kEffectVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aShape;
@@ -214,8 +206,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kEffectFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in float vShape;
 out vec4 oColor;
@@ -226,8 +217,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* k2DVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+inline constexpr const char* k2DVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
@@ -240,8 +230,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* k2DFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* k2DFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform bool uAlphaMask;
