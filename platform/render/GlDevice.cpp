@@ -99,7 +99,11 @@ struct GlDevice::Impl {
     GLuint flatVao = 0, flatVbo = 0, flatIbo = 0;
     GLuint shadowFbo = 0, shadowMap = 0;
     int shadowSize = 0;
-    Target scene[2];  // the window's frame and a capture's
+    // The window's own framebuffer (0), drawn into directly whenever the 3D picture is full
+    // size: nothing to copy. Drawn smaller, the picture goes to scene[0] and is stretched onto
+    // the window; a capture's goes to scene[1] and then into `capture`.
+    Target window;
+    Target scene[2];
     Target capture;
     Target* current = nullptr;
     uint64_t frame = 0;
@@ -261,7 +265,7 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
         d.mesh[v].Build(shaders::kMeshVertex, shaders::kMeshFragment, defines);
     }
     d.depth.Build(shaders::kDepthVertex, shaders::kDepthFragment);
-    d.sky.Build(shaders::kFullscreenVertex, shaders::kSkyFragment);
+    d.sky.Build(shaders::kSkyVertex, shaders::kSkyFragment);
     d.rain.Build(shaders::kFullscreenVertex, shaders::kRainFragment);
     d.effect.Build(shaders::kEffectVertex, shaders::kEffectFragment);
     d.flat.Build(shaders::k2DVertex, shaders::k2DFragment);
@@ -348,12 +352,20 @@ void GlDevice::BeginFrame() {
 
 void GlDevice::BeginScene(const FrameTarget& target) {
     Impl& d = *impl_;
-    Target& t = d.scene[target.capture ? 1 : 0];
     const int w = std::max(1, static_cast<int>(target.width * target.sceneScale + 0.5f));
     const int h = std::max(1, static_cast<int>(target.height * target.sceneScale + 0.5f));
-    t.Ensure(w, h, false);
-    d.current = &t;
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    Target* t = &d.scene[target.capture ? 1 : 0];
+    if (!target.capture && w == target.width && h == target.height) {
+        // Nobody needs this picture but the window: it frees the offscreen one it no longer uses.
+        d.scene[0].Release();
+        d.window.width = w;
+        d.window.height = h;
+        t = &d.window;
+    } else {
+        t->Ensure(w, h, false);
+    }
+    d.current = t;
+    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -559,6 +571,10 @@ void GlDevice::FinishScene(const FrameTarget& target) {
     Impl& d = *impl_;
     Target& s = *d.current;
     GLuint dst = 0;
+    if (&s == &d.window) {
+        glViewport(0, 0, target.width, target.height);
+        return;
+    }
     if (target.capture) {
         d.capture.Ensure(target.width, target.height, false);
         dst = d.capture.fbo;

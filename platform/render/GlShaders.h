@@ -83,7 +83,6 @@ in vec3 vSunBack;
 #if SHADOWS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 #endif
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
@@ -95,11 +94,9 @@ out vec4 oColor;
 float Shadow() {
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four comparisons half a texel either side, each filtered over its 2 x 2 texels by the
-    // sampler: the soft 3 x 3 texel edge nine taps gave, for under half the cost.
-    float h = 0.5 * uShadowTexel;
-    return 0.25 * (texture(uShadowMap, vec3(p.x - h, p.y - h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y - h, p.z)) +
-                   texture(uShadowMap, vec3(p.x - h, p.y + h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y + h, p.z)));
+    // One comparison, filtered over its 2 x 2 texels by the sampler: an edge a texel soft. A
+    // weak GPU pays for every lookup of every lit pixel in reach of a shadow.
+    return texture(uShadowMap, p);
 }
 #endif
 void main() {
@@ -144,9 +141,22 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+// The sky's view ray is worked out at the corners of its one triangle: for a perspective or an
+// orthographic view the points on the near and far planes have a w that does not change across
+// the screen, so the ray between them is linear in the screen position and interpolates exactly.
+// Only its length is left to each pixel.
+inline constexpr const char* kSkyVertex = R"(uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -154,9 +164,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 oColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 d = normalize(vRay);
     vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.4));
     float sun = max(dot(d, -uSunDirection), 0.0);
     c += uSunColor * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
