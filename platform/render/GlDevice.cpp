@@ -107,6 +107,10 @@ struct GlDevice::Impl {
     Target capture;
     Target* current = nullptr;
     uint64_t frame = 0;
+    // A fence after each of the last two frames. A swap does not always wait for the GPU (an
+    // offscreen window's does not, nor a driver's that queues freely): without these the game
+    // could run frames ahead of the GPU, each holding its commands and buffers in memory.
+    GLsync inFlight[2] = {};
 
     GpuMesh& Upload(const Mesh& m) {
         GpuMesh& g = meshes[m.id()];
@@ -323,6 +327,8 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
 
 GlDevice::~GlDevice() {
     Impl& d = *impl_;
+    for (GLsync fence : d.inFlight)
+        if (fence) glDeleteSync(fence);
     for (auto& [id, m] : d.meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -347,7 +353,20 @@ GlDevice::~GlDevice() {
 void GlDevice::BeginFrame() {
     Impl& d = *impl_;
     ++d.frame;
+    // At most two frames in flight: this one waits for the GPU to finish the one before last.
+    if (GLsync& fence = d.inFlight[d.frame % 2]) {
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5'000'000'000ull);
+        glDeleteSync(fence);
+        fence = nullptr;
+    }
     if (d.frame % 60 == 0) d.Evict();
+}
+
+void GlDevice::EndFrame() {
+    Impl& d = *impl_;
+    GLsync& fence = d.inFlight[d.frame % 2];
+    if (fence) glDeleteSync(fence);
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlDevice::BeginScene(const FrameTarget& target) {
