@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 
@@ -12,10 +12,10 @@ namespace app {
 
 namespace {
 
-const char* StateOf(const game::GameManager& man) {
-    if (man.IsGameOver) return "over";
-    if (!man.GameStarted) return "lobby";
-    const game::Player* followed = man.TheP.Get();
+const char* StateOf(const game::MatchFlow& match) {
+    if (match.Over()) return "over";
+    if (!match.MatchStarted()) return "lobby";
+    const game::Player* followed = match.Followed();
     if (!followed || !followed->Landed) return "drop";
     // Once the player is out the camera follows someone else's combatant.
     return followed->IsNpc ? "spectating" : "playing";
@@ -32,9 +32,9 @@ std::string Clock(double seconds) {
 
 bool MatchProgress::Frame(eng::Engine& engine) {
     eng::GameObject* controller = engine.activeScene().FindWithTag("GameController");
-    game::GameManager* man = controller ? controller->GetComponent<game::GameManager>() : nullptr;
+    game::MatchFlow* match = controller ? controller->GetComponent<game::MatchFlow>() : nullptr;
     const double now = engine.time().timeSinceLevelLoad();
-    if (!man) {
+    if (!match) {
         if (state_ != "menu") {
             state_ = "menu";
             out_ << "Headless: in the menu\n" << std::flush;
@@ -42,15 +42,15 @@ bool MatchProgress::Frame(eng::Engine& engine) {
         }
         return true;
     }
-    const std::string state = StateOf(*man);
+    const std::string state = StateOf(*match);
     // Once over, the one line said so; the rest of a --frames run is the game-over screen.
     if (state == state_ && (state == "over" || now - lastLine_ < every_)) return true;
     const bool changed = state != state_;
     state_ = state;
     lastLine_ = now;
-    out_ << "Match: " << state << ", " << Clock(now) << " game time, " << man->ThePlayers.size() << " alive";
+    out_ << "Match: " << state << ", " << Clock(now) << " game time, " << match->Roster().size() << " alive";
     if (changed && state == "over") {
-        const game::Player* winner = man->ThePlayers.empty() ? nullptr : man->ThePlayers.front().Get();
+        const game::Player* winner = match->Roster().empty() ? nullptr : match->Roster().front().Get();
         if (winner) out_ << ", won by " << (winner->name().empty() ? std::string("an unnamed player") : winner->name());
     }
     out_ << "\n" << std::flush;

@@ -12,7 +12,7 @@
 #include "content/Content.h"
 #include "content/GameAssets.h"
 #include "content/weapons/WeaponKinds.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -47,14 +47,14 @@ std::string CauseName(const char* icon) {
 // where the human's team placed.
 class MatchWatch {
 public:
-    MatchWatch(const content::GameAssets& assets, game::GameManager& man) : man_(man), manRef_(man) {
+    MatchWatch(const content::GameAssets& assets, game::MatchFlow& match) : match_(match), matchRef_(match) {
         for (const content::WeaponKind& k : content::kWeaponKinds)
             if (!k.consumable) icons_.push_back({assets.Icon(k.icon), CauseName(k.icon)});
         for (const std::string& c : EliminationCauses()) report.eliminations[c] = 0;
-        subscription_ = man.Eliminations().Subscribe([this](const game::Elimination& e) { Eliminated(e); });
+        subscription_ = match.Eliminations().Subscribe([this](const game::Elimination& e) { Eliminated(e); });
     }
     ~MatchWatch() {
-        if (game::GameManager* man = manRef_.Get()) man->Eliminations().Unsubscribe(subscription_);
+        if (game::MatchFlow* match = matchRef_.Get()) match->Eliminations().Unsubscribe(subscription_);
     }
     MatchWatch(const MatchWatch&) = delete;
     MatchWatch& operator=(const MatchWatch&) = delete;
@@ -62,7 +62,7 @@ public:
     MatchReport report;
 
     void Frame() {
-        for (const eng::Ref<game::Player>& p : man_.ThePlayers)
+        for (const eng::Ref<game::Player>& p : match_.Roster())
             if (p && std::find(seen_.begin(), seen_.end(), p) == seen_.end()) {
                 seen_.push_back(p);
                 life_.push_back({});
@@ -84,8 +84,8 @@ public:
             if (p->Shield > l.shield + 0.01f || p->Health > l.health + 0.01f) ++report.drinks;
             l.shield = p->Shield;
             l.health = p->Health;
-            if (p->Landed && p->Priority == game::Player::kStormCentre && man_.TheCircle && man_.TheCircle->MovingCircle) {
-                const float d = glm::distance(p->transform().position(), man_.TheCircle->MovingCircle->position());
+            if (p->Landed && p->Priority == game::Player::kStormCentre && match_.Storm() && match_.Storm()->MovingCircle) {
+                const float d = glm::distance(p->transform().position(), match_.Storm()->MovingCircle->position());
                 if (l.centreFrom < 0.0f) l.centreFrom = d;
                 if (!l.madeForCentre && d < l.centreFrom - kTowardCentre) {
                     l.madeForCentre = true;
@@ -102,7 +102,7 @@ public:
             const int team = human()->Team;
             bool teamStanding = false;
             std::set<int> teams;
-            for (const eng::Ref<game::Player>& p : man_.ThePlayers)
+            for (const eng::Ref<game::Player>& p : match_.Roster())
                 if (p) {
                     teams.insert(p->Team);
                     teamStanding |= p->Team == team;
@@ -112,11 +112,11 @@ public:
     }
 
     void Finish() {
-        report.over = man_.IsGameOver;
+        report.over = match_.Over();
         report.combatants = static_cast<int>(seen_.size());
-        if (!man_.ThePlayers.empty() && man_.ThePlayers.front()) {
-            report.winnerTeam = man_.ThePlayers.front()->Team;
-            report.winner = man_.ThePlayers.front()->name();
+        if (!match_.Roster().empty() && match_.Roster().front()) {
+            report.winnerTeam = match_.Roster().front()->Team;
+            report.winner = match_.Roster().front()->name();
         }
         if (report.humanPlace == 0 && report.over) report.humanPlace = 1;
         report.stuck = 0;
@@ -147,8 +147,8 @@ private:
         return "explosion";
     }
 
-    game::GameManager& man_;
-    eng::Ref<game::GameManager> manRef_;
+    game::MatchFlow& match_;
+    eng::Ref<game::MatchFlow> matchRef_;
     int subscription_ = 0;
     std::vector<std::pair<eng::Sprite, std::string>> icons_;
     struct Life {
@@ -197,11 +197,11 @@ public:
             failed.mode = plan_.mode;
             return failed;
         }
-        game::GameManager& man = Manager();
-        MatchWatch watch(*assets_, man);
+        game::MatchFlow& match = Flow();
+        MatchWatch watch(*assets_, match);
         const uint64_t maxFrames = static_cast<uint64_t>(plan_.maxGameSeconds / kStep);
         uint64_t frames = 0;
-        while (!man.IsGameOver && frames < maxFrames) {
+        while (!match.Over() && frames < maxFrames) {
             e.Frame(kStep);
             ++frames;
             watch.Frame();
@@ -219,8 +219,8 @@ public:
     }
 
 private:
-    game::GameManager& Manager() {
-        return *engine_->activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& Flow() {
+        return *engine_->activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     }
 
     bool StartMatch() {
@@ -231,7 +231,7 @@ private:
         }
         // The game's own restart: the match loads again in the background behind its bar.
         const eng::Scene* old = &e.activeScene();
-        Manager().RestartGame();
+        Flow().RestartGame();
         // The clock stands still while the load runs: how many frames it takes depends on the
         // machine, and a match that starts at another game time plays differently.
         const auto start = Clock::now();

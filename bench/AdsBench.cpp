@@ -5,7 +5,7 @@
 
 #include "content/Content.h"
 #include "content/ads/HouseCreatives.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "save/SaveKeys.h"
@@ -30,10 +30,10 @@ void BM_RangeFrame(benchmark::State& state) {
         state.SkipWithError("no range scene");
         return;
     }
-    auto* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    auto* match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     eng::HouseAdNetwork& house = *t.engine().Service<eng::Advertising>().house();
     t.Step();
-    man->GameStarted = true;
+    match->StartMatch();
     t.StepSeconds(4.0);
     const bool poster = state.range(0) == 1;
     int frames = 0;
@@ -43,8 +43,8 @@ void BM_RangeFrame(benchmark::State& state) {
             state.PauseTiming();
             if (house.showing()) house.Skip();
             t.Step();
-            man->GetComponent<game::GAds>()->ShowRewardedVideo();
-            if (!house.showing()) man->GetComponent<game::GAds>()->DoubleCoins();
+            match->GetComponent<game::GAds>()->ShowRewardedVideo();
+            if (!house.showing()) match->GetComponent<game::GAds>()->DoubleCoins();
             t.Step();
             state.ResumeTiming();
         }

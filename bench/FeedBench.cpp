@@ -8,7 +8,7 @@
 #include "combatants/Player.h"
 #include "content/match/MatchScene.h"
 #include "loot/CoinPool.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/KillTab.h"
 #include "match/PlayerStat.h"
 #include "platform/core/Engine.h"
@@ -27,17 +27,17 @@ constexpr int kBanners = 3;
 // that are not measured.
 constexpr int kFramesPerFeed = 60;
 
-void FillFeed(game::GameManager& man, const std::vector<game::Player*>& bots) {
-    for (eng::Transform* holder : {man.ElimHolder.Get(), man.PlayerElimHolder.Get()})
-        for (eng::Transform* row : holder->children()) man.scene().Destroy(row->gameObject());
+void FillFeed(game::MatchHud& hud, const game::Player& followed, const std::vector<game::Player*>& bots) {
+    for (eng::Transform* holder : {hud.Feed(), hud.Banners()})
+        for (eng::Transform* row : holder->children()) hud.scene().Destroy(row->gameObject());
     const eng::Sprite none;
     for (int i = 0; i < kRows; ++i) {
         const std::string& victim = bots[static_cast<size_t>(i) % bots.size()]->name();
-        if (i % 3 == 0) man.SpawnElimSow("Lost in storm", victim, game::KillTab::kStormCause, none, 0);
-        if (i % 3 == 1) man.SpawnElimSow("Suicide", victim, game::KillTab::kFallCause, none, game::KillTab::kSelfTeam);
-        if (i % 3 == 2) man.SpawnElimSow(man.TheP->name(), victim, 1, none, man.TheP->Team);
+        if (i % 3 == 0) hud.AddFeedRow("Lost in storm", victim, game::KillTab::kStormCause, none, 0);
+        if (i % 3 == 1) hud.AddFeedRow("Suicide", victim, game::KillTab::kFallCause, none, game::KillTab::kSelfTeam);
+        if (i % 3 == 2) hud.AddFeedRow(followed.name(), victim, 1, none, followed.Team);
     }
-    for (int i = 0; i < kBanners; ++i) man.SpawnPlayerElimSow(man.TheP->name(), bots[static_cast<size_t>(i)]->name(), 1);
+    for (int i = 0; i < kBanners; ++i) hud.AddBanner(followed.name(), bots[static_cast<size_t>(i)]->name(), 1);
 }
 
 void BM_FeedFrame(benchmark::State& state) {
@@ -52,42 +52,39 @@ void BM_FeedFrame(benchmark::State& state) {
                                      return content::BuildMatch(s, {20});
                                  }));
     if (!t.engine().scenes().LoadNow("bench-feed")) throw std::runtime_error("the scene did not load");
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    const game::MatchParts parts = game::FindMatchParts(t.scene());
+    game::MatchFlow& match = *parts.flow;
+    game::MatchHud& hud = *parts.hud;
+    const game::Roster& roster = *parts.roster;
     t.Step();
-    man.GameStarted = true;
+    match.StartMatch();
     for (int i = 0; i < 800; ++i) t.Step();  // everyone lands; pods and clouds go away
     std::vector<game::Player*> bots;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers)
+    for (const eng::Ref<game::Player>& p : match.Roster())
         if (p && p->IsNpc) bots.push_back(p.Get());
     if (plates) {
         // A plate over every bot, as the allies of a squad have them.
-        eng::Transform& at = *man.PlayerStatSpawnPos;
-        for (game::Player* b : bots) {
-            eng::GameObject& plate = t.scene().Instantiate(*man.ThePlayerStat, at.position(), eng::Quaternion{1, 0, 0, 0}, &at);
-            game::PlayerStat& stat = *plate.GetComponent<game::PlayerStat>();
-            stat.Over = b;
-            man.ThePlayerStats.emplace_back(stat);
-            stat.UpdateDetails(*b, man.ThePlayerTeam, b->Team);
-        }
+        for (game::Player* b : bots)
+            if (game::PlayerStat* stat = hud.AddAllyPlate(*b)) stat->UpdateDetails(*b, roster.PlayerTeam(), b->Team);
     }
     if (coins) {
         // Every coin lying around the player, out of its reach.
-        game::CoinPool& pool = *man.GetComponent<game::CoinPool>();
-        const eng::Vector3 me = man.TheP->transform().position();
+        game::CoinPool& pool = *match.GetComponent<game::CoinPool>();
+        const eng::Vector3 me = match.Followed()->transform().position();
         for (int i = 0; i < 20; ++i)
-            if (eng::GameObject* coin = pool.GetCoins(&man.TheP->transform())) {
+            if (eng::GameObject* coin = pool.GetCoins(&match.Followed()->transform())) {
                 coin->transform().SetPosition(me + eng::Vector3(-9.5f + i, 0, 4 + (i % 3)));
                 coin->SetActive(true);
             }
     }
-    if (feed) FillFeed(man, bots);
+    if (feed) FillFeed(hud, *match.Followed(), bots);
     for (int i = 0; i < 30; ++i) t.Step();  // every text laid out once
     uint64_t allocs = 0;
     int frames = 0;
     for (auto _ : state) {
         if (feed && ++frames % kFramesPerFeed == 0) {
             state.PauseTiming();
-            FillFeed(man, bots);
+            FillFeed(hud, *match.Followed(), bots);
             t.Step();
             state.ResumeTiming();
         }
@@ -97,7 +94,7 @@ void BM_FeedFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     state.counters["plates"] = static_cast<double>(plates ? bots.size() : 0);
-    state.counters["rows"] = static_cast<double>(man.ElimHolder->children().size() + man.PlayerElimHolder->children().size());
+    state.counters["rows"] = static_cast<double>(hud.Feed()->children().size() + hud.Banners()->children().size());
 }
 BENCHMARK(BM_FeedFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@
 
 #include "combatants/Player.h"
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -35,10 +35,10 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     }
     r.renderer().SetQualityLevel(3, true);
     r.Step(300);  // down, the range laid out
-    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     std::vector<game::Player*> shooters;
-    for (const Ref<game::Player>& p : man.ThePlayers) {
-        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[1], p->transform().position(), Quaternion{1, 0, 0, 0});
+    for (const Ref<game::Player>& p : match.Roster()) {
+        GameObject& gun = e.activeScene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[1], p->transform().position(), Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
         w.Engage(*p->WeaponHolder);
         w.MaxBullets = w.Bullets = 1 << 30;
@@ -46,7 +46,7 @@ void BM_FightFrameDrawn(benchmark::State& state) {
     }
     // The human fires downrange; the bots fire back at it.
     for (game::Player* p : shooters)
-        if (p->IsNpc) p->transform().LookAt(man.TheP->transform().position());
+        if (p->IsNpc) p->transform().LookAt(match.Followed()->transform().position());
     auto frame = [&] {
         for (game::Player* p : shooters) p->Shoot();
         e.Frame(1.0 / 30.0);

@@ -14,7 +14,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/MatchScene.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -42,11 +42,11 @@ void BM_MatchFrame(benchmark::State& state) {
         state.SkipWithError("the scene did not load");
         return;
     }
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     t.Step();
-    man.GameStarted = true;
+    match.StartMatch();
     for (int i = 0; i < 200; ++i) t.Step();  // everyone lands
-    game::StormCircle& storm = *man.TheCircle;
+    game::StormCircle& storm = *match.Storm();
     if (outside) {
         // Everyone outside a small circle, ticking without dying.
         storm.MovingCircle->SetLocalScale({2, 1, 2});
@@ -57,7 +57,7 @@ void BM_MatchFrame(benchmark::State& state) {
     for (auto _ : state) t.Step();
     state.counters["allocs/frame"] = benchmark::Counter(
         static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["combatants"] = static_cast<double>(man.ThePlayers.size());
+    state.counters["combatants"] = static_cast<double>(match.Roster().size());
 }
 BENCHMARK(BM_MatchFrame)
     ->ArgNames({"players", "outside", "watched"})
@@ -67,10 +67,10 @@ BENCHMARK(BM_MatchFrame)
 // Every combatant holds an assault rifle and fires as fast as it can, every frame.
 void BM_EveryoneFiring(benchmark::State& state) {
     testsupport::TestEngine t(5);
-    game::GameManager* landed = testsupport::LandedMatch(t);
+    game::MatchFlow* landed = testsupport::LandedMatch(t);
     if (!landed) return state.SkipWithError("the scene did not load");
-    game::GameManager& man = *landed;
-    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(man, 1);  // assault rifles
+    game::MatchFlow& match = *landed;
+    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(match, 1);  // assault rifles
     auto frame = [&] {
         for (game::Player* p : shooters) p->Shoot();
         t.Step();
@@ -98,14 +98,14 @@ void BM_BotsFighting(benchmark::State& state) {
                                      return content::BuildMatch(s, {players});
                                  }));
     if (!t.engine().scenes().LoadNow("bench-brawl")) throw std::runtime_error("the scene did not load");
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     t.Step();
-    man.GameStarted = true;
+    match.StartMatch();
     for (int i = 0; i < 300; ++i) t.Step();  // everyone lands and the pods go
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(players))));
     int n = 0;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
-        eng::GameObject& gun = t.scene().Instantiate(*man.Weapons[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
+    for (const eng::Ref<game::Player>& p : match.Roster()) {
+        eng::GameObject& gun = t.scene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[1], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
         w.Engage(*p->WeaponHolder);
         for (int& a : p->Ammo) a = 100000;
@@ -120,9 +120,9 @@ void BM_BotsFighting(benchmark::State& state) {
     for (auto _ : state) t.Step();
     state.counters["allocs/frame"] = benchmark::Counter(
         static_cast<double>(testsupport::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["combatants"] = static_cast<double>(man.ThePlayers.size());
+    state.counters["combatants"] = static_cast<double>(match.Roster().size());
     int fighting = 0;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers) fighting += p && p->Priority == 4 ? 1 : 0;
+    for (const eng::Ref<game::Player>& p : match.Roster()) fighting += p && p->Priority == 4 ? 1 : 0;
     state.counters["fighting"] = fighting;
 }
 BENCHMARK(BM_BotsFighting)

@@ -27,14 +27,14 @@
 
 #include "combatants/Player.h"
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
+#include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
-#include "platform/app/Window.h"
 #include "platform/render/ReferenceCubeFrame.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -197,11 +197,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the match scene did not load\n");
         return 1;
     }
-    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     r.Step();
     // The lobby: the island from above while the player looks for a spot to land on.
     measureEachLevel("lobby", "lobby");
-    man.GameStarted = true;
+    match.StartMatch();
     // Down to the ground on a tiny screen (what is drawn does not change what happens), then
     // back to the full size.
     e.screen().width = 64;
@@ -215,10 +215,10 @@ int main(int argc, char** argv) {
 
     // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
     // other, one bot with a rocket launcher; nobody can die, so it goes on.
-    game::Player& human = *man.TheP;
+    game::Player& human = *match.Followed();
     const Vector3 at = human.transform().position();
     std::vector<game::Player*> shooters{&human};
-    for (const Ref<game::Player>& p : man.ThePlayers)
+    for (const Ref<game::Player>& p : match.Roster())
         if (p.Get() != &human && !p->IsDead && shooters.size() < 6) shooters.push_back(p.Get());
     for (size_t i = 1; i < shooters.size(); ++i) {
         const float a = kDeg2Rad * (-60.0f + 30.0f * static_cast<float>(i - 1));
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < shooters.size(); ++i) {
         game::Player& p = *shooters[i];
         const int kind = i == 3 ? 5 : 1;  // a rocket launcher in the middle of the bots, rifles elsewhere
-        GameObject& gun = e.activeScene().Instantiate(*man.Weapons[static_cast<size_t>(kind)], p.transform().position(),
+        GameObject& gun = e.activeScene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[static_cast<size_t>(kind)], p.transform().position(),
                                                       Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
         w.Engage(*p.WeaponHolder);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -40,7 +40,7 @@ double ResidentMb(const std::string& key) {
 struct Timed {
     double ms;
     int frame;
-    bool started, over;
+    bool started;
 };
 
 }  // namespace
@@ -71,15 +71,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the match scene did not load\n");
         return 1;
     }
-    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     std::vector<Timed> frames;
     frames.reserve(static_cast<size_t>(most));
-    for (int i = 0; i < most && !man.IsGameOver; ++i) {
+    for (int i = 0; i < most && !match.Over(); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         e.Frame(1.0 / 30.0);
         r.renderer().Finish();
         frames.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), i,
-                          man.GameStarted, man.IsGameOver});
+                          match.MatchStarted()});
     }
     // The first frames compile programs and upload the island: loading, not play.
     const size_t skip = std::min<size_t>(10, frames.size() / 2);
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                     sorted.size(), median, p99, p99 / median, worst, worst / median);
     };
     std::printf("%s, q%d, seed %llu: %zu frames%s\n", r.renderer().deviceName().c_str(), quality,
-                static_cast<unsigned long long>(seed), frames.size(), man.IsGameOver ? " to the game over" : " (cut off)");
+                static_cast<unsigned long long>(seed), frames.size(), match.Over() ? " to the game over" : " (cut off)");
     figures("the whole match", false);
     figures("from the start on", true);
     std::vector<Timed> slowest(frames.begin() + static_cast<long>(skip), frames.end());

@@ -7,7 +7,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/match/Minimap.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
@@ -49,10 +49,10 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
     content::Install(e);
     if (!e.scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
     r.renderer().SetQualityLevel(3, true);
-    game::GameManager& man = *e.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     r.Step();
-    man.TheCam->StartGame();  // straight to the drop: the lobby is not what is measured
-    for (int i = 0; i < 30 * 30 && !(man.TheP && man.TheP->Landed); ++i) r.Step();
+    match.CameraRig()->StartGame();  // straight to the drop: the lobby is not what is measured
+    for (int i = 0; i < 30 * 30 && !(match.Followed() && match.Followed()->Landed); ++i) r.Step();
     r.Step(160);  // the pod gone, the map drawn
     Input& input = e.Service<Input>();
     input.MoveMouse({900, 300});
@@ -77,8 +77,8 @@ void BM_MinimapRepaint(benchmark::State& state) {
     Set(t.prefs(), game::kGameMode, 2);
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
-    game::GameManager& man = *t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    for (int i = 0; i < 30 * 90 && !(man.TheP && man.TheP->Landed); ++i) t.Step();
+    game::MatchFlow& match = *t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
+    for (int i = 0; i < 30 * 90 && !(match.Followed() && match.Followed()->Landed); ++i) t.Step();
     t.Step(30);
     content::Minimap& map = *t.scene().Find("InGameUI")->GetComponent<content::Minimap>();
     for (auto _ : state) map.Repaint();

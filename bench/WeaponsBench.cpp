@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "tests/support/AllocationCounter.h"
@@ -18,10 +18,10 @@ namespace {
 void BM_ShotsInFlight(benchmark::State& state) {
     const int perFrame = static_cast<int>(state.range(0));
     testsupport::TestEngine t(5);
-    game::GameManager* landed = testsupport::LandedMatch(t);
+    game::MatchFlow* landed = testsupport::LandedMatch(t);
     if (!landed) return state.SkipWithError("the scene did not load");
-    game::GameManager& man = *landed;
-    game::BulletPool& pool = *man.GetComponent<game::BulletPool>();
+    game::MatchFlow& match = *landed;
+    game::BulletPool& pool = *match.GetComponent<game::BulletPool>();
 
     int next = 0;
     auto frame = [&] {

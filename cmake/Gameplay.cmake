@@ -1,15 +1,20 @@
-# The gameplay behaviours. The subsystems call each other where the game needs it (the match manager
-# drives combatants, combatants read the storm and the manager), so they form one library;
+# The gameplay behaviours. The subsystems call each other where the game needs it (the match
+# drives combatants, combatants read the storm and the match), so they form one library;
 # the folders keep them apart for people.
 add_library(gameplay STATIC
-  match/GameManager.cpp
-  match/GameManagerRoster.cpp
-  match/GameManagerHud.cpp
-  match/GameManagerFeed.cpp
-  match/GameManagerShots.cpp
-  match/GameManagerArena.cpp
+  match/MatchFlow.cpp
   match/EliminationSubscribers.cpp
-  match/GameManagerRoles.cpp
+  match/CombatantReports.cpp
+  match/TimeScale.cpp
+  match/Roster.cpp
+  match/Rewards.cpp
+  match/MatchHud.cpp
+  match/MatchHudWeaponBar.cpp
+  match/MatchHudFeed.cpp
+  match/LootInPlay.cpp
+  match/LootScatter.cpp
+  match/MatchControls.cpp
+  match/MatchScreenshots.cpp
   frontend/ScreenshotCapture.cpp
   frontend/Rate.cpp
   frontend/RateModel.cpp

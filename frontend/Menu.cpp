@@ -221,7 +221,7 @@ void Menu::Buy() {
     PlaySound(1);
 }
 
-void Menu::AddMoreMoney(int HowMuch) { Set(Prefs(), kTotalMoney, Get(Prefs(), kTotalMoney) + HowMuch); }
+void Menu::AddMoreMoney(int HowMuch) { Set(Prefs(), kTotalMoney, SaturatingAdd(Get(Prefs(), kTotalMoney), HowMuch)); }
 
 void Menu::OpenNameEditor() {
     PlaySound(0);

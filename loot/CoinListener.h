@@ -1,5 +1,5 @@
 #pragma once
-// Hears of every coin collected (the match manager, beside the coin pool, pays it).
+// Hears of every coin collected (the match's rewards, beside the coin pool, pay it).
 #include "platform/core/Behaviours.h"
 
 namespace game {

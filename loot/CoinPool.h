@@ -26,7 +26,7 @@ public:
 
     // Builds every coin, switched off, before the pool's first frame.
     void Start() override;
-    // The match manager's first call each frame: the coins that lie spin and can be taken.
+    // The match's first call each frame: the coins that lie spin and can be taken.
     void ManualUpdate();
     // A coin for `collector` to collect, switched off: the first whose reuse time has passed
     // (reserved for a minute from now), else the first one that is off (its reuse time kept;

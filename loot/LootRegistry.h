@@ -1,6 +1,6 @@
 #pragma once
-// What loot asks of the match it lies in (the match manager implements it, on the object
-// tagged "GameController"): the lists of pick-ups and chests in play, beside the weapons'.
+// What loot asks of the match it lies in (the match's loot in play implements it, on the
+// object tagged "GameController"): the lists of pick-ups and chests in play, beside the weapons'.
 #include "weapons/WeaponRegistry.h"
 
 namespace game {

@@ -1,17 +1,22 @@
 #pragma once
 // On a desktop the number keys 1 to 4 choose weapon slots and R reloads, through the same
-// match manager operations as the HUD's buttons.
+// weapon bar operations as the HUD's buttons.
 #include "platform/core/Behaviours.h"
 
 namespace game {
 
-class GameManager;
+class MatchControls;
+class MatchHud;
 
 class DesktopKeys : public Behaviour {
 public:
-    Ref<GameManager> TheMan;
+    void Wire(MatchHud& hud, MatchControls& controls);
 
     void Update() override;
+
+private:
+    Ref<MatchHud> hud_;
+    Ref<MatchControls> controls_;
 };
 
 }  // namespace game

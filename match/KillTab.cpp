@@ -1,7 +1,7 @@
 #include "match/KillTab.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/Roster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "save/SaveKeys.h"
@@ -57,8 +57,8 @@ void KillTab::ShowDetails(const std::string& Killer, const std::string& Eliminat
 
     // Colours are relative to whoever the camera follows.
     GameObject* controller = scene().FindWithTag("GameController");
-    GameManager* man = controller ? controller->GetComponent<GameManager>() : nullptr;
-    Player* followed = man ? man->TheP.Get() : nullptr;
+    const Roster* roster = controller ? controller->GetComponent<Roster>() : nullptr;
+    Player* followed = roster ? roster->Followed() : nullptr;
     if (!followed) return;
     if (followed->IsNpc) {
         if (Eliminated == followed->name()) Recolour(TheEliminatedText, kBlue);

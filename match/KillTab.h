@@ -1,6 +1,6 @@
 #pragma once
 // One row of the kill feed, or one banner of an elimination the player scored. The match
-// manager makes a copy of the authored row for each elimination and fills it once; the row
+// HUD makes a copy of the authored row for each elimination and fills it once; the row
 // takes itself away three seconds after its first frame.
 #include <string>
 #include <vector>

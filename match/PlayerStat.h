@@ -1,7 +1,7 @@
 #pragma once
 // The plate over an ally of the followed combatant: its name, health and shield with their
 // labels, and a mark when its team is not the player's (spectating another team). The match
-// manager makes the plates, keeps them over their combatants on screen and fills them.
+// HUD makes the plates, keeps them over their combatants on screen and fills them.
 #include <string>
 
 #include "platform/core/Behaviours.h"

@@ -1,7 +1,7 @@
 #include "match/Tutorial.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/Roster.h"
 #include "weapons/Weapon.h"
 
 namespace game {
@@ -12,14 +12,14 @@ void Tutorial::ManualUpdate() {
     Show(TutorialUI, true);
     Show(ReloadBtn, false);
 
-    const GameManager* man = GetComponent<GameManager>();
-    if (!man || !man->TheP) return;
-    const Player& followed = *man->TheP;
+    const Roster* roster = GetComponent<Roster>();
+    if (!roster || !roster->Followed()) return;
+    const Player& followed = *roster->Followed();
     // Only slot 0 counts: a gun taken into a later slot still leaves the player at step one.
     const bool armed = !followed.TheWeapons.empty() && followed.TheWeapons.front();
     if (!armed) {
         Refresh(0);
-    } else if (man->ThePlayers.size() >= 2) {
+    } else if (roster->InPlay().size() >= 2) {
         Refresh(1);
     } else {
         Show(FinishedTut, true);

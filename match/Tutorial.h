@@ -28,7 +28,7 @@ public:
     Ref<GameObject> FinishedTut;
     Ref<GameObject> ReloadBtn;
 
-    // Called by the match manager every frame of the tutorial while the followed combatant
+    // Called by the match's flow every frame of the tutorial while the followed combatant
     // is on the ground.
     void ManualUpdate();
 

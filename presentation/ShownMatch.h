@@ -1,5 +1,5 @@
 #pragma once
-// What the presentation reads of the match it shows (the match manager implements it, on the
+// What the presentation reads of the match it shows (the match's flow implements it, on the
 // object tagged "GameController"): whether it is the tutorial, whether the drop has begun,
 // whether the game-over screen is up, the storm and whom the camera follows.
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// What a rewarded video pays into (the match manager, beside the ads controller): the coins
+// What a rewarded video pays into (the match's rewards, beside the ads controller): the coins
 // the match has won, which the video doubles, and the purse the reward goes to.
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-// May play proceed? The match manager and the menu call ManualUpdate once a frame, before
+// May play proceed? The match and the menu call ManualUpdate once a frame, before
 // anything reads IsConnected. This game needs no network to play, so the answer is always yes:
 // there is no probe, no pause and no offline notice.
 #include "platform/core/Behaviours.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Full-screen advertisements in the match: an interstitial 2 s after the human is eliminated,
 // at a restart and at the end of the tutorial, and a rewarded video on the game-over screen
-// that doubles the match's coins. It sits on the controller object beside the match manager,
-// which pays the reward (its AdRewards).
+// that doubles the match's coins. It sits on the controller object beside the match's parts,
+// whose rewards pay it (their AdRewards).
 //
 // Two networks stand behind it: the first hands out ad objects per ad unit, the second serves
 // video placements and reports to this controller as its listener. An interstitial comes from

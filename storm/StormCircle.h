@@ -4,8 +4,8 @@
 // then slides and shrinks the moving circle onto the target; the next phase then puts a new,
 // smaller target near the old one.
 //
-// It has no frame update of its own: the match manager calls ManualUpdate while the match
-// goes on. A circle's position is its centre and its scale its size; EndTarget and
+// It has no frame update of its own: the match calls ManualUpdate while more than one
+// team fights on. A circle's position is its centre and its scale its size; EndTarget and
 // EndTargetCircle are points on the rims that move and scale with their circles.
 #include <string>
 #include <vector>

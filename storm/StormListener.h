@@ -1,6 +1,6 @@
 #pragma once
-// Hears of the storm's phases (the match manager, on the object tagged "GameController",
-// turns them into points).
+// Hears of the storm's phases (the match's rewards, on the object tagged "GameController",
+// turn them into points).
 namespace game {
 
 class StormListener {

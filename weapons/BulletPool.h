@@ -37,7 +37,7 @@ public:
 
     // Builds every pooled object, switched off, before the pool's first frame.
     void Start() override;
-    // Called by the match manager each frame, right after the coins: cases that fell through
+    // Called by the match each frame, right after the coins: cases that fell through
     // the ground go back to the pool.
     void ManualUpdate();
 

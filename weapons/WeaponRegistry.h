@@ -1,5 +1,5 @@
 #pragma once
-// What a weapon asks of the match it is in play in (the match manager implements it, on the
+// What a weapon asks of the match it is in play in (the match's loot in play implements it, on the
 // object tagged "GameController"): the list of weapons in play, the weapon bar that shows the
 // followed combatant's slots, and the camera that follows that combatant.
 #include "platform/core/Behaviours.h"

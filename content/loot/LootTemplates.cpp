@@ -6,7 +6,7 @@
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
+#include "match/LootScatter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
@@ -184,7 +184,7 @@ AmmoLabel AmmoLabelOf(int type) {
     return {kAmmoLooks[type].label, kAmmoLooks[type].color};
 }
 
-LootContent& BuildLoot(GameObject& controller, game::GameManager& manager, const std::vector<IslandPlace>& chestPlaces,
+LootContent& BuildLoot(GameObject& controller, game::LootScatter& scatter, const std::vector<IslandPlace>& chestPlaces,
                        const GameAssets& assets) {
     LootContent& loot = controller.AddComponent<LootContent>();
     const LootMeshes meshes;
@@ -208,8 +208,7 @@ LootContent& BuildLoot(GameObject& controller, game::GameManager& manager, const
         pickUps.push_back(&loot.shieldDrink);
         pickUps.push_back(&loot.healthDrink);
     }
-    manager.Consumables = pickUps;
-    manager.MaxConsumable = kScatteredPickUps;
+    scatter.SetPickUps(pickUps, kScatteredPickUps);
 
     loot.chest = Chest(meshes, Paint("ChestWood", {0.55f, 0.33f, 0.17f, 1}),
                        Paint("ChestTrim", {1.0f, 0.78f, 0.25f, 1}, 0.3f), ring, pickUps);

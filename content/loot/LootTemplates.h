@@ -12,7 +12,7 @@
 #include "platform/core/Behaviours.h"
 
 namespace game {
-class GameManager;
+class LootScatter;
 }
 
 namespace content {
@@ -36,10 +36,10 @@ struct AmmoLabel {
 };
 AmmoLabel AmmoLabelOf(int type);
 
-// Builds the templates onto `controller`, makes them the manager's Consumables to scatter
-// (with MaxConsumable of them), and puts a chest at each of `chestPlaces`, under one object. Call it while
-// building the match scene, before the manager wakes.
-LootContent& BuildLoot(eng::GameObject& controller, game::GameManager& manager,
+// Builds the templates onto `controller`, makes them the pick-ups the match scatters (so
+// many of them), and puts a chest at each of `chestPlaces`, under one object. Call it while
+// building the match scene, before the match wakes.
+LootContent& BuildLoot(eng::GameObject& controller, game::LootScatter& scatter,
                        const std::vector<IslandPlace>& chestPlaces, const GameAssets& assets);
 
 }  // namespace content

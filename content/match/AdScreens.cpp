@@ -4,7 +4,7 @@
 
 #include "content/GameAssets.h"
 #include "content/ui/HudKit.h"
-#include "match/GameManager.h"
+#include "match/HudWidgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
@@ -53,10 +53,10 @@ GameObject& BuildAdLoad(eng::Scene& scene, const GameAssets& assets) {
 
 // The offer sits under the defeat or victory banner, over the middle of the screen: the
 // corner under PLAY AGAIN and MENU is where the watched combatant's own counters go.
-GameObject* BuildOffer(game::GameManager& manager, game::GAds& ads, const GameAssets& assets) {
-    GameObject* over = manager.GameOverUI.Get();
-    if (!over || manager.Fail.empty() || !manager.Fail[0]) return nullptr;
-    const eng::RectTransform& banner = *manager.Fail[0]->GetComponent<eng::RectTransform>();
+GameObject* BuildOffer(const game::HudWidgets& hud, game::GAds& ads, const GameAssets& assets) {
+    GameObject* over = hud.gameOver.Get();
+    if (!over || hud.defeat.empty() || !hud.defeat[0]) return nullptr;
+    const eng::RectTransform& banner = *hud.defeat[0]->GetComponent<eng::RectTransform>();
     const float width = 620, height = 104;
     const Vector2 at{0, banner.anchoredPosition().y - banner.sizeDelta.y - 18};
     eng::Button& offer = TextButton(*over, "DoubleCoins", "", kTop, {width, height}, at, Color(0.2f, 0.72f, 0.36f, 1));
@@ -73,11 +73,11 @@ GameObject* BuildOffer(game::GameManager& manager, game::GAds& ads, const GameAs
 
 }  // namespace
 
-void BuildAdScreens(eng::Scene& scene, GameObject& controller, game::GameManager& manager) {
+void BuildAdScreens(eng::Scene& scene, GameObject& controller, const game::HudWidgets& hud) {
     const GameAssets& assets = InstallGameAssets(scene.engine());
     game::GAds& ads = controller.AddComponent<game::GAds>();
     ads.AdLoad = BuildAdLoad(scene, assets);
-    ads.OpenRewardedAd = BuildOffer(manager, ads, assets);
+    ads.OpenRewardedAd = BuildOffer(hud, ads, assets);
 }
 
 }  // namespace content

@@ -8,13 +8,13 @@ class Scene;
 }  // namespace eng
 
 namespace game {
-class GameManager;
+struct HudWidgets;
 }
 
 namespace content {
 
 
 // After the HUD is built (the offer goes under the game-over screen's buttons).
-void BuildAdScreens(eng::Scene& scene, eng::GameObject& controller, game::GameManager& manager);
+void BuildAdScreens(eng::Scene& scene, eng::GameObject& controller, const game::HudWidgets& hud);
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/match/AdStage.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "services/GAds.h"
@@ -11,10 +11,10 @@ namespace content {
 using namespace eng;
 
 void AdStage::Update() {
-    game::GameManager* man = TheMan.Get();
-    if (started_ || !man || !man->TheP) return;
-    bool allDown = man->ThePlayers.size() > 1;
-    for (const Ref<game::Player>& p : man->ThePlayers) allDown = allDown && p && p->Landed;
+    const game::MatchFlow* match = Match.Get();
+    if (started_ || !match || !match->Followed()) return;
+    bool allDown = match->Roster().size() > 1;
+    for (const Ref<game::Player>& p : match->Roster()) allDown = allDown && p && p->Landed;
     if (!allDown) return;
     started_ = true;
     StartCoroutine(Play());
@@ -22,10 +22,10 @@ void AdStage::Update() {
 
 Routine AdStage::Play() {
     co_await Seconds{holdSeconds};
-    game::GameManager* man = TheMan.Get();
-    game::Player* me = man ? man->TheP.Get() : nullptr;
+    game::MatchFlow* match = Match.Get();
+    game::Player* me = match ? match->Followed() : nullptr;
     if (!me) co_return;
-    for (const Ref<game::Player>& p : man->ThePlayers)
+    for (const Ref<game::Player>& p : match->Roster())
         if (game::Player* bot = p.Get(); bot && bot->IsNpc) {
             me->KilledBy = bot;
             me->KillerName = bot->name();
@@ -36,7 +36,7 @@ Routine AdStage::Play() {
     Advertising* ads = engine().FindService<Advertising>();
     if (ads && ads->house()) ads->house()->Close();
     co_await Seconds{1.0f};
-    game::GAds* gads = man->GetComponent<game::GAds>();
+    game::GAds* gads = match->GetComponent<game::GAds>();
     if (!gads) co_return;
     gads->DoubleCoins();
     // The video runs out and is closed; then the next interstitial, as a restart would ask.

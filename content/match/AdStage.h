@@ -9,14 +9,14 @@
 #include "platform/core/Behaviours.h"
 
 namespace game {
-class GameManager;
+class MatchFlow;
 }
 
 namespace content {
 
 class AdStage : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     float holdSeconds = 1.0f;
     float watchSeconds = 5.0f;
 

@@ -6,7 +6,7 @@
 #include "platform/core/Behaviours.h"
 
 namespace game {
-class GameManager;
+class MatchFlow;
 class Player;
 }  // namespace game
 
@@ -14,7 +14,7 @@ namespace content {
 
 class FeedStage : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     // Diameter of the storm around the player.
     float stormSize = 30.0f;
 

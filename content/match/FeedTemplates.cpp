@@ -7,7 +7,8 @@
 #include "content/animation/PopupController.h"
 #include "content/ui/HudKit.h"
 #include "content/weapons/WeaponKinds.h"
-#include "match/GameManager.h"
+#include "match/HudWidgets.h"
+#include "match/MatchHud.h"
 #include "match/KillTab.h"
 #include "match/PlayerStat.h"
 #include "match/Victory.h"
@@ -151,46 +152,45 @@ GameObject& Popup(GameObject& parent, const char* name, Vector2 at, Vector2 size
 }  // namespace
 
 void FeedPlace::Put(bool over) {
-    game::GameManager* man = TheMan.Get();
+    game::MatchHud* hud = Hud.Get();
     // The match is being taken down: nothing to move.
-    if (!man || gameObject().destroying() || man->gameObject().destroying()) return;
+    if (!hud || gameObject().destroying() || hud->gameObject().destroying()) return;
     const float scale = over ? ScaleOver : 1.0f;
-    if (Transform* holder = man->ElimHolder.Get())
+    if (Transform* holder = Feed.Get())
         if (auto* rect = holder->gameObject().GetComponent<eng::RectTransform>()) {
             rect->SetAnchoredPosition(over ? Over : Playing);
             holder->SetLocalScale(eng::Vector3{scale, scale, 1.0f});
         }
-    if (Transform* banners = man->PlayerElimHolder.Get()) banners->gameObject().SetActive(!over);
-    man->FeedRowsShown = over ? RowsOver : RowsPlaying;
-    man->KeepFeedRows(man->FeedRowsShown);
+    if (Transform* banners = Banners.Get()) banners->gameObject().SetActive(!over);
+    hud->ShowFeedRows(over ? RowsOver : RowsPlaying);
 }
 
-void BuildFeedHud(GameObject& inGame, game::GameManager& m) {
+void BuildFeedHud(GameObject& inGame, GameObject& controller, game::HudWidgets& m) {
     const GameAssets& a = InstallGameAssets(inGame.scene().engine());
-    FeedContent& content = m.gameObject().AddComponent<FeedContent>();
+    FeedContent& content = controller.AddComponent<FeedContent>();
     content.row = RowTemplate(a);
     content.banner = BannerTemplate(a);
     content.plate = PlateTemplate(a);
-    m.ElimSHow = &content.row;
-    m.PlayerElimSHow = &content.banner;
-    m.ThePlayerStat = &content.plate;
+    m.feedRow = &content.row;
+    m.banner = &content.banner;
+    m.plate = &content.plate;
 
     // Plates go first, so the feed and the popups are drawn over them.
     GameObject& plates = Fill(inGame, "Plates");
-    m.PlayerStatSpawnPos = plates.transform();
+    m.plates = plates.transform();
     // Below the counters (alive, kills, coins; teams; points), clear of the map and the storm.
-    m.ElimHolder = Holder(inGame, "KillFeed", kTopLeft, {24, -262}, kRowSize, kRowsShown).transform();
-    m.PlayerElimHolder = Holder(inGame, "Banners", kTop, {0, -190}, kBannerSize, kBannersShown).transform();
+    m.feed = Holder(inGame, "KillFeed", kTopLeft, {24, -262}, kRowSize, kRowsShown).transform();
+    m.banners = Holder(inGame, "Banners", kTop, {0, -190}, kBannerSize, kBannersShown).transform();
 
     GameObject& coins = Popup(inGame, "CoinPopup", {-24, 40}, {250, 86});
     Label(coins, "Amount", "", kRight, {150, 86}, {-18, 0}, 48, kAccent, TextAnchor::MiddleRight);
     Panel(coins, "Coin", kLeft, {64, 64}, {16, 0}, kInk, a.Icon("coin")).raycastTarget = false;
-    m.Popup = coins;
+    m.coinPopup = coins;
 
     GameObject& points = Popup(inGame, "PointsPopup", {-24, -70}, {250, 110});
     Label(points, "Amount", "", kTop, {230, 60}, {0, -6}, 48, kHealthGreen);
-    m.DescPointsText = Label(points, "Desc", "", kBottom, {230, 36}, {0, 8}, 24, Color(1, 1, 1, 0.8f));
-    m.PopupPoints = points;
+    m.pointsReason = Label(points, "Desc", "", kBottom, {230, 36}, {0, 8}, 24, Color(1, 1, 1, 0.8f));
+    m.pointsPopup = points;
 }
 
 namespace {
@@ -221,11 +221,11 @@ struct Burst {
 
 }  // namespace
 
-void BuildVictoryEffects(GameObject& panel, game::GameManager& m) {
+void BuildVictoryEffects(GameObject& panel, const game::HudWidgets& m) {
     const GameAssets& a = InstallGameAssets(panel.scene().engine());
     game::Victory& victory = panel.AddComponent<game::Victory>();
     // Confetti over the winner marker (the match camera looks down on it), in the palette.
-    eng::Transform* over = m.WinnerObj ? &m.WinnerObj->transform() : nullptr;
+    eng::Transform* over = m.winnerMarker ? &m.winnerMarker->transform() : nullptr;
     static constexpr Burst kBursts[] = {{{1.0f, 0.78f, 0.18f, 1}, "fanfare", 0.9f},
                                         {{0.3f, 0.7f, 1.0f, 1}, "popup", 0.6f},
                                         {{1.0f, 0.35f, 0.55f, 1}, "popup", 0.6f},

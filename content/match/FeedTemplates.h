@@ -7,12 +7,13 @@
 #include "platform/core/MathTypes.h"
 
 namespace game {
-class GameManager;
-}
+class MatchHud;
+struct HudWidgets;
+}  // namespace game
 
 namespace content {
 
-// The row, banner and plate templates, kept on the controller object: the manager holds
+// The row, banner and plate templates, kept on the controller object: the HUD holds
 // them by pointer for as long as the match lives.
 class FeedContent : public eng::Behaviour {
 public:
@@ -27,7 +28,8 @@ public:
 // names the same elimination.
 class FeedPlace : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchHud> Hud;
+    eng::Ref<eng::Transform> Feed, Banners;
     eng::Vector2 Playing{0, 0}, Over{0, 0};
     int RowsPlaying = 6, RowsOver = 6;
     // The rows' size over the game-over screen, where a screen leaves them less width.
@@ -40,12 +42,12 @@ private:
     void Put(bool over);
 };
 
-// The holders, templates and popups, under the in-game HUD `inGame`; fills the manager's
-// feed and popup fields.
-void BuildFeedHud(eng::GameObject& inGame, game::GameManager& manager);
+// The holders, templates and popups, under the in-game HUD `inGame` (the templates kept on
+// the controller object); fills the widgets of the feed and the popups.
+void BuildFeedHud(eng::GameObject& inGame, eng::GameObject& controller, game::HudWidgets& widgets);
 
 // The victory effects, bound to `panel`: they burst over the winner marker each time the
 // panel opens.
-void BuildVictoryEffects(eng::GameObject& panel, game::GameManager& manager);
+void BuildVictoryEffects(eng::GameObject& panel, const game::HudWidgets& widgets);
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/match/FiringRange.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "presentation/MCamera.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
@@ -11,19 +11,19 @@ namespace content {
 using namespace eng;
 
 void RangeSetup::Update() {
-    game::GameManager* man = TheMan.Get();
-    if (!man || !man->TheP) return;
-    game::Player& me = *man->TheP;
+    game::MatchFlow* match = Match.Get();
+    if (!match || !match->Followed()) return;
+    game::Player& me = *match->Followed();
     if (!placedPlayer_) {
         // No lobby: straight down onto the range.
         placedPlayer_ = true;
         me.transform().SetPosition(spot + Vector3(0, 60, 0));
-        man->GameStarted = true;
-        if (man->TheCam) man->TheCam->transform().SetPosition(spot + Vector3(0, 60, 0));
+        match->StartMatch();
+        if (game::MCamera* cam = match->CameraRig()) cam->transform().SetPosition(spot + Vector3(0, 60, 0));
         return;
     }
     if (laidOut_) return;
-    for (const Ref<game::Player>& p : man->ThePlayers) {
+    for (const Ref<game::Player>& p : match->Roster()) {
         if (p && p->IsNpc) p->StandStill = true;  // targets, not opponents
         if (p && !p->Landed) return;  // everyone down first, then the range is laid out
     }
@@ -59,7 +59,7 @@ void RangeSetup::Update() {
     // The bots stand in a row downrange, facing the player.
     const Vector3 row[] = {{0.8f, 0, 11.2f}, {-4, 0, 8.5f}, {-2.5f, 0, 12.5f}, {3.5f, 0, 9}, {5.5f, 0, 12}};
     size_t k = 0;
-    for (const Ref<game::Player>& p : man->ThePlayers) {
+    for (const Ref<game::Player>& p : match->Roster()) {
         if (!p || !p->IsNpc || k >= std::size(row)) continue;
         auto* mover = p->GetComponent<CharacterController>();
         if (mover) mover->SetEnabled(false);

@@ -8,14 +8,14 @@
 #include "platform/core/Behaviours.h"
 
 namespace game {
-class GameManager;
+class MatchFlow;
 }
 
 namespace content {
 
 class RangeSetup : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     std::vector<const eng::Template*> weapons;
     const eng::Template* barrel = nullptr;
     const eng::Template* chest = nullptr;

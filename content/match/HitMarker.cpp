@@ -5,7 +5,7 @@
 
 #include "combatants/Player.h"
 #include "content/ui/HudKit.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -45,11 +45,11 @@ void HitMarker::Show(const game::Player& victim, bool kill) {
 }
 
 void HitMarker::Update() {
-    game::GameManager* man = TheMan.Get();
-    const game::Player* shooter = man ? man->TheP.Get() : nullptr;
+    const game::MatchFlow* match = Match.Get();
+    const game::Player* shooter = match ? match->Followed() : nullptr;
     if (shooter) {
         // Newcomers first (the roster fills during the lobby), then every watched one's change.
-        for (const eng::Ref<game::Player>& p : man->ThePlayers) {
+        for (const eng::Ref<game::Player>& p : match->Roster()) {
             if (!p || p.Get() == shooter) continue;
             const bool known = std::any_of(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.who == p; });
             if (!known) watched_.push_back({p, p->Shield + p->Health, p->IsDead});

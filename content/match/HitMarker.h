@@ -13,7 +13,7 @@ class Image;
 }
 
 namespace game {
-class GameManager;
+class MatchFlow;
 class Player;
 }  // namespace game
 
@@ -21,7 +21,7 @@ namespace content {
 
 class HitMarker : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     eng::Ref<eng::Image> Mark;
     eng::Color HitTint{1, 1, 1, 1};
     eng::Color KillTint{0.95f, 0.2f, 0.2f, 1};

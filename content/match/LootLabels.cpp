@@ -9,7 +9,7 @@
 #include "content/ui/HudKit.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -90,8 +90,8 @@ void LootLabels::Start() {
 }
 
 void LootLabels::LateUpdate() {
-    game::GameManager* man = TheMan.Get();
-    const game::Player* p = man ? man->TheP.Get() : nullptr;
+    const game::MatchFlow* match = Match.Get();
+    const game::Player* p = match ? match->Followed() : nullptr;
     const eng::Camera* cam = eng::Camera::main(scene());
     std::array<Near, kTags> nearest{};
     int found = 0;
@@ -116,10 +116,10 @@ void LootLabels::LateUpdate() {
             for (; i > 0 && n.Before(nearest[i - 1]); --i) nearest[i] = nearest[i - 1];
             nearest[i] = n;
         };
-        for (const eng::Ref<game::Weapon>& ref : man->TheWeapons)
+        for (const eng::Ref<game::Weapon>& ref : match->WeaponsInPlay())
             if (game::Weapon* w = ref.Get(); w && Lying(*w) && &w->gameObject() != taking)
                 offer({w, nullptr, w->Consumable ? 1 : 0, 0.0f, Lift}, w->transform());
-        for (const auto* list : {&man->TheCollectibles, &man->TheChests})
+        for (const auto* list : {&match->PickUpsInPlay(), &match->ChestsInPlay()})
             for (const eng::Ref<game::Collectible>& ref : *list)
                 if (game::Collectible* c = ref.Get(); c && Lying(*c) && &c->gameObject() != taking)
                     offer({nullptr, c, 1, 0.0f, c->IsChest ? ChestLift : Lift}, c->transform());

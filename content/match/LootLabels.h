@@ -18,7 +18,7 @@ class Text;
 
 namespace game {
 class Collectible;
-class GameManager;
+class MatchFlow;
 class Weapon;
 }  // namespace game
 
@@ -43,7 +43,7 @@ public:
         eng::Ref<eng::Image> box;
         eng::Ref<eng::Text> name;
     };
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     std::array<Tag, kTags> Tags;
     // Metres from the player within which a pick-up is named.
     float Reach = 14.0f;

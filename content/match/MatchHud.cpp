@@ -15,7 +15,7 @@
 #include "content/match/WeaponBarLook.h"
 #include "content/ui/FrameRateReadout.h"
 #include "content/ui/HudKit.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/Tutorial.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/CanvasScaler.h"
@@ -146,28 +146,28 @@ eng::Text& Counter(GameObject& parent, const char* name, const char* caption, Ve
 }
 
 void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
-    game::GameManager& m = *t.manager;
+    game::HudWidgets& m = *t.widgets;
     GameObject& ui = Fill(root, "InGameUI");
-    m.InGameUI = ui;
+    m.inGame = ui;
 
     // First, so it glows under everything else: the counters and the map stay readable.
     eng::Image& flash = Panel(ui, "DamageFlash", kCentre, {0, 0}, {0, 0}, Color(0.95f, 0.08f, 0.08f, 0.85f));
     flash.gameObject().GetComponent<eng::RectTransform>()->Stretch();
     flash.raycastTarget = false;
     flash.gameObject().AddComponent<DamageVignette>().Glow = flash;
-    m.DamageUI = flash.gameObject();
+    m.damageFlash = flash.gameObject();
     flash.gameObject().SetActive(false);
 
     // Over the combatant a shot lands on; clear until then.
     eng::Image& mark = Panel(ui, "HitMarker", kCentre, {56, 56}, {0, 0}, Color(1, 1, 1, 0));
     mark.raycastTarget = false;
     HitMarker& marker = mark.gameObject().AddComponent<HitMarker>();
-    marker.TheMan = t.manager;
+    marker.Match = t.parts.flow;
     marker.Mark = mark;
 
     // The names of the loot lying near the player, under the HUD's own panels.
     LootLabels& loot = ui.AddComponent<LootLabels>();
-    loot.TheMan = t.manager;
+    loot.Match = t.parts.flow;
     for (int i = 0; i < LootLabels::kTags; ++i) {
         eng::Image& box = Panel(ui, "LootTag" + std::to_string(i), kCentre, {250, 44}, {0, 0}, kPanel, art.frame);
         box.raycastTarget = false;
@@ -176,19 +176,19 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     }
 
     const float x0 = f.margin, step = kCounterW + kCounterGap;
-    m.PlayerNoText = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
-    m.ElimsNoText = Counter(ui, "Kills", "KILLS", {x0 + step, -f.margin}, art);
-    m.TotalBonusCoinsText = Counter(ui, "Coins", "COINS", {x0 + 2 * step, -f.margin}, art);
+    m.aliveCount = Counter(ui, "Alive", "ALIVE", {x0, -f.margin}, art);
+    m.eliminationCount = Counter(ui, "Kills", "KILLS", {x0 + step, -f.margin}, art);
+    m.matchCoins = Counter(ui, "Coins", "COINS", {x0 + 2 * step, -f.margin}, art);
 
     GameObject& teams = Node(ui, "TeamNo", kTopLeft, {step + kCounterW, kCounterH}, {x0, -(f.margin + kRowStep)});
-    m.TeamNo = teams;
-    m.PlayerTeamNo = Counter(teams, "Allies", "ALLIES", {0, 0}, art);
-    m.EnemTeamNo = Counter(teams, "Enemies", "ENEMIES", {step, 0}, art);
+    m.teamCounters = teams;
+    m.allyCount = Counter(teams, "Allies", "ALLIES", {0, 0}, art);
+    m.enemyCount = Counter(teams, "Enemies", "ENEMIES", {step, 0}, art);
 
     GameObject& points = Node(ui, "PointsTotal", kTopLeft, {step + kCounterW, kCounterH}, {x0, -(f.margin + 2 * kRowStep)});
-    m.PointsTotalObj = points;
-    m.TotalPointsText = Counter(points, "Career", "POINTS", {0, 0}, art);
-    m.PointsText = Counter(points, "Match", "MATCH", {step, 0}, art);
+    m.pointsCounters = points;
+    m.careerPoints = Counter(points, "Career", "POINTS", {0, 0}, art);
+    m.matchPoints = Counter(points, "Match", "MATCH", {step, 0}, art);
 
     // The storm's two countdowns share one place: one shows while it waits, one while it moves.
     game::StormCircle& s = *t.storm;
@@ -211,15 +211,15 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     // Right above the player's own bars, where the eyes already are.
     eng::Text& inStorm = Label(ui, "StormShow", "YOU ARE IN THE STORM", kBottom, {kStormShowW, 50}, {0, ColumnTop(f) + 12}, 36,
                                kDanger);
-    m.StormShow = inStorm.gameObject();
+    m.inStorm = inStorm.gameObject();
     inStorm.gameObject().SetActive(false);
 
-    m.NameText = Label(ui, "Name", "", kBottom, {kBarW, kNameH}, {0, NameY(f)}, 28);
-    m.ShieldSlider = Bar(ui, "Shield", kBottom, {kBarW, kShieldH}, {0, ShieldY(f)}, kShieldBlue, art.frame);
-    m.HealthSlider = Bar(ui, "Health", kBottom, {kBarW, kHealthH}, {0, HealthY(f)}, kHealthGreen, art.frame);
-    m.ShieldSlider->SetRange(0, 100);
-    m.HealthSlider->SetRange(0, 100);
-    m.HealthSlider->SetValue(100);
+    m.name = Label(ui, "Name", "", kBottom, {kBarW, kNameH}, {0, NameY(f)}, 28);
+    m.shield = Bar(ui, "Shield", kBottom, {kBarW, kShieldH}, {0, ShieldY(f)}, kShieldBlue, art.frame);
+    m.health = Bar(ui, "Health", kBottom, {kBarW, kHealthH}, {0, HealthY(f)}, kHealthGreen, art.frame);
+    m.shield->SetRange(0, 100);
+    m.health->SetRange(0, 100);
+    m.health->SetValue(100);
 
     // The map in the top right corner, framed; the kill feed has the left edge.
     const float side = MapSide(f);
@@ -230,25 +230,25 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
     eng::Image& picture = Panel(frame.gameObject(), "Picture", kCentre, {side - 12, side - 12}, {0, 0}, kInk);
     picture.raycastTarget = false;
     Minimap& map = ui.AddComponent<Minimap>();
-    map.TheMan = t.manager;
+    map.Match = t.parts.flow;
     map.Storm = t.storm;
     map.MapCam = t.camera->MapCam;
     map.Picture = picture;
     map.Panel = frame.gameObject();
     frame.gameObject().SetActive(false);
 
-    BuildFeedHud(ui, m);
+    BuildFeedHud(ui, t.parts.hud->gameObject(), m);
     // The kill feed down the left edge under the counters, and the banners of the player's own
     // eliminations at the top centre, clear of the feed's newest rows; upright, where the storm
     // panel and the map take the top, the feed comes under the map and the banners under it.
-    auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
-    auto* banners = m.PlayerElimHolder ? m.PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    auto* feed = m.feed ? m.feed->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    auto* banners = m.banners ? m.banners->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     if (!feed || !banners) return;
     const float feedTop = FeedTop(f);
     feed->SetAnchoredPosition({f.margin, -feedTop});
     // As many rows as fit over what lies below the feed: the banners upright, the move stick's
     // zone on a wide phone (four rows on a short one), nothing on a desktop.
-    m.FeedRowsShown = std::min(FeedRows(f), HolderRows(*feed));
+    m.feedRowsShown = std::min(FeedRows(f), HolderRows(*feed));
     if (f.portrait) {
         banners->SetAnchoredPosition({0, -(feedTop + kFeedRowsKeptClear * kFeedRowStep + 16)});
     } else {
@@ -260,13 +260,13 @@ void BuildInGame(GameObject& root, const MatchHudTargets& t, const HudArt& art, 
 // One button per slot along the bottom edge: the weapon's icon, its ammunition icon and
 // count, the reload fill over it and a small drop button; and the reload button at the end.
 void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
-    game::GameManager& m = *t.manager;
+    game::HudWidgets& m = *t.widgets;
     constexpr int kSlots = 4;
     constexpr float kW = kSlotW, kH = kSlotH, kGap = kSlotGap;
     GameObject& bar = Node(controls, "WeaponBar", kBottom, {kSlots * (kW + kGap) + kReloadW, kH}, {0, BarY(f)});
-    game::GameManager* manager = t.manager;
+    game::MatchHud* hud = t.parts.hud;
     WeaponBarLook& look = bar.AddComponent<WeaponBarLook>();
-    look.TheMan = t.manager;
+    look.Match = t.parts.flow;
     // Just under the player, where the eyes already are when a gun stops firing.
     look.Cue = Label(controls, "AmmoCue", "", kCentre, {420, 48}, {0, -150}, 34, kAccent, TextAnchor::MiddleCenter, true);
     for (int i = 0; i < kSlots; ++i) {
@@ -278,39 +278,40 @@ void BuildWeaponBar(GameObject& controls, const MatchHudTargets& t, const HudArt
         held.gameObject().SetActive(false);
         look.Frames.emplace_back(held);
         eng::Button& slot = TextButton(bar, "Slot" + std::to_string(i), "", kBottomLeft, {kW, kH}, at, kPanel, art.frame);
-        slot.onClick.AddListener([manager, i] { manager->ChangeWeapon(i); });
-        m.WeaponBtns.emplace_back(slot);
+        slot.onClick.AddListener([hud, i] { hud->ChangeWeapon(i); });
+        m.slotButtons.emplace_back(slot);
         eng::Image& icon = Panel(slot.gameObject(), "Icon", kTop, {kW - 24, (kW - 24) / 2}, {0, -6}, kInk, art.slot);
         icon.raycastTarget = false;
-        m.WeaponIcons.emplace_back(icon);
+        m.slotIcons.emplace_back(icon);
         eng::Image& type = Panel(slot.gameObject(), "AmmoType", kBottomLeft, {26, 26}, {8, 6}, kInk);
         type.raycastTarget = false;
         type.gameObject().SetActive(false);
-        m.BulletType.emplace_back(type);
-        m.AmmoText.emplace_back(Label(slot.gameObject(), "Ammo", "", kBottomRight, {110, 30}, {-8, 4}, 24, kInk,
-                                      TextAnchor::MiddleRight));
+        m.ammoIcons.emplace_back(type);
+        eng::Text& count = Label(slot.gameObject(), "Ammo", "", kBottomRight, {110, 30}, {-8, 4}, 24, kInk, TextAnchor::MiddleRight);
+        m.ammoCounts.emplace_back(count);
+        look.Counts.emplace_back(count);
         eng::Image& reload = Panel(slot.gameObject(), "Reload", kCentre, {kH - 10, kH - 10}, {0, 0},
                                    Color(1.0f, 0.85f, 0.25f, 0.9f), art.lookKnob);
         reload.type = eng::Image::Type::Filled;
         reload.SetFillAmount(0.0f);
         reload.raycastTarget = false;
-        m.ReloadImg.emplace_back(reload);
+        m.reloadFills.emplace_back(reload);
         eng::Button& drop = TextButton(slot.gameObject(), "Drop", "X", kTopRight, {34, 34}, {6, 6}, kDanger, art.frame);
-        drop.onClick.AddListener([manager, i] { manager->RemoveWeapon(i); });
+        drop.onClick.AddListener([hud, i] { hud->RemoveWeapon(i); });
         drop.gameObject().SetActive(false);
-        m.RemoveBtns.emplace_back(drop.gameObject());
+        m.dropButtons.emplace_back(drop.gameObject());
     }
     eng::Button& reload = TextButton(bar, "ReloadButton", "R", kBottomLeft, {kReloadW, kH}, {kSlots * (kW + kGap), 0},
                                      kAccent, art.frame);
-    reload.onClick.AddListener([manager] { manager->ReloadWeapons(); });
+    reload.onClick.AddListener([hud] { hud->ReloadWeapons(); });
     if (t.tutorial) t.tutorial->ReloadBtn = reload.gameObject();
 }
 
 void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
-    game::GameManager& m = *t.manager;
+    game::HudWidgets& m = *t.widgets;
     // Inside the in-game HUD, so nothing of it shows in the lobby or during the drop.
     GameObject& controls = Fill(parent, "ControlsUI");
-    m.ControlsUI = controls;
+    m.controls = controls;
     // On a desktop the keys and the mouse play; the sticks stay out of the way.
     GameObject& touch = Fill(controls, "Touch");
     touch.SetActive(f.handheld);
@@ -319,28 +320,28 @@ void BuildControls(GameObject& parent, const MatchHudTargets& t, const HudArt& a
     const Vector2 zone = StickZone(f);
     const float zoneY = StickZoneY(f);
     const float base = StickRing(f);
-    m.leftJoystick = Stick(touch, "MoveStick", kBottomLeft, zone, {f.margin, zoneY}, base, art.stickBase, art.lookKnob);
+    t.controls->moveStick = Stick(touch, "MoveStick", kBottomLeft, zone, {f.margin, zoneY}, base, art.stickBase, art.lookKnob);
     eng::Joystick& right = Stick(touch, "AimStick", kBottomRight, zone, {-f.margin, zoneY}, base, art.stickBase, art.lookKnob);
-    m.rightJoystick = right;
-    m.RightLookJoy = right.handle->GetComponent<eng::Image>();
-    m.LookSprite = art.lookKnob;
-    m.ShootSprite = art.shootKnob;
+    t.controls->aimStick = right;
+    m.aimKnob = right.handle->GetComponent<eng::Image>();
+    m.lookKnob = art.lookKnob;
+    m.shootKnob = art.shootKnob;
     // Above the aim stick, within the thumb's reach; hidden while auto-aim is off.
-    m.AutoShootObj = TextButton(touch, "AutoShoot", "FIRE", kBottomRight, {170, 170}, {-f.margin - 40, zoneY + zone.y + 20},
+    t.controls->autoShoot = TextButton(touch, "AutoShoot", "FIRE", kBottomRight, {170, 170}, {-f.margin - 40, zoneY + zone.y + 20},
                                 kDanger, art.frame);
-    m.ShootIndicator = TextButton(touch, "Firing", "", kBottomRight, {56, 56}, {-f.margin, zoneY + zone.y + 20}, kAccent, art.frame);
-    m.ShootIndicator->gameObject().SetActive(false);
+    m.firingLight = TextButton(touch, "Firing", "", kBottomRight, {56, 56}, {-f.margin, zoneY + zone.y + 20}, kAccent, art.frame);
+    m.firingLight->gameObject().SetActive(false);
     // The auto-aim warning only means something with auto-aim on, which a match leaves off.
-    m.LookEnemyImg = TextButton(touch, "LookEnemy", "!", kBottomRight, {80, 80}, {-f.margin - 230, zoneY + zone.y + 20},
+    m.autoAimWarning = TextButton(touch, "LookEnemy", "!", kBottomRight, {80, 80}, {-f.margin - 230, zoneY + zone.y + 20},
                                 kDanger, art.frame);
-    m.LookEnemyImg->gameObject().SetActive(false);
-    m.LookEnemyObj = Node(controls, "EnemyArrow", kCentre, {80, 80}).transform();
+    m.autoAimWarning->gameObject().SetActive(false);
+    m.enemyArrow = Node(controls, "EnemyArrow", kCentre, {80, 80}).transform();
     BuildWeaponBar(controls, t, art, f);
 }
 
 void BuildLobby(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
     GameObject& lobby = Fill(root, "LobbyUI");
-    t.manager->LobbyUI = lobby;
+    t.widgets->lobby = lobby;
     // Top centre and clear of the settings button: narrower where the button leaves room enough
     // at its left, under it where it does not (an upright screen).
     const Vector2 settings = SettingsAt(f);
@@ -396,8 +397,8 @@ void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, 
                                          kPanel, art.frame);
     Label(box.gameObject(), "Title", "MATCH SUMMARY", kTop, {kW - 28, kTitle}, {0, -4}, 28, kAccent);
     MatchSummary& summary = root.AddComponent<MatchSummary>();
-    summary.TheMan = t.manager;
-    summary.StormShow = t.manager->StormShow;
+    summary.Match = t.parts.flow;
+    summary.StormShow = t.widgets->inStorm;
     summary.StormWarn = t.storm->StormWarnObj;
     summary.StormMove = t.storm->StormMoveObj;
     eng::Ref<eng::Text>* values[] = {&summary.Place, &summary.Kills, &summary.Coins, &summary.Survived, &summary.Winner};
@@ -409,7 +410,7 @@ void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, 
         *values[i] = Label(row, "Value", "", kRight, {220, kRow}, {0, 0}, 28, kInk, TextAnchor::MiddleRight);
     }
     // Under the summary, clear of the watched combatant in the middle of the screen.
-    game::GameManager* manager = t.manager;
+    game::MatchFlow* flow = t.parts.flow;
     const Vector2 boxAt = box.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition();
     const float buttonsY = boxAt.y - size.y - 20;
     const float left = f.portrait ? -0.5f * kW : boxAt.x - kW, right = left + 0.5f * kW + 8;
@@ -418,9 +419,9 @@ void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, 
     // Both are placed by their top right corner on a wide screen, by their top centre upright.
     const float shift = f.portrait ? 0.5f * button.x : button.x;
     TextButton(over, "Again", "PLAY AGAIN", anchor, button, {left + shift, buttonsY}, kAccent, art.frame)
-        .onClick.AddListener([manager] { manager->RestartGame(); });
+        .onClick.AddListener([flow] { flow->RestartGame(); });
     TextButton(over, "Menu", "MENU", anchor, button, {right + shift, buttonsY}, Color(0.3f, 0.55f, 0.95f, 1), art.frame)
-        .onClick.AddListener([manager] { manager->OpenMenu(); });
+        .onClick.AddListener([flow] { flow->OpenMenu(); });
 }
 
 // While the game-over screen is up the watched combatant's kills still come down the feed. On
@@ -429,11 +430,12 @@ void BuildSummary(GameObject& root, GameObject& over, const MatchHudTargets& t, 
 // down under them, on the left edge, with as many rows as reach down to the bottom margin, or
 // to the player's bars where they share the rows' columns (a screen nearer square). Upright the
 // feed already keeps clear of everything and stays.
-void PlaceFeedForTheEnd(GameObject& over, game::GameManager& m, const Frame& f) {
-    auto* feed = m.ElimHolder ? m.ElimHolder->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+void PlaceFeedForTheEnd(GameObject& over, const MatchHudTargets& t, const Frame& f) {
+    const game::HudWidgets& m = *t.widgets;
+    auto* feed = m.feed ? m.feed->gameObject().GetComponent<eng::RectTransform>() : nullptr;
     if (!feed) return;
     const Vector2 playing = feed->anchoredPosition();
-    const int rows = m.FeedRowsShown;
+    const int rows = m.feedRowsShown;
     Vector2 end = playing;
     int endRows = rows;
     float scale = 1.0f;
@@ -453,7 +455,9 @@ void PlaceFeedForTheEnd(GameObject& over, game::GameManager& m, const Frame& f) 
     }
     // The screen is hidden once built, which puts the feed in its playing place.
     FeedPlace& place = over.AddComponent<FeedPlace>();
-    place.TheMan = m;
+    place.Hud = t.parts.hud;
+    place.Feed = m.feed;
+    place.Banners = m.banners;
     place.Playing = playing;
     place.Over = end;
     place.RowsPlaying = rows;
@@ -462,11 +466,11 @@ void PlaceFeedForTheEnd(GameObject& over, game::GameManager& m, const Frame& f) 
 }
 
 void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, const Frame& f) {
-    game::GameManager& m = *t.manager;
+    game::HudWidgets& m = *t.widgets;
     GameObject& alive = Fill(root, "NotDeadUI");
-    m.NotDeadUI = alive;
+    m.stillIn = alive;
     GameObject& dead = Fill(root, "DeadUI");
-    m.DeadUI = dead;
+    m.spectating = dead;
     Label(dead, "Spectating", "SPECTATING", kTop, {600, 50}, {0, SpectatingY(f)}, 34, kAccent);
     // The watched combatant's eliminations, said as theirs, beside their name and bars.
     // Upright there is no room beside them: above the name and the storm warning instead.
@@ -474,12 +478,12 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
     eng::Image& theirs = Panel(dead, "TheirKills", kBottom, {260, kCounterH}, theirsAt, kPanel, art.frame);
     Label(theirs.gameObject(), "Caption", "THEIR KILLS", kLeft, {170, kCounterH}, {14, 0}, 22, Color(1, 1, 1, 0.8f),
           TextAnchor::MiddleLeft);
-    m.SpectateElimsNoText = Label(theirs.gameObject(), "Value", "0", kRight, {64, kCounterH}, {-14, 0}, 34, kInk,
+    m.watchedEliminationCount = Label(theirs.gameObject(), "Value", "0", kRight, {64, kCounterH}, {-14, 0}, 34, kInk,
                                   TextAnchor::MiddleRight);
     dead.SetActive(false);
 
     GameObject& over = Fill(root, "GameOverUI");
-    m.GameOverUI = over;
+    m.gameOver = over;
     // Fail 1 darkens the screen behind the defeat panel (Fail 0).
     // A band across the top only: the watched combatant, its name and bars stay bright.
     eng::Image& dim = Panel(over, "Dim", kTop, {2 * std::max(f.w, f.h), 250 - EndPanelY(f)}, {0, 0}, Color(0, 0, 0, 0.35f));
@@ -487,18 +491,18 @@ void BuildEnd(GameObject& root, const MatchHudTargets& t, const HudArt& art, con
     // High enough to leave the spectated combatant in the middle of the screen in view.
     eng::Image& defeat = Panel(over, "Defeat", kTop, kEndPanelSize, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(defeat.gameObject(), "Caption", "ELIMINATED", kTop, {800, 90}, {0, -20}, 72, kDanger);
-    m.FailedText = Label(defeat.gameObject(), "Placed", "", kBottom, {800, 90}, {0, 30}, 56, kInk);
-    m.Fail = {defeat.gameObject(), dim.gameObject()};
+    m.placed = Label(defeat.gameObject(), "Placed", "", kBottom, {800, 90}, {0, 30}, 56, kInk);
+    m.defeat = {defeat.gameObject(), dim.gameObject()};
     eng::Image& win = Panel(over, "Victory", kTop, kEndPanelSize, {0, EndPanelY(f)}, kPanel, art.frame);
     Label(win.gameObject(), "Caption", "VICTORY", kTop, {800, 120}, {0, -20}, 96, kAccent);
     Label(win.gameObject(), "Sub", "LAST TEAM STANDING", kBottom, {800, 70}, {0, 30}, 40, kInk);
-    m.Victory = win.gameObject();
+    m.victory = win.gameObject();
     BuildVictoryEffects(win.gameObject(), m);
     BuildSummary(root, over, t, art, f);
-    PlaceFeedForTheEnd(over, m, f);
+    PlaceFeedForTheEnd(over, t, f);
     // The watched combatant's labels over the game-over screen's dimming.
     dead.transform().SetAsLastSibling();
-    for (auto& f : m.Fail) f->SetActive(false);
+    for (auto& f : m.defeat) f->SetActive(false);
     win.gameObject().SetActive(false);
     over.SetActive(false);
 }
@@ -515,9 +519,7 @@ void BuildTutorial(GameObject& root, const MatchHudTargets& t, const HudArt& art
     const float settingsLeft = f.w - (f.margin + MapSide(f) + 16.0f + 96.0f);
     constexpr float kGap = 16, kBannersTop = 190;
     if (f.portrait) {
-        auto* banners = t.manager->PlayerElimHolder
-                            ? t.manager->PlayerElimHolder->gameObject().GetComponent<eng::RectTransform>()
-                            : nullptr;
+        auto* banners = t.widgets->banners ? t.widgets->banners->gameObject().GetComponent<eng::RectTransform>() : nullptr;
         const float top = banners ? banners->anchoredPosition().y : -kBannersTop;
         place.blockTop = {0, top};
         place.blockWidth = std::min(760.0f, f.w - 2 * f.margin);
@@ -531,7 +533,7 @@ void BuildTutorial(GameObject& root, const MatchHudTargets& t, const HudArt& art
     place.stickZoneAt = {f.margin, StickZoneY(f)};
     game::Tutorial& tutorial = *t.tutorial;
     tutorial.SpecialBtns = {t.storm->StormWarnObj, t.storm->StormMoveObj};
-    BuildTutorialHud(root, tutorial, *t.manager, art, place);
+    BuildTutorialHud(root, tutorial, *t.parts.flow, *t.widgets, art, place);
 }
 
 void BuildLoading(eng::Scene& scene, const MatchHudTargets& t, const HudArt& art) {
@@ -540,8 +542,8 @@ void BuildLoading(eng::Scene& scene, const MatchHudTargets& t, const HudArt& art
     eng::Image& screen = Panel(canvas.gameObject(), "Loading", kCentre, {0, 0}, {0, 0}, Color(0.04f, 0.05f, 0.09f, 1));
     screen.gameObject().GetComponent<eng::RectTransform>()->Stretch();
     Label(screen.gameObject(), "Caption", "LOADING", kCentre, {800, 90}, {0, 60}, 64);
-    t.manager->LoadSlider = Bar(screen.gameObject(), "Progress", kCentre, {900, 36}, {0, -30}, kAccent, art.frame);
-    t.manager->LoadOj = screen.gameObject();
+    t.parts.flow->SetLoadingScreen(screen.gameObject(),
+                                   Bar(screen.gameObject(), "Progress", kCentre, {900, 36}, {0, -30}, kAccent, art.frame));
     screen.gameObject().SetActive(false);
 }
 
@@ -552,7 +554,7 @@ void BuildMatchHud(eng::Scene& scene, const MatchHudTargets& targets, const HudA
     GameObject& root = canvas.gameObject();
     const Frame f = FrameFor(scene.engine().screen(), handheld);
     BuildInGame(root, targets, art, f);
-    BuildControls(*targets.manager->InGameUI, targets, art, f);
+    BuildControls(*targets.widgets->inGame, targets, art, f);
     BuildLobby(root, targets, art, f);
     BuildEnd(root, targets, art, f);
     if (targets.tutorial) BuildTutorial(root, targets, art, f);

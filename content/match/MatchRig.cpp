@@ -1,7 +1,7 @@
 #include "content/match/MatchRig.h"
 
 #include "content/match/MatchTables.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -35,11 +35,11 @@ Camera& MakeCamera(Scene& scene, const char* name, Vector3 position, Quaternion 
 
 }  // namespace
 
-game::MCamera& BuildCameraRig(Scene& scene, game::GameManager& manager) {
+game::MCamera& BuildCameraRig(Scene& scene, game::MatchFlow& match) {
     GameObject& rig = scene.CreateObject("CameraRig");
     rig.layer = game::kRigLayer;
     game::MCamera& cam = rig.AddComponent<game::MCamera>();
-    cam.TheMan = manager;
+    cam.TheMan = match;
     // Faster than the drop falls (30 units per second), so the pod stays in the middle of the
     // screen all the way down and the combatant is centred the moment it lands; walking, the
     // rig is simply on it.

@@ -6,14 +6,14 @@ class Scene;
 }
 
 namespace game {
-class GameManager;
+class MatchFlow;
 class MCamera;
 class StormCircle;
 }  // namespace game
 
 namespace content {
 
-game::MCamera& BuildCameraRig(eng::Scene& scene, game::GameManager& manager);
+game::MCamera& BuildCameraRig(eng::Scene& scene, game::MatchFlow& match);
 game::StormCircle& BuildStorm(eng::Scene& scene);
 
 }  // namespace content

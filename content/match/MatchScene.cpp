@@ -31,7 +31,7 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "match/DesktopKeys.h"
 #include "content/weapons/MatchArmoury.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/Tutorial.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -158,7 +158,7 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     game::StormCircle& storm = BuildStorm(scene);
     storm.StormWarnSound = Sound(storm.gameObject(), assets, "storm_warning", 0.8f);
 
-    // The human, authored in the scene before the manager so that it registers first.
+    // The human, authored in the scene before the match so that it registers first.
     GameObject& human = scene.CreateObject("Player");
     human.transform().SetPosition({0.0f, 100.0f, 0.0f});
     game::Player& me = BuildCombatant(human, content.models, false);
@@ -169,47 +169,54 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     }
     co_yield 0.8f;
 
-    game::GameManager& man = controller.AddComponent<game::GameManager>();
-    man.TheChecker = checker;
-    man.TheCircle = storm;
-    man.TheP = me;
-    me.TheArena = man;
-    man.NpcPrefs = &content.bot;
-    man.MaxPlayers = settings.maxPlayers;
-    man.SayGameOver = settings.sayGameOver;
-    man.LocPointer = &content.allyMarker;
-    GameObject& markers = scene.CreateObject("AllyMarkers");
-    man.LocPointerParent = markers;
-    for (std::string_view n : kBotNames) man.PlayerNames.emplace_back(n);
-    man.TheSun = sun;
-    man.NormalLight = sun.color;
-    man.StormColor = {0.78f, 0.45f, 0.95f, 1.0f};
-    man.CoinSound = Sound(controller, assets, "coin");
-    man.WinnerObj = WinnerMarker(scene);
+    // The match's parts, where the manager of old stood among the controller's behaviours.
+    const game::MatchParts match = game::AddMatchParts(controller);
+    game::MatchFlow& flow = *match.flow;
+    me.TheArena = flow;
+    game::Roster::Setup roster;
+    roster.human = me;
+    roster.bot = &content.bot;
+    roster.maxPlayers = settings.maxPlayers;
+    roster.allyMarker = &content.allyMarker;
+    roster.allyMarkers = scene.CreateObject("AllyMarkers");
+    for (std::string_view n : kBotNames) roster.botNames.emplace_back(n);
+    match.roster->Wire(std::move(roster));
+    game::MatchFlow::Setup flowSetup;
+    flowSetup.connectivity = checker;
+    flowSetup.storm = storm;
+    flowSetup.announceGameOver = settings.sayGameOver;
+    flowSetup.sun = sun;
+    flowSetup.clearLight = sun.color;
+    flowSetup.stormLight = {0.78f, 0.45f, 0.95f, 1.0f};
+    flow.Wire(flowSetup);
+    game::HudWidgets widgets;
+    widgets.coinSound = Sound(controller, assets, "coin");
+    widgets.winnerMarker = WinnerMarker(scene);
     GameObject& rain = scene.CreateObject("RainDrop");
     rain.AddComponent<RainDrop>();
     rain.SetActive(false);
-    man.RainDrop = rain;
+    widgets.rain = rain;
     content.weapons = WeaponTemplates(content.models, assets);
-    for (const Template& t : content.weapons) man.Weapons.push_back(&t);
-    man.MaxWeapons = 20;
-    controller.AddComponent<game::DesktopKeys>().TheMan = man;
-    LootContent& loot = BuildLoot(controller, man, island.chests, assets);
+    std::vector<const Template*> weaponKinds;
+    for (const Template& t : content.weapons) weaponKinds.push_back(&t);
+    match.scatter->SetWeapons(weaponKinds, 20);
+    controller.AddComponent<game::DesktopKeys>().Wire(*match.hud, *match.controls);
+    LootContent& loot = BuildLoot(controller, *match.scatter, island.chests, assets);
     if (settings.range) {
         RangeSetup& range = controller.AddComponent<RangeSetup>();
-        range.TheMan = man;
-        for (const Template& t : content.weapons) range.weapons.push_back(&t);
+        range.Match = flow;
+        range.weapons = weaponKinds;
         content.barrel = BarrelTemplate(assets);
         range.barrel = &content.barrel;
         range.chest = &loot.chest;
         range.ammo = &loot.ammoBoxes[1];
         range.drinks = {&loot.shieldDrink, &loot.healthDrink};
-        if (settings.feedStage) controller.AddComponent<FeedStage>().TheMan = man;
-        if (settings.adStage) controller.AddComponent<AdStage>().TheMan = man;
+        if (settings.feedStage) controller.AddComponent<FeedStage>().Match = flow;
+        if (settings.adStage) controller.AddComponent<AdStage>().Match = flow;
     }
 
-    game::MCamera& cam = BuildCameraRig(scene, man);
-    man.TheCam = cam;
+    game::MCamera& cam = BuildCameraRig(scene, flow);
+    flow.SetCameraRig(cam);
     cam.TickSound = Sound(cam.gameObject(), assets, "countdown_tick");
     cam.MarkSound = Sound(cam.gameObject(), assets, "mark");
     cam.ThunderStormSound = Sound(cam.gameObject(), assets, "thunder_loop", 0.5f, true);
@@ -227,30 +234,33 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     art.storm = assets.Icon("storm");
     art.coin = assets.Icon("coin");
     art.slot = assets.Icon("slot_empty");
-    BuildMatchHud(scene, {&man, &storm, &cam, &lobby, &tutorial}, art,
+    game::MatchControls::Widgets controls;
+    BuildMatchHud(scene, {&widgets, &controls, match, &storm, &cam, &lobby, &tutorial}, art,
                   engine.screen().deviceType == DeviceType::Handheld);
+    match.controls->Wire(controls);
     tutorial.ChestsObj = loot.chests;
     // The human drops straight down from where it starts.
     const Vector3 start = human.transform().position();
     tutorial.TutoriaObj = TutorialGuns(scene, content.weapons, loot, {start.x, 0.0f, start.z});
     // The HUD's canvas holds the in-game screens (the scene is still dormant: no lookups by name).
-    if (Transform* hud = man.InGameUI ? man.InGameUI->transform().parent() : nullptr) {
+    if (Transform* hud = widgets.inGame ? widgets.inGame->transform().parent() : nullptr) {
         // Match screenshots without the interface switch it off.
-        man.InterfaceLayer = hud->gameObject().GetComponent<Canvas>();
+        match.screenshots->Wire(hud->gameObject().GetComponent<Canvas>());
         BuildRatePrompt(hud->gameObject(), controller.AddComponent<game::Rate>(), assets.Icon("button"));
-        BuildShotButton(man, hud->gameObject());
+        BuildShotButton(*match.screenshots, hud->gameObject(), *widgets.inGame);
     }
     GiveWorldLook(scene, island.groundMaterial);
-    BuildAdScreens(scene, controller, man);
+    BuildAdScreens(scene, controller, widgets);
     // The house ads' posters are painted while the match loads, never on one of its frames.
     if (const Renderer* drawn = engine.FindService<Renderer>(); drawn && drawn->gpu())
         for (const HouseCreative& poster : InstallHouseCreatives(engine).all()) poster.Backdrop();
-    man.NoWeaponSprite = assets.Icon("slot_empty");
+    widgets.emptySlot = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.
     for (const char* name :
          {"ammo_light", "ammo_medium", "ammo_heavy", "ammo_shells", "ammo_rockets", "drink_shield", "drink_health"})
-        man.AmmoImgs.push_back(assets.Icon(name));
-    assert(man.AmmoImgs.size() == static_cast<size_t>(game::kAmmoTypes));
+        widgets.ammoTypeIcons.push_back(assets.Icon(name));
+    assert(widgets.ammoTypeIcons.size() == static_cast<size_t>(game::kAmmoTypes));
+    match.hud->Wire(std::move(widgets));
     co_yield 1.0f;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The match scene (build index 1): the island, the storm, the camera rig, the human and the
-// controller object with the match manager, and every screen of the match.
+// controller object with the match's parts, and every screen of the match.
 #include "platform/core/SceneManager.h"
 
 namespace eng {
@@ -21,7 +21,7 @@ struct MatchSettings {
     bool adStage = false;
     // The human plays itself with the bots' brain (watching, soak tests, balance runs).
     bool autopilot = false;
-    // The match manager says on standard output when the match is over.
+    // The match says on standard output when it is over.
     bool sayGameOver = true;
 };
 

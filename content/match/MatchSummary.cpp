@@ -5,7 +5,8 @@
 #include <string>
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
+#include "match/Rewards.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -23,29 +24,29 @@ void Hide(eng::GameObject* go) {
 
 }  // namespace
 
-void MatchSummary::Track(const game::GameManager& man) {
+void MatchSummary::Track(const game::MatchFlow& match) {
     // The player's own combatant, as long as the camera follows it.
-    if (!me_ && man.TheP && !man.TheP->IsNpc) {
-        me_ = man.TheP;
-        team_ = man.TheP->Team;
+    if (game::Player* followed = match.Followed(); !me_ && followed && !followed->IsNpc) {
+        me_ = followed;
+        team_ = followed->Team;
     }
-    if (startedAt_ < 0.0f && man.GameStarted) startedAt_ = Time().timeSinceLevelLoad();
+    if (startedAt_ < 0.0f && match.MatchStarted()) startedAt_ = Time().timeSinceLevelLoad();
     if (out_ || team_ < 0) return;
     const game::Player* me = me_.Get();
     if (me) kills_ = me->Eliminated;
-    const bool meOut = !me || me->IsDead || man.TheP.Get() != me;
+    const bool meOut = !me || me->IsDead || match.Followed() != me;
     if (!meOut && startedAt_ >= 0.0f) survived_ = Time().timeSinceLevelLoad() - startedAt_;
     // The team's place: one more than the teams still standing when its last one fell.
     // The roster keeps allies next to each other: changes of team along it count the teams.
     int teams = 0, last = -1;
     bool standing = false;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers)
+    for (const eng::Ref<game::Player>& p : match.Roster())
         if (p) {
             if (teams == 0 || p->Team != last) ++teams;
             last = p->Team;
             standing |= p->Team == team_;
         }
-    if (man.IsGameOver && standing) {
+    if (match.Over() && standing) {
         place_ = 1;
         out_ = true;
     } else if (!standing) {
@@ -55,10 +56,10 @@ void MatchSummary::Track(const game::GameManager& man) {
 }
 
 void MatchSummary::LateUpdate() {
-    game::GameManager* man = TheMan.Get();
-    if (!man) return;
-    Track(*man);
-    if (man->IsGameOver) {
+    const game::MatchFlow* match = Match.Get();
+    if (!match) return;
+    Track(*match);
+    if (match->Over()) {
         Hide(StormShow.Get());
         Hide(StormWarn.Get());
         Hide(StormMove.Get());
@@ -66,19 +67,19 @@ void MatchSummary::LateUpdate() {
     if (!Place || !Place->gameObject().activeInHierarchy()) return;
     Say(Place.Get(), place_ > 0 ? "#" + std::to_string(place_) : "-");
     Say(Kills.Get(), std::to_string(kills_));
-    Say(Coins.Get(), std::to_string(man->TotalBonusCoins));
+    Say(Coins.Get(), std::to_string(match->GetComponent<game::Rewards>()->MatchCoins()));
     const int s = static_cast<int>(std::floor(survived_));
     char clock[16];
     std::snprintf(clock, sizeof clock, "%d:%02d", s / 60, s % 60);
     Say(Survived.Get(), clock);
-    if (man->IsGameOver) {
-        const game::Player* winner = man->ThePlayers.empty() ? nullptr : man->ThePlayers.front().Get();
+    if (match->Over()) {
+        const game::Player* winner = match->Roster().empty() ? nullptr : match->Roster().front().Get();
         // A player who never typed a name (the tutorial on a fresh save) still reads who won.
         std::string who = winner ? winner->name() : std::string("NO ONE");
         if (who.empty()) who = winner->IsNpc ? "A BOT" : "YOU";
         Say(Winner.Get(), who);
     } else {
-        Say(Winner.Get(), std::to_string(man->ThePlayers.size()) + " STILL IN");
+        Say(Winner.Get(), std::to_string(match->Roster().size()) + " STILL IN");
     }
 }
 

@@ -12,7 +12,7 @@ class Text;
 }  // namespace eng
 
 namespace game {
-class GameManager;
+class MatchFlow;
 class Player;
 }  // namespace game
 
@@ -20,7 +20,7 @@ namespace content {
 
 class MatchSummary : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     eng::Ref<eng::Text> Place, Kills, Coins, Survived, Winner;
     // Hidden for good once the match is over.
     eng::Ref<eng::GameObject> StormShow, StormWarn, StormMove;
@@ -31,7 +31,7 @@ public:
     float survived() const { return survived_; }
 
 private:
-    void Track(const game::GameManager& man);
+    void Track(const game::MatchFlow& match);
 
     eng::Ref<game::Player> me_;
     int team_ = -1;

@@ -6,7 +6,7 @@
 #include "combatants/Player.h"
 #include "content/art/Canvas2D.h"
 #include "content/ui/HudKit.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/VectorMath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -84,7 +84,7 @@ void Minimap::Repaint() {
     Canvas2D c(texture_, 0, 0, kSize, kSize);
 
     game::StormCircle* storm = Storm.Get();
-    game::Player* me = TheMan ? TheMan->TheP.Get() : nullptr;
+    game::Player* me = Match ? Match->Followed() : nullptr;
     if (storm && storm->MovingCircle && storm->TargetCircle) {
         // The storm: everything outside the safe zone takes its colour, so the way in reads at once.
         const Vector2 safe = MapPoint(storm->MovingCircle->position());
@@ -110,8 +110,8 @@ void Minimap::Repaint() {
         }
     }
 
-    if (me && TheMan) {
-        for (const eng::Ref<game::Player>& entry : TheMan->ThePlayers) {
+    if (me && Match) {
+        for (const eng::Ref<game::Player>& entry : Match->Roster()) {
             const game::Player* mate = entry.Get();
             if (!mate || mate == me || mate->Team != me->Team) continue;
             c.FillOutlined(Shape2D::Circle(MapPoint(mate->transform().position()), 5.0f), Paint::Solid(kMate), kOutline, 1.5f);

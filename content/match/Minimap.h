@@ -13,7 +13,7 @@ class Image;
 }  // namespace eng
 
 namespace game {
-class GameManager;
+class MatchFlow;
 class StormCircle;
 }  // namespace game
 
@@ -23,7 +23,7 @@ class Minimap : public eng::Behaviour {
 public:
     static constexpr int kSize = 256;
 
-    eng::Ref<game::GameManager> TheMan;
+    eng::Ref<game::MatchFlow> Match;
     eng::Ref<game::StormCircle> Storm;
     // The overhead camera the island is drawn from; the map shows while its object is on.
     eng::Ref<eng::Camera> MapCam;

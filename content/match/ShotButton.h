@@ -6,12 +6,12 @@ class GameObject;
 }
 
 namespace game {
-class GameManager;
+class MatchScreenshots;
 }
 
 namespace content {
 
-// `hud`: the HUD canvas's object, which holds the settings button.
-void BuildShotButton(game::GameManager& manager, eng::GameObject& hud);
+// `hud`: the HUD canvas's object, which holds the settings button; `inGame`: its in-game screen.
+void BuildShotButton(game::MatchScreenshots& screenshots, eng::GameObject& hud, eng::GameObject& inGame);
 
 }  // namespace content

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/ui/HudKit.h"
-#include "match/GameManager.h"
+#include "match/HudWidgets.h"
+#include "match/MatchFlow.h"
 #include "match/Tutorial.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -76,9 +77,9 @@ GameObject& BuildBlock(GameObject& layer, const Step& step, const HudArt& art, c
 // The finish panel sits exactly over the victory panel, which the match's end shows behind
 // it: the same place the eye goes to when the last bot falls, and the middle of the screen
 // (the player, the winner's beam) stays in view.
-GameObject& BuildFinish(GameObject& layer, game::GameManager& manager, const HudArt& art) {
+GameObject& BuildFinish(GameObject& layer, game::MatchFlow& flow, const game::HudWidgets& widgets, const HudArt& art) {
     Vector2 anchor = kTop, size{900, 230}, pos{0, -230};
-    if (GameObject* victory = manager.Victory.Get())
+    if (GameObject* victory = widgets.victory.Get())
         if (const auto* rect = victory->GetComponent<eng::RectTransform>()) {
             anchor = rect->anchorMin;
             size = rect->sizeDelta;
@@ -89,21 +90,22 @@ GameObject& BuildFinish(GameObject& layer, game::GameManager& manager, const Hud
     Label(p, "Title", "TUTORIAL COMPLETE", kTop, {size.x - 40, 64}, {0, -14}, 54, kAccent);
     Label(p, "Sub", "Every match from now on is the real thing", kTop, {size.x - 40, 36}, {0, -80}, 26, kInk,
           TextAnchor::MiddleCenter, false);
-    game::GameManager* man = &manager;
+    game::MatchFlow* match = &flow;
     TextButton(p, "Continue", "CONTINUE", kBottom, {340, 84}, {0, 14}, kAccent, art.frame)
-        .onClick.AddListener([man] { man->FinishTutorial(); });
+        .onClick.AddListener([match] { match->FinishTutorial(); });
     p.SetActive(false);
     return p;
 }
 
 }  // namespace
 
-void BuildTutorialHud(GameObject& root, game::Tutorial& tutorial, game::GameManager& manager, const HudArt& art,
+void BuildTutorialHud(GameObject& root, game::Tutorial& tutorial, game::MatchFlow& flow, const game::HudWidgets& widgets,
+                      const HudArt& art,
                       const TutorialPlace& place) {
     GameObject& layer = Fill(root, "TutorialUI");
     tutorial.TutorialUI = layer;
     for (const Step& step : kSteps) tutorial.TutorialBlocks.emplace_back(BuildBlock(layer, step, art, place));
-    tutorial.FinishedTut = BuildFinish(layer, manager, art);
+    tutorial.FinishedTut = BuildFinish(layer, flow, widgets, art);
     layer.SetActive(false);
 }
 

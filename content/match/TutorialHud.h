@@ -6,8 +6,10 @@
 #include "platform/core/GameObject.h"
 
 namespace game {
+class MatchFlow;
 class Tutorial;
-}
+struct HudWidgets;
+}  // namespace game
 
 namespace content {
 
@@ -26,7 +28,8 @@ struct TutorialPlace {
 
 // Builds the tutorial's layer under `root` (hidden until the tutorial shows it) and fills the
 // tutorial's HUD fields; the finish panel covers the victory panel, which must be built.
-void BuildTutorialHud(eng::GameObject& root, game::Tutorial& tutorial, game::GameManager& manager, const HudArt& art,
+void BuildTutorialHud(eng::GameObject& root, game::Tutorial& tutorial, game::MatchFlow& flow, const game::HudWidgets& widgets,
+                      const HudArt& art,
                       const TutorialPlace& place);
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/match/WeaponBarLook.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -10,15 +10,15 @@
 namespace content {
 
 void WeaponBarLook::Update() {
-    game::GameManager* man = TheMan.Get();
-    const game::Player* p = man ? man->TheP.Get() : nullptr;
+    const game::MatchFlow* match = Match.Get();
+    const game::Player* p = match ? match->Followed() : nullptr;
     if (!p) return;
     const char* cue = "";
-    for (size_t i = 0; i < Frames.size() || i < man->AmmoText.size(); ++i) {
+    for (size_t i = 0; i < Frames.size() || i < Counts.size(); ++i) {
         const game::Weapon* w = i < p->TheWeapons.size() ? p->TheWeapons[i].Get() : nullptr;
         const bool held = w && static_cast<int>(i) == p->ActiveWeapon;
         if (i < Frames.size() && Frames[i]) Frames[i]->gameObject().SetActive(held);
-        eng::Text* count = i < man->AmmoText.size() ? man->AmmoText[i].Get() : nullptr;
+        eng::Text* count = i < Counts.size() ? Counts[i].Get() : nullptr;
         if (count && !w) count->SetText("");
         if (count && w) count->color = w->Bullets > 0 || w->Consumable ? Ink : Empty;
         if (!held || w->Consumable || w->Bullets > 0) continue;

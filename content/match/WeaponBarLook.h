@@ -13,16 +13,17 @@ class Text;
 }  // namespace eng
 
 namespace game {
-class GameManager;
+class MatchFlow;
 }
 
 namespace content {
 
 class WeaponBarLook : public eng::Behaviour {
 public:
-    eng::Ref<game::GameManager> TheMan;
-    // One frame per slot, behind it, shown on the held one.
+    eng::Ref<game::MatchFlow> Match;
+    // One frame per slot, behind it, shown on the held one; the slots' ammunition counts.
     std::vector<eng::Ref<eng::Image>> Frames;
+    std::vector<eng::Ref<eng::Text>> Counts;
     eng::Ref<eng::Text> Cue;
     eng::Color Ink{1, 1, 1, 1};
     eng::Color Empty{0.95f, 0.25f, 0.25f, 1};

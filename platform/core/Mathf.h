@@ -15,6 +15,10 @@ float Clamp(float v, float lo, float hi);
 int Clamp(int v, int lo, int hi);
 float Clamp01(float v);
 
+// a + b held to the range of int: a counter that would pass a limit stays at it instead of
+// wrapping round to the other end.
+int SaturatingAdd(int a, int b);
+
 // Straight-line step from current toward target by at most maxDelta; lands exactly on the target.
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);

@@ -5,7 +5,7 @@
 
 #include "app/Progress.h"
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,8 +39,8 @@ TEST(HeadlessProgress, ReportsTheMatchAtAModestRateAndEndsTheRunAtGameOver) {
     };
     eng::RunFrames(engine, loop);
 
-    auto& man = *engine.activeScene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    ASSERT_TRUE(man.IsGameOver) << out.str();
+    auto& match = *engine.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
+    ASSERT_TRUE(match.Over()) << out.str();
     EXPECT_LT(frames, loop.frames);
     EXPECT_EQ(progress.state(), "over");
     const std::string text = out.str();

@@ -19,7 +19,7 @@ struct Brains {
         MatchSetup setup;
         setup.mode = mode;
         setup.maxPlayers = players;
-        setup.author = [this](Scene& s, GameManager&) {
+        setup.author = [this](Scene& s, const MatchParts&, HudWidgets&) {
             // High over the origin looking straight down: it sees a disc about 100 units wide.
             GameObject& eye = s.CreateObject("MainCamera");
             eye.tag = "MainCamera";
@@ -49,7 +49,7 @@ struct Brains {
         GameObject& g = m->scene().CreateObject("LyingGun");
         g.transform().SetPosition(at);
         Weapon& w = g.AddComponent<Weapon>();
-        m->man->TheWeapons.emplace_back(&w);
+        m->parts.loot->AddWeaponCollection(w);
         return w;
     }
     Collectible& Drink(Vector3 at, bool shield) {
@@ -58,8 +58,18 @@ struct Brains {
         Collectible& c = g.AddComponent<Collectible>();
         c.NotAmmo = true;
         c.IsShield = shield;
-        m->man->TheCollectibles.emplace_back(&c);
+        m->parts.loot->AddCollectibleCollection(c);
         return c;
+    }
+    // Everyone but `stays` leaves the roster, as the eliminated do.
+    void LeaveAllBut(Player& stays) {
+        const std::vector<Ref<Player>> inPlay = m->match->Roster();
+        for (const Ref<Player>& p : inPlay)
+            if (p && p.Get() != &stays) {
+                game::Elimination out;
+                out.eliminated = p.Get();
+                m->parts.roster->Leave(out);
+            }
     }
 };
 
@@ -141,7 +151,7 @@ TEST(BotPerception, AListOfOneChangesNothing) {
     Player& me = b.bot(0);
     me.ShootTarget = b.human().transform();
     me.TargetAround = true;
-    b.m->man->ThePlayers = {Ref<Player>(&me)};
+    b.LeaveAllBut(me);
     Brains::Put(b.human(), {500, 0, 0});
     me.SorroundCheck();
     EXPECT_EQ(me.ShootTarget, &b.human().transform());
@@ -183,7 +193,7 @@ TEST(BotDecisions, AnUnarmedBotGoesForTheNearestGunOrChestWithinReachOrForTheCen
     GameObject& chestGo = b.m->scene().CreateObject("Chest");
     chestGo.transform().SetPosition({60, 0, 0});
     Collectible& chest = chestGo.AddComponent<Collectible>();
-    b.m->man->TheChests.emplace_back(&chest);
+    b.m->parts.loot->AddChestCollection(chest);
     me.PriorityMan();
     EXPECT_EQ(me.Destination, &chest.transform());
     // Outside the circle the storm comes first.
@@ -192,7 +202,12 @@ TEST(BotDecisions, AnUnarmedBotGoesForTheNearestGunOrChestWithinReachOrForTheCen
     EXPECT_EQ(me.Priority, 5);
     EXPECT_EQ(me.Destination, b.m->storm->MovingCircle.Get());
     // And once the match is over there is nowhere to go.
-    b.m->man->IsGameOver = true;
+    // One team is left (the others gone), seen from the ground: the match is over.
+    b.LeaveAllBut(me);
+    b.human().Landed = true;
+    b.m->match->StartMatch();
+    b.m->Step();
+    ASSERT_TRUE(b.m->match->Over());
     me.PriorityMan();
     EXPECT_EQ(me.Priority, 5);
     EXPECT_FALSE(me.Destination);
@@ -222,7 +237,7 @@ TEST(BotDecisions, ShieldIsDrunkOnlyWhenEverythingAllowsIt) {
             case EmptySlot: me.TheWeapons[0].Reset(); break;
             case NoSpare: me.Ammo[0] = 0; break;
             case OutsideNext: me.OutsideInnerCirlce = true; break;
-            case Alone: b.m->man->ThePlayers = {Ref<Player>(&me)}; break;
+            case Alone: b.LeaveAllBut(me); break;
             case HeadingForPickup: me.Destination = other.transform(); break;
             case None: break;
         }

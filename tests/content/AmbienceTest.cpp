@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/animation/Cloth.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/Blink.h"

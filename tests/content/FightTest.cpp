@@ -25,9 +25,9 @@ struct Fight {
     Fight() {
         MatchSetup setup;
         setup.maxPlayers = 3;
-        setup.author = [this](Scene& s, GameManager& man) {
+        setup.author = [this](Scene& s, const MatchParts& match, HudWidgets&) {
             const content::GameAssets& assets = content::InstallGameAssets(s.engine());
-            content::AddBulletPool(man.gameObject(), assets);
+            content::AddBulletPool(match.flow->gameObject(), assets);
             weapons = content::WeaponTemplates(models, assets);
             // Straight down over the fight, so screen points map onto the ground.
             GameObject& eye = s.CreateObject("MainCamera");
@@ -102,13 +102,13 @@ TEST(Fight, TheHumanTakesARifleEliminatesTwoBotsAndCollectsTheirGuns) {
         EXPECT_EQ(bot->KillerName, me.name());
     }
     EXPECT_EQ(me.Eliminated, 2);
-    EXPECT_TRUE(m.man->IsGameOver);
+    EXPECT_TRUE(m.match->Over());
 
     // Their pistols lie where they fell: walk over with the keys and stand by each in turn.
     const eng::KeyCode keys[] = {eng::KeyCode::W, eng::KeyCode::S, eng::KeyCode::A, eng::KeyCode::D};
     for (int i = 0; i < 30 * 12; ++i) {
         const Weapon* target = nullptr;
-        for (const Ref<Weapon>& w : m.man->TheWeapons)
+        for (const Ref<Weapon>& w : m.match->WeaponsInPlay())
             if (w && !w->Engaged) target = w.Get();
         for (eng::KeyCode k : keys) f.input().ReleaseKey(k);
         if (!target) break;

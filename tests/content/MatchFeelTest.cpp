@@ -23,7 +23,7 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "content/match/Minimap.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/KillTab.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/app/Application.h"
@@ -59,10 +59,12 @@ namespace {
 
 using namespace eng;
 
-game::GameManager* Manager(Scene& s) {
+game::MatchFlow* Flow(Scene& s) {
     GameObject* c = s.FindWithTag("GameController");
-    return c ? c->GetComponent<game::GameManager>() : nullptr;
+    return c ? c->GetComponent<game::MatchFlow>() : nullptr;
 }
+
+game::MatchHud& HudOf(const game::MatchFlow& match) { return *match.GetComponent<game::MatchHud>(); }
 
 void Prepare(PrefStore& prefs, int mode, bool tutorial = false) {
     Set(prefs, game::kTutorial, tutorial ? 0 : 1);
@@ -73,7 +75,7 @@ void Prepare(PrefStore& prefs, int mode, bool tutorial = false) {
 // A headless match at a given screen, played until the human stands on the ground.
 struct Match {
     testsupport::TestEngine t{5};
-    game::GameManager* man = nullptr;
+    game::MatchFlow* match = nullptr;
 
     Match(int width, int height, bool handheld, int mode = 0, bool tutorial = false) {
         t.engine().screen().width = width;
@@ -82,15 +84,15 @@ struct Match {
         Prepare(t.prefs(), mode, tutorial);
         content::InstallServices(t.engine());
         if (!t.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
-        man = Manager(t.scene());
+        match = Flow(t.scene());
     }
     void Land() {
-        for (int i = 0; i < 30 * 90 && !(man->TheP && man->TheP->Landed); ++i) t.Step();
-        ASSERT_TRUE(man->TheP && man->TheP->Landed);
+        for (int i = 0; i < 30 * 90 && !(match->Followed() && match->Followed()->Landed); ++i) t.Step();
+        ASSERT_TRUE(match->Followed() && match->Followed()->Landed);
         t.Step();
     }
-    game::Player& me() { return *man->TheP; }
-    game::MCamera& cam() { return *man->TheCam; }
+    game::Player& me() { return *match->Followed(); }
+    game::MCamera& cam() { return *match->CameraRig(); }
     Camera& eye() { return *Camera::main(t.scene()); }
     void Put(game::Player& p, Vector3 at) {
         CharacterController* mover = p.GetComponent<CharacterController>();
@@ -112,9 +114,9 @@ GameObject& Hud(Scene& s, std::string_view path) {
 // unwatched frame keeps the last layout (a grid's new rows all stand at its first place).
 void LayOut(Scene& s) { s.engine().Service<UiSystem>().Raycast({0, 0}); }
 
-std::vector<GameObject*> FeedRowsUp(game::GameManager& man) {
+std::vector<GameObject*> FeedRowsUp(game::MatchFlow& match) {
     std::vector<GameObject*> shown;
-    for (Transform* row : man.ElimHolder->children())
+    for (Transform* row : HudOf(match).Feed()->children())
         if (row->gameObject().activeSelf()) shown.push_back(&row->gameObject());
     return shown;
 }
@@ -142,7 +144,7 @@ std::vector<ScreenRect> InGameRects(Scene& s, bool handheld) {
         out.push_back(RectOf(Hud(s, std::string("InGameUI/") + name), name));
     // As many of the feed's rows (46 high, 8 apart, room for six) as it shows at once.
     ScreenRect& feed = out[out.size() - 2];
-    const int rows = Manager(s)->FeedRowsShown;
+    const int rows = HudOf(*Flow(s)).FeedRowsShown();
     feed.min.y = feed.max.y - (rows * 54 - 8) * (feed.max.y - feed.min.y) / (6 * 54);
     out.push_back(RectOf(Hud(s, "InGameUI/ShotButton"), "ShotButton"));
     if (handheld)
@@ -214,9 +216,9 @@ TEST(MatchHudLayout, ABurstOfEliminationsKeepsTheFeedToItsRoomAtTheThreeSizes) {
         Match m(z.w, z.h, z.handheld);
         m.Land();
         Scene& s = m.t.scene();
-        EXPECT_GE(m.man->FeedRowsShown, 3) << "a feed that shows hardly anything";
+        EXPECT_GE(HudOf(*m.match).FeedRowsShown(), 3) << "a feed that shows hardly anything";
         for (int i = 0; i < 9; ++i) {
-            m.man->SpawnElimSow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
+            HudOf(*m.match).AddFeedRow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
             if (i % 3 == 2) m.t.Step();
         }
         m.t.Step();
@@ -225,9 +227,9 @@ TEST(MatchHudLayout, ABurstOfEliminationsKeepsTheFeedToItsRoomAtTheThreeSizes) {
         for (const ScreenRect& r : InGameRects(s, z.handheld))
             if (r.name != "KillFeed") hud.push_back(r);
         std::vector<GameObject*> shown;
-        for (Transform* row : m.man->ElimHolder->children())
+        for (Transform* row : HudOf(*m.match).Feed()->children())
             if (row->gameObject().activeSelf()) shown.push_back(&row->gameObject());
-        ASSERT_EQ(static_cast<int>(shown.size()), m.man->FeedRowsShown);
+        ASSERT_EQ(static_cast<int>(shown.size()), HudOf(*m.match).FeedRowsShown());
         EXPECT_EQ(shown.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
         for (GameObject* row : shown) ExpectClearOf(RectOf(*row, "row"), hud, z);
     }
@@ -239,18 +241,18 @@ TEST(MatchHudLayout, ATouchOnAFeedRowOverTheMoveSticksZoneStillMovesTheStick) {
     Match m(2400, 1080, true);
     m.Land();
     Scene& s = m.t.scene();
-    m.man->SpawnElimSow("Killer", "Eliminated", 0, {}, 1);
+    HudOf(*m.match).AddFeedRow("Killer", "Eliminated", 0, {}, 1);
     GameObject& zone = Hud(s, "InGameUI/ControlsUI/Touch/MoveStick");
-    Transform& holder = *m.man->ElimHolder;
+    Transform& holder = *HudOf(*m.match).Feed();
     holder.SetAsLastSibling();
     RectTransform& feed = *holder.gameObject().GetComponent<RectTransform>();
-    const ScreenRect z = RectOf(zone, "zone"), before = RectOf(*FeedRowsUp(*m.man).back(), "row");
+    const ScreenRect z = RectOf(zone, "zone"), before = RectOf(*FeedRowsUp(*m.match).back(), "row");
     // The row's middle onto the zone's.
     const float scale = (z.max.x - z.min.x) / zone.GetComponent<RectTransform>()->sizeDelta.x;
     feed.SetAnchoredPosition(feed.anchoredPosition() + (0.5f * (z.min + z.max - before.min - before.max)) / scale);
     m.t.Step();
     LayOut(s);
-    const ScreenRect row = RectOf(*FeedRowsUp(*m.man).back(), "row");
+    const ScreenRect row = RectOf(*FeedRowsUp(*m.match).back(), "row");
     Input& input = m.t.engine().Service<Input>();
     // On the killer's chip, the weapon's icon and the eliminated's chip.
     for (float along : {0.2f, 0.5f, 0.8f}) {
@@ -260,7 +262,7 @@ TEST(MatchHudLayout, ATouchOnAFeedRowOverTheMoveSticksZoneStillMovesTheStick) {
         m.t.Step();
         input.FingerMove(1, at + Vector2(100, 0));
         m.t.Step();
-        EXPECT_GT(m.man->leftJoystick->Horizontal(), 0.3f) << along;
+        EXPECT_GT(Hud(m.t.scene(), "InGameUI/ControlsUI/Touch/MoveStick").GetComponent<Joystick>()->Horizontal(), 0.3f) << along;
         input.FingerUp(1, at + Vector2(100, 0));
         m.t.Step();
     }
@@ -289,7 +291,7 @@ TEST(MatchHudLayout, TheControlsAppearOnlyOnceThePlayerHasLanded) {
     EXPECT_FALSE(bar.activeInHierarchy());
     EXPECT_FALSE(stick.activeInHierarchy());
     EXPECT_EQ(Camera::main(m.t.scene()), nullptr) << "under the lobby camera the follow camera draws nothing";
-    for (int i = 0; i < 30 * 60 && !m.man->GameStarted; ++i) m.t.Step();
+    for (int i = 0; i < 30 * 60 && !m.match->MatchStarted(); ++i) m.t.Step();
     m.t.Step(10);  // falling
     EXPECT_NE(Camera::main(m.t.scene()), nullptr);
     EXPECT_FALSE(bar.activeInHierarchy());
@@ -400,7 +402,7 @@ TEST(MatchCamera, ACombatantInTheWayNeverFades) {
     const Vector3 at{20.0f, 0.0f, 20.0f};
     m.Put(m.me(), at);
     game::Player* other = nullptr;
-    for (const Ref<game::Player>& p : m.man->ThePlayers)
+    for (const Ref<game::Player>& p : m.match->Roster())
         if (p.Get() != &m.me()) other = p.Get();
     ASSERT_TRUE(other);
     // The other combatant stands in the line of sight to the waist, the wall in the one to the head.
@@ -419,7 +421,7 @@ TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) 
     m.Land();
     GameObject& flash = Hud(m.t.scene(), "InGameUI/DamageFlash");
     const Image& glow = *flash.GetComponent<Image>();
-    m.man->ActivateDamageUI();
+    HudOf(*m.match).FlashDamage();
     m.t.Step();
     ASSERT_TRUE(flash.activeInHierarchy());
     EXPECT_GT(glow.color.a, 0.5f);
@@ -434,12 +436,17 @@ TEST(MatchHudLayout, TheDamageFlashIsAShortGlowAndNoneWhileWatchingSomeoneElse) 
     EXPECT_FALSE(flash.activeSelf());
 
     // Watching a bot: its hits flash nothing.
-    for (const Ref<game::Player>& p : m.man->ThePlayers)
+    // The human falls to a bot, and the camera moves on to it.
+    for (const Ref<game::Player>& p : m.match->Roster())
         if (p->IsNpc) {
-            m.man->TheP = p.Get();
+            game::Elimination out;
+            out.eliminated = &m.me();
+            out.by = p.Get();
+            m.match->GetComponent<game::Roster>()->FollowAfter(out);
             break;
         }
-    m.man->ActivateDamageUI();
+    ASSERT_TRUE(m.me().IsNpc);
+    HudOf(*m.match).FlashDamage();
     m.t.Step();
     EXPECT_FALSE(flash.activeSelf());
 }
@@ -450,12 +457,12 @@ TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptie
     game::Player& me = m.me();
     Scene& s = m.t.scene();
     game::Weapon* gun = nullptr;
-    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Consumable && !w->Engaged && w->AmmoType >= 0) gun = w.Get();
     ASSERT_NE(gun, nullptr);
     gun->Engage(me.transform());
     m.t.Step(2);
-    const Text& count = *m.man->AmmoText[0];
+    const Text& count = *Hud(s, "InGameUI/ControlsUI/WeaponBar/Slot0/Ammo").GetComponent<Text>();
     const Text& cue = *Hud(s, "InGameUI/ControlsUI/AmmoCue").GetComponent<Text>();
     EXPECT_TRUE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held0").activeInHierarchy());
     EXPECT_FALSE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Held1").activeInHierarchy()) << "an empty slot is never held";
@@ -466,7 +473,7 @@ TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptie
     const int type = gun->AmmoType;
     gun->Bullets = 0;
     me.Ammo[type] = 0;
-    m.man->RefreshWeaponDetails();
+    HudOf(*m.match).RefreshWeaponDetails();
     m.t.Step();
     EXPECT_EQ(cue.text(), "NO AMMO");
     EXPECT_GT(count.color.r, 0.8f);
@@ -475,8 +482,8 @@ TEST(MatchHudLayout, TheWeaponBarReadsTheHeldSlotItsMagazineItsReloadAndAnEmptie
     me.Ammo[type] = 60;
     m.t.Step(3);
     EXPECT_EQ(cue.text(), "RELOADING");
-    EXPECT_GT(m.man->ReloadImg[0]->fillAmount(), 0.0f);
-    EXPECT_GE(m.man->ReloadImg[0]->color.a, 0.8f) << "the fill is drawn strongly";
+    EXPECT_GT(Hud(s, "InGameUI/ControlsUI/WeaponBar/Slot0/Reload").GetComponent<Image>()->fillAmount(), 0.0f);
+    EXPECT_GE(Hud(s, "InGameUI/ControlsUI/WeaponBar/Slot0/Reload").GetComponent<Image>()->color.a, 0.8f) << "the fill is drawn strongly";
     for (int i = 0; i < 30 * 5 && gun->Bullets <= 0; ++i) m.t.Step();
     m.t.Step();
     EXPECT_GT(gun->Bullets, 0);
@@ -497,7 +504,7 @@ TEST(MatchHudLayout, AHitMarkerFlashesOverWhomTheFollowedCombatantHitsAndOnlyThe
     const Image& mark = *markObj.GetComponent<Image>();
     const content::HitMarker& marker = *markObj.GetComponent<content::HitMarker>();
     std::vector<game::Player*> bots;
-    for (const Ref<game::Player>& p : m.man->ThePlayers)
+    for (const Ref<game::Player>& p : m.match->Roster())
         if (p && p->IsNpc) bots.push_back(p.Get());
     ASSERT_GE(bots.size(), 2u);
     game::Player& target = *bots[0];
@@ -548,12 +555,12 @@ TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) 
     Scene& s = m.t.scene();
     game::Player& me = m.me();
     std::vector<game::Player*> bots;
-    for (const Ref<game::Player>& p : m.man->ThePlayers)
+    for (const Ref<game::Player>& p : m.match->Roster())
         if (p && p->IsNpc) bots.push_back(p.Get());
     ASSERT_GE(bots.size(), 3u);
     m.t.Step(60);
     me.Eliminated = 2;
-    const size_t standing = m.man->ThePlayers.size();
+    const size_t standing = m.match->Roster().size();
     Eliminate(me, *bots[0]);
     for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
     m.t.Step();
@@ -561,13 +568,13 @@ TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) 
     // Solo: every combatant still standing is a team; the player's place is one after them.
     EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
     EXPECT_EQ(ValueOf(s, "ELIMINATIONS"), "2");
-    EXPECT_EQ(ValueOf(s, "COINS"), std::to_string(m.man->TotalBonusCoins));
+    EXPECT_EQ(ValueOf(s, "COINS"), std::to_string(m.match->GetComponent<game::Rewards>()->MatchCoins()));
     const std::string survived = ValueOf(s, "TIME SURVIVED");
     ASSERT_EQ(survived.size(), 4u) << survived;
     const int seconds = (survived[0] - '0') * 60 + std::stoi(survived.substr(2));
     EXPECT_GE(seconds, 2);  // the drop and two seconds on the ground at least
     EXPECT_LT(seconds, 120);
-    EXPECT_EQ(ValueOf(s, "WINNER"), std::to_string(m.man->ThePlayers.size()) + " STILL IN");
+    EXPECT_EQ(ValueOf(s, "WINNER"), std::to_string(m.match->Roster().size()) + " STILL IN");
     // The watched combatant's kills say whose they are.
     EXPECT_TRUE(Hud(s, "DeadUI/TheirKills/Caption").activeInHierarchy());
     EXPECT_EQ(Hud(s, "DeadUI/TheirKills/Caption").GetComponent<Text>()->text(), "THEIR KILLS");
@@ -575,11 +582,11 @@ TEST(MatchGameOver, TheSummaryTellsThePlayersMatchAndTheStormGoesQuietAtTheEnd) 
     // Everyone but one falls: the winner is named, the storm's texts are gone, the summary stays.
     game::Player* last = bots.back();
     for (int round = 0; round < 3; ++round)
-        for (const Ref<game::Player>& p : std::vector<Ref<game::Player>>(m.man->ThePlayers))
+        for (const Ref<game::Player>& p : std::vector<Ref<game::Player>>(m.match->Roster()))
             if (p && p.Get() != last) Eliminate(*p, *last);
     Hud(s, "InGameUI/StormShow").SetActive(true);
-    for (int i = 0; i < 30 * 3 && !m.man->IsGameOver; ++i) m.t.Step();
-    ASSERT_TRUE(m.man->IsGameOver);
+    for (int i = 0; i < 30 * 3 && !m.match->Over(); ++i) m.t.Step();
+    ASSERT_TRUE(m.match->Over());
     m.t.Step(2);
     EXPECT_EQ(ValueOf(s, "WINNER"), last->name());
     EXPECT_EQ(ValueOf(s, "PLACE"), "#" + std::to_string(standing));
@@ -597,19 +604,19 @@ TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlap
         Match m(z.w, z.h, z.handheld);
         Scene& s = m.t.scene();
         m.Land();
-        RectTransform& feed = *m.man->ElimHolder->gameObject().GetComponent<RectTransform>();
+        RectTransform& feed = *HudOf(*m.match).Feed()->gameObject().GetComponent<RectTransform>();
         const Vector2 playingAt = feed.anchoredPosition();
-        const int playingRows = m.man->FeedRowsShown;
+        const int playingRows = HudOf(*m.match).FeedRowsShown();
         game::Player* bot = nullptr;
-        for (const Ref<game::Player>& p : m.man->ThePlayers)
+        for (const Ref<game::Player>& p : m.match->Roster())
             if (p && p->IsNpc) bot = p.Get();
         ASSERT_NE(bot, nullptr);
         Eliminate(m.me(), *bot);
         for (int i = 0; i < 30 * 5 && !Hud(s, "GameOverUI").activeSelf(); ++i) m.t.Step();
         ASSERT_TRUE(Hud(s, "GameOverUI/Defeat").activeInHierarchy());
-        for (int i = 0; i < 9; ++i) m.man->SpawnElimSow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
+        for (int i = 0; i < 9; ++i) HudOf(*m.match).AddFeedRow("K" + std::to_string(i), "E" + std::to_string(i), 0, {}, 1);
         // And a banner, as the winning shot brings up under the victory panel.
-        m.man->SpawnPlayerElimSow(m.me().name(), "E9", 0);
+        HudOf(*m.match).AddBanner(m.me().name(), "E9", 0);
         m.t.Step();
         LayOut(s);
         std::vector<ScreenRect> rects;
@@ -621,21 +628,21 @@ TEST(MatchGameOver, TheSummaryTheWatchedCombatantsPiecesAndTheFeedNeitherOverlap
         ExpectApartAndOnScreen(rects, z);
         // The victory panel takes the defeat panel's place.
         rects.push_back(RectOf(Hud(s, "GameOverUI/Victory"), "GameOverUI/Victory"));
-        const std::vector<GameObject*> rows = FeedRowsUp(*m.man);
-        EXPECT_GE(m.man->FeedRowsShown, 3) << "a feed that shows hardly anything";
-        ASSERT_EQ(static_cast<int>(rows.size()), m.man->FeedRowsShown);
+        const std::vector<GameObject*> rows = FeedRowsUp(*m.match);
+        EXPECT_GE(HudOf(*m.match).FeedRowsShown(), 3) << "a feed that shows hardly anything";
+        ASSERT_EQ(static_cast<int>(rows.size()), HudOf(*m.match).FeedRowsShown());
         EXPECT_EQ(rows.back()->GetComponent<game::KillTab>()->KillerText->text(), "K8");
         for (GameObject* row : rows) ExpectClearOf(RectOf(*row, "row"), rects, z);
-        for (Transform* banner : m.man->PlayerElimHolder->children())
+        for (Transform* banner : HudOf(*m.match).Banners()->children())
             if (banner->gameObject().activeInHierarchy()) ExpectClearOf(RectOf(banner->gameObject(), "banner"), rects, z);
 
         // The screen gone, the feed is back in its place, the rows beyond its room gone with it.
         Hud(s, "GameOverUI").SetActive(false);
         EXPECT_EQ(feed.anchoredPosition(), playingAt);
         EXPECT_EQ(feed.transform().localScale(), Vector3(1.0f));
-        EXPECT_TRUE(m.man->PlayerElimHolder->gameObject().activeInHierarchy());
-        EXPECT_EQ(m.man->FeedRowsShown, playingRows);
-        EXPECT_EQ(FeedRowsUp(*m.man).size(), std::min<size_t>(playingRows, rows.size()));
+        EXPECT_TRUE(HudOf(*m.match).Banners()->gameObject().activeInHierarchy());
+        EXPECT_EQ(HudOf(*m.match).FeedRowsShown(), playingRows);
+        EXPECT_EQ(FeedRowsUp(*m.match).size(), std::min<size_t>(playingRows, rows.size()));
     }
 }
 
@@ -648,7 +655,7 @@ TEST(TutorialLayout, TheBlocksAndTheFinishPanelKeepClearOfTheHudAtTheThreeSizes)
         Match m(z.w, z.h, z.handheld, 0, true);
         m.Land();
         Scene& s = m.t.scene();
-        ASSERT_TRUE(m.man->IsTutorial);
+        ASSERT_TRUE(m.match->InTutorial());
         std::vector<ScreenRect> hud;
         for (const ScreenRect& r : InGameRects(s, z.handheld))
             if (r.name != "StormWarn") hud.push_back(r);
@@ -698,7 +705,7 @@ TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
     EXPECT_EQ(map.MapPoint({-map.HalfSize, 0, -map.HalfSize}), Vector2(0, 256));
 
     game::Player* mate = nullptr;
-    for (const Ref<game::Player>& p : m.man->ThePlayers)
+    for (const Ref<game::Player>& p : m.match->Roster())
         if (p.Get() != &m.me() && p->Team == m.me().Team) mate = p.Get();
     ASSERT_TRUE(mate);
     const Vector3 mine{60, 0, -90}, theirs{-110, 0, 70};
@@ -706,7 +713,7 @@ TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
     m.me().transform().SetRotation(Euler(0, 90, 0));  // facing east
     m.Put(*mate, theirs);
     // A safe zone of radius 100 and a next circle of radius 40 inside it, wholly on the map.
-    game::StormCircle& storm = *m.man->TheCircle;
+    game::StormCircle& storm = *m.match->Storm();
     storm.MovingCircle->SetPositionAndRotation({10, 0, 20}, Quaternion{1, 0, 0, 0});
     storm.MovingCircle->SetLocalScale({200, 1, 200});
     storm.TargetCircle->SetPositionAndRotation({-30, 0, 50}, Quaternion{1, 0, 0, 0});
@@ -746,7 +753,7 @@ TEST(Minimap, MarksTheFollowedArrowItsMatesAndBothCirclesWhereTheyAre) {
 // A match drawn with a GPU, as the game draws it.
 struct DrawnMatch {
     testsupport::OffscreenEngine r;
-    game::GameManager* man = nullptr;
+    game::MatchFlow* match = nullptr;
 
     DrawnMatch()
         : r(640, 360, [](Engine& e) {
@@ -762,19 +769,19 @@ struct DrawnMatch {
         content::Install(r.engine());
         Prepare(r.engine().prefs(), 0);
         if (!r.engine().scenes().LoadNow(1)) throw std::runtime_error("the scene did not load");
-        man = Manager(r.engine().activeScene());
+        match = Flow(r.engine().activeScene());
     }
 };
 
 TEST(MatchDrop, TheGroundStaysInViewAllTheWayDown) {
     DrawnMatch m;
     ASSERT_TRUE(m.r.ok()) << m.r.error();
-    for (int i = 0; i < 30 * 60 && !m.man->GameStarted; ++i) m.r.Step();
-    ASSERT_TRUE(m.man->GameStarted);
+    for (int i = 0; i < 30 * 60 && !m.match->MatchStarted(); ++i) m.r.Step();
+    ASSERT_TRUE(m.match->MatchStarted());
     // Over the grass beside the town, whatever spot the countdown picked.
-    game::Player& me = *m.man->TheP;
+    game::Player& me = *m.match->Followed();
     me.transform().SetPosition({40.0f, me.transform().position().y, -40.0f});
-    m.man->TheCam->StartGame();
+    m.match->CameraRig()->StartGame();
     for (int k = 0; k < 3; ++k) {
         m.r.Step(25);
         SCOPED_TRACE("height " + std::to_string(me.transform().position().y));
@@ -807,7 +814,7 @@ TEST(MatchLoot, ALyingGunShowsABeamInItsRaritysColourUntilItIsTaken) {
     Match m(1280, 720, false);
     m.Land();
     game::Weapon* gun = nullptr;
-    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Consumable && !w->Engaged) gun = w.Get();
     ASSERT_NE(gun, nullptr);
     Transform* beam = gun->transform().Find("NotTaken/Beam");
@@ -830,11 +837,11 @@ int TagOf(const content::LootLabels& labels, const Behaviour* thing) {
 }
 
 // Everything lying goes far off, so that a test lays out its own loot by the player.
-void SendLootAway(game::GameManager& man) {
+void SendLootAway(game::MatchFlow& match) {
     const Vector3 away{400.0f, 0.0f, 400.0f};
-    for (const Ref<game::Weapon>& w : man.TheWeapons)
+    for (const Ref<game::Weapon>& w : match.WeaponsInPlay())
         if (w && !w->Engaged) w->transform().SetPosition(away);
-    for (const auto* list : {&man.TheCollectibles, &man.TheChests})
+    for (const auto* list : {&match.PickUpsInPlay(), &match.ChestsInPlay()})
         for (const Ref<game::Collectible>& c : *list)
             if (c) c->transform().SetPosition(away);
 }
@@ -849,7 +856,7 @@ TEST(MatchLoot, TheLootNearThePlayerIsNamedInItsRaritysColourAndFarLootIsNot) {
     auto tagOf = [&](const game::Weapon* w) { return TagOf(labels, w); };
     // Every lying thing far off but one beside the player and one 30 m away.
     std::vector<game::Weapon*> lying;
-    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Engaged) {
             lying.push_back(w.Get());
             w->transform().SetPosition({400.0f, 0.0f, 400.0f});
@@ -896,8 +903,8 @@ TEST(MatchLoot, EveryKindOfPickUpIsNamedByWhatItGivesAndAChestOnlyUntilItIsOpene
     Match m(1280, 720, false);
     m.Land();
     const content::LootLabels& labels = LabelsOf(m.t.scene());
-    SendLootAway(*m.man);
-    const content::LootContent& loot = *m.man->GetComponent<content::LootContent>();
+    SendLootAway(*m.match);
+    const content::LootContent& loot = *m.match->GetComponent<content::LootContent>();
     struct Case {
         const Template* made;
         const char* name;
@@ -952,14 +959,14 @@ TEST(MatchLoot, WhenMoreLiesInReachThanThereAreTagsTheGunKeepsOne) {
     Match m(1280, 720, false);
     m.Land();
     const content::LootLabels& labels = LabelsOf(m.t.scene());
-    SendLootAway(*m.man);
+    SendLootAway(*m.match);
     game::Weapon* gun = nullptr;
-    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Consumable && !w->Engaged) gun = w.Get();
     ASSERT_NE(gun, nullptr);
     const Vector3 me = m.me().transform().position();
     gun->transform().SetPosition(me + Vector3{2.0f, 0.0f, 11.0f});
-    const Template& box = m.man->GetComponent<content::LootContent>()->ammoBoxes[game::kAmmoMedium];
+    const Template& box = m.match->GetComponent<content::LootContent>()->ammoBoxes[game::kAmmoMedium];
     std::vector<game::Collectible*> boxes;
     for (int i = 0; i <= content::LootLabels::kTags; ++i) {
         // A ring 2.5 m out, and the last one 10 m off, up the screen as the gun.
@@ -1010,12 +1017,12 @@ TEST(MatchLoot, WhereverThePlayerLandsAGunLiesWithinAShortWalk) {
     m.Land();
     m.t.Step(30 * 5);  // the last guns down from the sky
     std::vector<Vector3> guns;
-    for (const Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Consumable && !w->Engaged && w->NotTaken && w->NotTaken->activeSelf())
             guns.push_back(w->transform().position());
     ASSERT_FALSE(guns.empty());
     // Every spot of dry land inside the first safe zone, on a 15 m grid.
-    const float R = m.man->TheCircle->RadiusTarget;
+    const float R = m.match->Storm()->RadiusTarget;
     float worst = 0.0f;
     int spots = 0;
     for (float x = -R; x <= R; x += 15.0f)

@@ -5,7 +5,7 @@
 #include "content/Content.h"
 #include "content/island/IslandLayout.h"
 #include "platform/navigation/Navigation.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -32,15 +32,15 @@ Outcome PlaySoloMatch(uint64_t seed) {
     Set(t.prefs(), game::kPlayerName, "Me");
     content::InstallServices(t.engine());
     EXPECT_TRUE(t.engine().scenes().LoadNow(1));
-    game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow* match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     Outcome o;
     // Twelve minutes of play at most.
-    for (; o.frames < 30 * 60 * 12 && !man->IsGameOver; ++o.frames) t.Step();
+    for (; o.frames < 30 * 60 * 12 && !match->Over(); ++o.frames) t.Step();
     // The game-over state holds.
     t.Step(90);
-    o.over = man->IsGameOver;
-    o.left = man->ThePlayers.size();
-    if (o.left == 1) o.winner = man->ThePlayers[0]->name();
+    o.over = match->Over();
+    o.left = match->Roster().size();
+    if (o.left == 1) o.winner = match->Roster()[0]->name();
     o.seconds = t.time().time();
     return o;
 }

@@ -18,7 +18,7 @@
 #include "combatants/Player.h"
 #include "content/match/LootLabels.h"
 #include "loot/Collectible.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "services/GAds.h"
@@ -31,13 +31,13 @@ namespace {
 
 struct SteadyMatch {
     testsupport::TestEngine t{5};
-    game::GameManager* man = nullptr;
+    game::MatchFlow* match = nullptr;
     SteadyMatch() {
-        man = testsupport::LandedMatch(t, 0);
-        if (!man) return;
-        for (const eng::Ref<game::Player>& p : man->ThePlayers)
+        match = testsupport::LandedMatch(t, 0);
+        if (!match) return;
+        for (const eng::Ref<game::Player>& p : match->Roster())
             if (p->IsNpc) p->Team = 2;
-        man->TheP->transform().SetPosition({190.0f, 60.0f, 0.0f});
+        match->Followed()->transform().SetPosition({190.0f, 60.0f, 0.0f});
         // Long enough for every list to have met its busiest frame so far: the first time a
         // pooled impact shows or a canvas draws more than ever before, its buffers grow once.
         t.Step(30 * 180);
@@ -46,21 +46,21 @@ struct SteadyMatch {
     // elimination drops what was held, an ad comes up or the next one is fetched.
     std::array<size_t, 9> Events() {
         size_t engaged = 0, carried = 0;
-        for (const eng::Ref<game::Weapon>& w : man->TheWeapons) engaged += w && w->Engaged ? 1 : 0;
-        for (const eng::Ref<game::Player>& p : man->ThePlayers) carried += p ? p->TheAmmos.size() : 0;
+        for (const eng::Ref<game::Weapon>& w : match->WeaponsInPlay()) engaged += w && w->Engaged ? 1 : 0;
+        for (const eng::Ref<game::Player>& p : match->Roster()) carried += p ? p->TheAmmos.size() : 0;
         const auto& showing = t.engine().Service<eng::Advertising>().house()->showing();
-        const game::GAds* ads = man->GetComponent<game::GAds>();
+        const game::GAds* ads = match->GetComponent<game::GAds>();
         const auto loaded = [](const auto& ad) -> size_t { return ad && ad->IsLoaded() ? 1 : 0; };
-        return {man->TheCollectibles.size(), man->TheChests.size(), man->TheWeapons.size(), engaged, carried,
-                man->ThePlayers.size(), showing ? static_cast<size_t>(showing->serial) + 1 : 0,
+        return {match->PickUpsInPlay().size(), match->ChestsInPlay().size(), match->WeaponsInPlay().size(), engaged, carried,
+                match->Roster().size(), showing ? static_cast<size_t>(showing->serial) + 1 : 0,
                 ads ? loaded(ads->interstitial) : 0, ads ? loaded(ads->rewardedAd) : 0};
     }
 };
 
 TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
     SteadyMatch m;
-    ASSERT_TRUE(m.man);
-    ASSERT_EQ(m.man->ThePlayers.size(), 20u);
+    ASSERT_TRUE(m.match);
+    ASSERT_EQ(m.match->Roster().size(), 20u);
     // A minute: the storm's first wait ends and it starts to move; the bots look about, decide,
     // walk and loot.
     uint64_t steady = 0;
@@ -75,13 +75,13 @@ TEST(MatchSteadyFrame, TwentyCombatantsAllocateNothing) {
             steady += frame.count();
     }
     EXPECT_EQ(steady, 0u) << "over " << 30 * 60 - events << " frames without a take or an elimination";
-    EXPECT_GE(m.man->ThePlayers.size(), 19u) << "more than the human fell: the bots were not one team";
+    EXPECT_GE(m.match->Roster().size(), 19u) << "more than the human fell: the bots were not one team";
 }
 
 TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
     SteadyMatch m;
-    ASSERT_TRUE(m.man);
-    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(*m.man, 1);  // assault rifles
+    ASSERT_TRUE(m.match);
+    const std::vector<game::Player*> shooters = weapontest::ArmEveryone(*m.match, 1);  // assault rifles
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             for (game::Player* p : shooters) p->Shoot();
@@ -99,18 +99,18 @@ TEST(MatchSteadyFrame, TwentyCombatantsFiringAllocateNothing) {
 // after one turn to settle the canvas's buffers, the next allocates nothing but in its events.
 TEST(MatchSteadyFrame, LootTagsMovingFromPickUpToPickUpAllocateNothing) {
     SteadyMatch m;
-    ASSERT_TRUE(m.man);
+    ASSERT_TRUE(m.match);
     const content::LootLabels* labels = nullptr;
-    if (eng::GameObject* hud = m.man->InGameUI.Get()) labels = hud->GetComponent<content::LootLabels>();
+    if (eng::GameObject* hud = m.match->GetComponent<game::MatchHud>()->InGameScreen()) labels = hud->GetComponent<content::LootLabels>();
     ASSERT_NE(labels, nullptr);
     std::vector<eng::Transform*> loot;
-    for (const eng::Ref<game::Weapon>& w : m.man->TheWeapons)
+    for (const eng::Ref<game::Weapon>& w : m.match->WeaponsInPlay())
         if (w && !w->Engaged && loot.size() < 4) loot.push_back(&w->transform());
-    for (const auto* list : {&m.man->TheCollectibles, &m.man->TheChests})
+    for (const auto* list : {&m.match->PickUpsInPlay(), &m.match->ChestsInPlay()})
         for (size_t i = 0; i < list->size() && i < 5; ++i)
             if ((*list)[i]) loot.push_back(&(*list)[i]->transform());
     ASSERT_GE(loot.size(), 8u);
-    const eng::Vector3 me = m.man->TheP->transform().position();
+    const eng::Vector3 me = m.match->Followed()->transform().position();
     int renamed = 0;
     uint64_t steady = 0;
     auto turn = [&] {

@@ -4,7 +4,7 @@
 #include "tests/frontend/MenuFixture.h"
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/Tutorial.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -15,8 +15,8 @@ namespace {
 
 struct FirstRun : menutest::NavCache, menutest::MenuFixture {
     FirstRun() : NavCache("firstrun"), MenuFixture({}, false, eng::DeviceType::Desktop, path, false) {}
-    game::GameManager& manager() { return *scene().FindWithTag("GameController")->GetComponent<game::GameManager>(); }
-    game::Tutorial& tutorial() { return *manager().GetComponent<game::Tutorial>(); }
+    game::MatchFlow& flow() { return *scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>(); }
+    game::Tutorial& tutorial() { return *flow().GetComponent<game::Tutorial>(); }
     // The block showing, or -1.
     int Block() {
         const auto& blocks = tutorial().TutorialBlocks;
@@ -32,9 +32,9 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     g.t.Step();
     ASSERT_EQ(g.scene().buildIndex(), 0);
     ASSERT_TRUE(g.StepUntilScene(1));
-    game::GameManager& man = g.manager();
-    ASSERT_TRUE(man.IsTutorial);
-    game::Player& me = *man.TheP;
+    game::MatchFlow& match = g.flow();
+    ASSERT_TRUE(match.InTutorial());
+    game::Player& me = *match.Followed();
     for (int i = 0; i < 30 * 10 && !me.Landed; ++i) g.t.Step();
     ASSERT_TRUE(me.Landed);
     g.t.Step();
@@ -65,7 +65,7 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
 
     // Both bots stand still on the plaza; each falls to the player's fire.
     std::vector<game::Player*> bots;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers)
+    for (const eng::Ref<game::Player>& p : match.Roster())
         if (p && p->IsNpc) bots.push_back(p.Get());
     ASSERT_EQ(bots.size(), 2u);
     for (game::Player* bot : bots) {
@@ -76,7 +76,7 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
         g.t.Step();
     }
     g.t.Step();
-    EXPECT_TRUE(man.IsGameOver);
+    EXPECT_TRUE(match.Over());
     ASSERT_TRUE(g.tutorial().FinishedTut->activeInHierarchy());
     EXPECT_EQ(Get(g.prefs(), game::kTutorial), 0) << "finished only by the button";
 
@@ -108,8 +108,8 @@ TEST(FirstRun, AFreshStoreGoesThroughTheTutorialToTheMenuAndThenToRealMatches) {
     g.Click(g.Named(*m.MainUI, "Play"));
     ASSERT_TRUE(g.StepUntilScene(1));
     g.t.Step();
-    EXPECT_FALSE(g.manager().IsTutorial);
-    EXPECT_EQ(g.manager().TeamMate, 3);
+    EXPECT_FALSE(g.flow().InTutorial());
+    EXPECT_EQ(g.flow().GetComponent<game::Roster>()->PlayerTeam(), 3);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "combatants/Player.h"
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,7 +23,7 @@ using menutest::NavCache;
 struct Game : menutest::MenuFixture {
     explicit Game(const fs::path& cache)
         : MenuFixture({}, false, eng::DeviceType::Desktop, cache, false) {}
-    game::GameManager& manager() { return *scene().FindWithTag("GameController")->GetComponent<game::GameManager>(); }
+    game::MatchFlow& flow() { return *scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>(); }
     // Past the menu's half-second sound guard after each press.
     void Press(eng::GameObject& target) {
         Click(target);
@@ -45,10 +45,10 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     ASSERT_EQ(g.scene().buildIndex(), 0);
     // No tutorial yet: straight into it.
     ASSERT_TRUE(g.StepUntilScene(1));
-    EXPECT_TRUE(g.manager().IsTutorial);
+    EXPECT_TRUE(g.flow().InTutorial());
     // The tutorial's end stores that it is done; then the match's way home.
     Set(g.t.prefs(), game::kTutorial, 1);
-    g.manager().OpenMenu();
+    g.flow().OpenMenu();
     ASSERT_TRUE(g.StepUntilScene(0));
 
     g.t.Step();
@@ -81,16 +81,16 @@ TEST(FrontDoor, FromANewInstallationThroughTheMenuIntoAMatchAndBack) {
     ASSERT_TRUE(g.StepUntilScene(1));
     g.t.Step();
 
-    game::GameManager& man = g.manager();
-    EXPECT_FALSE(man.IsTutorial);
-    EXPECT_EQ(man.TeamMate, 1);
-    EXPECT_EQ(ShownCharacter(*man.TheP), 2);
-    EXPECT_EQ(man.TheP->name(), "Tarn");
+    game::MatchFlow& match = g.flow();
+    EXPECT_FALSE(match.InTutorial());
+    EXPECT_EQ(match.GetComponent<game::Roster>()->PlayerTeam(), 1);
+    EXPECT_EQ(ShownCharacter(*match.Followed()), 2);
+    EXPECT_EQ(match.Followed()->name(), "Tarn");
     EXPECT_EQ(Get(g.t.prefs(), game::kGameModeName), "DUOS");
 
     // A coin banked during the match shows on the balance back in the menu.
     Set(g.t.prefs(), game::kTotalMoney, Get(g.t.prefs(), game::kTotalMoney) + 35);
-    man.OpenMenu();
+    match.OpenMenu();
     ASSERT_TRUE(g.StepUntilScene(0));
     g.t.StepSeconds(1.0);
     m = &g.menu();

@@ -2,7 +2,7 @@
 // guard, and saves it must survive.
 #include "tests/frontend/MenuFixture.h"
 
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Utf8.h"
@@ -48,8 +48,8 @@ TEST(Menu, TheFirstStartAsksForANameAndGoesStraightIntoTheTutorial) {
     }
     ASSERT_EQ(f.scene().buildIndex(), 1);
     EXPECT_FLOAT_EQ(shown, 0.9f);
-    game::GameManager* man = f.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-    EXPECT_TRUE(man->IsTutorial);
+    game::MatchFlow* match = f.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
+    EXPECT_TRUE(match->InTutorial());
 }
 
 TEST(Menu, ANameIsConfirmedOnlyOnceTheFieldHoldsOne) {

@@ -21,9 +21,9 @@ struct RateMatch {
     static MatchSetup Setup(game::Rate*& rate, int storedRate, bool tutorialDone) {
         MatchSetup s;
         s.tutorialDone = tutorialDone;
-        s.author = [&rate, storedRate](Scene& scene, GameManager& man) {
+        s.author = [&rate, storedRate](Scene& scene, const MatchParts& match, HudWidgets&) {
             Set(scene.engine().prefs(), game::kRated, storedRate);
-            rate = &man.gameObject().AddComponent<game::Rate>();
+            rate = &match.flow->gameObject().AddComponent<game::Rate>();
             rate->RateObj = scene.CreateObject("RateObj");
             rate->RealTimeObj = scene.CreateObject("RealTimeObj");
         };
@@ -42,7 +42,7 @@ struct RateMatch {
             for (size_t i = 1; i < bots.size(); ++i) Match::Hit(*bots[i], bots[0], 150);
         }
         m.Step();
-        ASSERT_TRUE(m.man->IsGameOver);
+        ASSERT_TRUE(m.match->Over());
         Play(seconds);
     }
     void Play(double seconds) {
@@ -74,7 +74,7 @@ TEST(RatePrompt, AWonMatchAsksFiveGameSecondsLaterAndNeverALostOneOrTheTutorial)
     }
     {
         RateMatch r(0, false);
-        ASSERT_TRUE(r.m.man->IsTutorial);
+        ASSERT_TRUE(r.m.match->InTutorial());
         r.Finish(true, 8.0);
         EXPECT_FALSE(r.PromptShown());
     }

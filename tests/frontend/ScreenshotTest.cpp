@@ -27,11 +27,11 @@ struct ShotMatch {
 
     static MatchSetup Setup(eng::Canvas*& hud, eng::DeviceType device, int firstNumber) {
         MatchSetup s;
-        s.author = [&hud, device, firstNumber](Scene& scene, GameManager& man) {
+        s.author = [&hud, device, firstNumber](Scene& scene, const MatchParts& match, HudWidgets&) {
             scene.engine().screen().deviceType = device;
             Set(scene.engine().prefs(), game::kScreenshotNumber, firstNumber);
             hud = &scene.CreateObject("HUD").AddComponent<eng::Canvas>();
-            man.InterfaceLayer = hud;
+            match.screenshots->Wire(hud);
         };
         return s;
     }
@@ -50,9 +50,9 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
     ShotMatch s(eng::DeviceType::Desktop, 41);
     PrefStore& prefs = s.m.t.prefs();
     // Three routines of three owners, one after another, and the stand-alone keys too.
-    s.m.man->SaveScreenshot();
+    s.m.parts.screenshots->SaveScreenshot();
     Set(prefs, game::kScreenshotWithoutInterface, 1);
-    s.m.man->SaveScreenshot();
+    s.m.parts.screenshots->SaveScreenshot();
     GameObject& stand = s.m.scene().CreateObject("Stand");
     game::ScreenshotKeys& key = stand.AddComponent<game::ScreenshotKeys>();
     key.StartCoroutine(key.TakeScreenshotNoCanvas());
@@ -75,8 +75,8 @@ TEST(Screenshots, EveryRoutineTakesTheNextNumberAndTheRightNameForm) {
 
 TEST(Screenshots, APhoneNamesTheFileInTheDataFolderAndTakesTheInterfaceAtTwiceTheSize) {
     ShotMatch s(eng::DeviceType::Handheld);
-    ASSERT_TRUE(s.m.man->IsAndroid);
-    s.m.man->SaveScreenshot();
+    ASSERT_TRUE(s.m.match->TouchDevice());
+    s.m.parts.screenshots->SaveScreenshot();
     std::vector<eng::Renderer::CaptureRequest> asked = s.pending();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].superSize, 2);
@@ -92,7 +92,7 @@ TEST(Screenshots, WithoutTheInterfaceTheHudStaysHiddenForTwoRealSecondsAlsoInSlo
         Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 1);
         s.m.Step();
         s.m.t.time().timeScale = scale;
-        s.m.man->SaveScreenshot();
+        s.m.parts.screenshots->SaveScreenshot();
         EXPECT_FALSE(s.hud->enabled());
         s.m.t.StepSeconds(1.9);
         EXPECT_FALSE(s.hud->enabled());
@@ -102,9 +102,9 @@ TEST(Screenshots, WithoutTheInterfaceTheHudStaysHiddenForTwoRealSecondsAlsoInSlo
     // A capture with the interface shows it at once, even while another one has it hidden.
     ShotMatch s;
     Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 1);
-    s.m.man->SaveScreenshot();
+    s.m.parts.screenshots->SaveScreenshot();
     Set(s.m.t.prefs(), game::kScreenshotWithoutInterface, 0);
-    s.m.man->SaveScreenshot();
+    s.m.parts.screenshots->SaveScreenshot();
     EXPECT_TRUE(s.hud->enabled());
 }
 
@@ -125,7 +125,7 @@ TEST(Screenshots, TheSwitchGatesTheButtonAndEliminationsButNotTheRightMouseButto
         input.ReleaseMouseButton(1);
         EXPECT_EQ(Get(s.m.t.prefs(), game::kScreenshotNumber), 1);
         // The HUD's button, and an elimination by the followed player.
-        s.m.man->CaptureScreenshot();
+        s.m.parts.screenshots->CaptureScreenshot();
         std::vector<Player*> bots = s.m.Bots();
         Match::Hit(*bots[0], s.m.human, 150);
         // Neither a bot's elimination of another nor one of oneself counts.
@@ -146,8 +146,8 @@ TEST(Screenshots, AfterThePlayerIsOutTheSpectatedCombatantsEliminationsAreTaken)
     s.m.human->KilledBy.Reset();
     s.m.human->KillerName.reset();
     s.m.human->Damage(150, true);  // the storm: nobody scored
-    ASSERT_NE(s.m.man->TheP.Get(), s.m.human);
-    Player* watched = s.m.man->TheP.Get();
+    ASSERT_NE(s.m.match->Followed(), s.m.human);
+    Player* watched = s.m.match->Followed();
     const size_t before = s.pending().size();
     Player* other = bots[0] == watched ? bots[1] : bots[0];
     Match::Hit(*other, watched, 150);
@@ -201,11 +201,12 @@ TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
     content::InstallServices(t.engine());
     ASSERT_TRUE(t.engine().scenes().LoadNow(1));
     t.Step();
-    auto* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    auto* match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     eng::GameObject* hud = t.scene().Find("HUD");
     ASSERT_NE(hud, nullptr);
-    ASSERT_EQ(man->InterfaceLayer.Get(), hud->GetComponent<eng::Canvas>());
-    game::Rate* rate = man->GetComponent<game::Rate>();
+    game::MatchScreenshots* shots = match->GetComponent<game::MatchScreenshots>();
+    ASSERT_EQ(shots->InterfaceLayer(), hud->GetComponent<eng::Canvas>());
+    game::Rate* rate = match->GetComponent<game::Rate>();
     ASSERT_NE(rate, nullptr);
     EXPECT_FALSE(Showing(rate->RateObj));
     rate->OpenRate();
@@ -218,8 +219,8 @@ TEST(Screenshots, TheRealMatchHidesItsHudAndHasItsButtonAndPrompt) {
     EXPECT_EQ(t.engine().Service<eng::Application>().lastOpenedUrl(), "https://stormdrop.example/store");
 
     Set(t.prefs(), game::kScreenshotWithoutInterface, 1);
-    man->SaveScreenshot();
-    EXPECT_FALSE(man->InterfaceLayer->enabled());
+    shots->SaveScreenshot();
+    EXPECT_FALSE(shots->InterfaceLayer()->enabled());
     eng::Transform* button = hud->transform().Find("InGameUI/ShotButton");
     ASSERT_NE(button, nullptr);
     Set(t.prefs(), game::kScreenshotOnElimination, 1);

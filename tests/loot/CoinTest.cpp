@@ -39,7 +39,7 @@ TEST(Coin, IsTakenWithinAUnitOfThePlayerAndNotAtOne) {
         ASSERT_NE(coin, nullptr);
         m.Step();
         EXPECT_EQ(coin->activeSelf(), !c.taken) << c.away;
-        EXPECT_EQ(m.man->TotalBonusCoins, c.taken ? 10 : 0) << c.away;
+        EXPECT_EQ(m.parts.rewards->MatchCoins(), c.taken ? 10 : 0) << c.away;
         if (c.taken) {
             EXPECT_EQ(coin->GetComponent<Coin>()->Timestamp, 0.0f);
         }
@@ -93,7 +93,7 @@ TEST(Coin, WithEveryCoinReservedThePlayerIsPaidAtOnce) {
     Drop(m, *bots[20], -5, m.human);
     EXPECT_EQ(m.LyingCoins(), 20);
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 10);
-    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.coinPopup), "+10");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Loot on the ground: the one-second take, boxes, drinks, chests, the landing rule, and the
-// combatants' reach and the match manager's registries that they go through.
+// combatants' reach and the match's registries that they go through.
 #include <gtest/gtest.h>
 
 #include "loot/Collectible.h"
@@ -70,7 +70,7 @@ struct LandedMatch : Match {
 TEST(LootRegistries, AddAppendsAndRemoveTakesTheFirstEqualEntry) {
     Match m;
     m.Step();
-    GameManager& man = *m.man;
+    LootInPlay& loot = *m.parts.loot;
     Collectible& a = m.scene().CreateObject("A").AddComponent<Collectible>();
     Collectible& b = m.scene().CreateObject("B").AddComponent<Collectible>();
     Collectible& absent = m.scene().CreateObject("C").AddComponent<Collectible>();
@@ -78,44 +78,45 @@ TEST(LootRegistries, AddAppendsAndRemoveTakesTheFirstEqualEntry) {
     Weapon& w2 = m.scene().CreateObject("W2").AddComponent<Weapon>();
     Weapon& wAbsent = m.scene().CreateObject("W3").AddComponent<Weapon>();
 
-    using Add = void (GameManager::*)(Collectible&);
+    using Add = void (LootInPlay::*)(Collectible&);
     struct Case {
         Add add, remove;
-        std::vector<Ref<Collectible>>* list;
+        const std::vector<Ref<Collectible>>* list;
     };
     const Case cases[] = {
-        {&GameManager::AddCollectibleCollection, &GameManager::RemoveFromCollectibleCollection, &man.TheCollectibles},
-        {&GameManager::AddChestCollection, &GameManager::RemoveFromChestCollection, &man.TheChests},
+        {&LootInPlay::AddCollectibleCollection, &LootInPlay::RemoveFromCollectibleCollection, &loot.PickUps()},
+        {&LootInPlay::AddChestCollection, &LootInPlay::RemoveFromChestCollection, &loot.Chests()},
     };
     for (const Case& c : cases) {
-        c.list->clear();
-        (man.*c.add)(a);
-        (man.*c.add)(b);
-        (man.*c.add)(a);
-        (man.*c.remove)(absent);
+        // Whatever came into play by itself goes first, the way it would leave play.
+        while (!c.list->empty()) (loot.*c.remove)(*c.list->front());
+        (loot.*c.add)(a);
+        (loot.*c.add)(b);
+        (loot.*c.add)(a);
+        (loot.*c.remove)(absent);
         EXPECT_EQ(*c.list, (std::vector<Ref<Collectible>>{&a, &b, &a}));
-        (man.*c.remove)(a);
+        (loot.*c.remove)(a);
         EXPECT_EQ(*c.list, (std::vector<Ref<Collectible>>{&b, &a}));
-        (man.*c.remove)(b);
-        (man.*c.remove)(b);
+        (loot.*c.remove)(b);
+        (loot.*c.remove)(b);
         EXPECT_EQ(*c.list, (std::vector<Ref<Collectible>>{&a}));
     }
 
-    man.TheWeapons.clear();
-    man.AddWeaponCollection(w1);
-    man.AddWeaponCollection(w2);
-    man.AddWeaponCollection(w1);
-    man.RemoveFromWeaponCollection(wAbsent);
-    EXPECT_EQ(man.TheWeapons, (std::vector<Ref<Weapon>>{&w1, &w2, &w1}));
-    man.RemoveFromWeaponCollection(w1);
-    EXPECT_EQ(man.TheWeapons, (std::vector<Ref<Weapon>>{&w2, &w1}));
+    while (!loot.Weapons().empty()) loot.RemoveFromWeaponCollection(*loot.Weapons().front());
+    loot.AddWeaponCollection(w1);
+    loot.AddWeaponCollection(w2);
+    loot.AddWeaponCollection(w1);
+    loot.RemoveFromWeaponCollection(wAbsent);
+    EXPECT_EQ(loot.Weapons(), (std::vector<Ref<Weapon>>{&w1, &w2, &w1}));
+    loot.RemoveFromWeaponCollection(w1);
+    EXPECT_EQ(loot.Weapons(), (std::vector<Ref<Weapon>>{&w2, &w1}));
 }
 
 TEST(LootTake, ABoxIsTakenAfterOneSecondAndOnlyOnce) {
     LandedMatch m;
     Collectible& box = MakeItem(m.scene(), Kind::Box, Beside(*m.human), 2);
     m.Step();
-    EXPECT_TRUE(Registered(m.man->TheCollectibles, box));
+    EXPECT_TRUE(Registered(m.match->PickUpsInPlay(), box));
     EXPECT_EQ(m.human->HitObj, &box.gameObject());
     EXPECT_TRUE(box.TheCanvas->activeSelf());  // the followed combatant sees the progress
 
@@ -129,7 +130,7 @@ TEST(LootTake, ABoxIsTakenAfterOneSecondAndOnlyOnce) {
     EXPECT_FALSE(box.gameObject().activeInHierarchy());
     EXPECT_EQ(box.transform().parent(), &m.human->ConsumableHolder->transform());
     EXPECT_EQ(m.human->TheAmmos, (std::vector<Ref<Collectible>>{&box}));
-    EXPECT_FALSE(Registered(m.man->TheCollectibles, box));
+    EXPECT_FALSE(Registered(m.match->PickUpsInPlay(), box));
 
     m.Step(90);  // standing still on the spot gives nothing more
     EXPECT_EQ(m.human->Ammo[2], 10);
@@ -139,11 +140,12 @@ TEST(LootTake, ABoxIsTakenAfterOneSecondAndOnlyOnce) {
 TEST(LootTake, ABoxShowsOnTheWeaponBarAtOnce) {
     LandedMatch m;
     eng::Text& count = eng::CreateUiObject(m.scene(), "Ammo").AddComponent<eng::Text>();
-    m.man->AmmoText.emplace_back(&count);
+    m.widgets.ammoCounts.emplace_back(&count);
+    m.parts.hud->Wire(m.widgets);
     Weapon& gun = m.scene().CreateObject("Gun", &m.human->transform()).AddComponent<Weapon>();
     gun.AmmoType = 2;
     m.human->TheWeapons = {&gun};
-    m.man->RefreshWeaponDetails();
+    m.parts.hud->RefreshWeaponDetails();
     EXPECT_EQ(count.text(), "30/0");
     MakeItem(m.scene(), Kind::Box, Beside(*m.human), 2);
     m.Step(31);
@@ -200,7 +202,7 @@ TEST(LootTake, DrinksAreDrunkOnlyBelowOneHundred) {
         m.Step(45);
         EXPECT_FLOAT_EQ(value, c.after);
         EXPECT_EQ(drink.gameObject().activeSelf(), !c.drunk);
-        EXPECT_EQ(Registered(m.man->TheCollectibles, drink), !c.drunk);
+        EXPECT_EQ(Registered(m.match->PickUpsInPlay(), drink), !c.drunk);
         EXPECT_EQ(effect.activeSelf(), c.drunk);
         if (c.drunk) {
             EXPECT_EQ(effect.transform().parent(), nullptr);  // it stays where the drink was
@@ -228,25 +230,25 @@ TEST(LootChest, ContentsAreBuiltSwitchedOffAndSwitchedOnAtOpening) {
     }
     m.Step();
     ASSERT_EQ(chest.InstantiatedObjs().size(), 4u);
-    EXPECT_TRUE(Registered(m.man->TheChests, chest));
+    EXPECT_TRUE(Registered(m.match->ChestsInPlay(), chest));
     for (size_t i = 0; i < 4; ++i) {
         GameObject* item = chest.InstantiatedObjs()[i].Get();
         ASSERT_TRUE(item);
         EXPECT_FALSE(item->activeSelf());
         EXPECT_LT(glm::distance(item->transform().position(), chest.SpawnPos[i]->position()), 1e-4f);
-        EXPECT_FALSE(Registered(m.man->TheCollectibles, *item->GetComponent<Collectible>()));
+        EXPECT_FALSE(Registered(m.match->PickUpsInPlay(), *item->GetComponent<Collectible>()));
     }
-    EXPECT_TRUE(m.man->TheCollectibles.empty());
+    EXPECT_TRUE(m.match->PickUpsInPlay().empty());
 
     m.Step(31);
     EXPECT_FALSE(chest.gameObject().activeSelf());
-    EXPECT_FALSE(Registered(m.man->TheChests, chest));
+    EXPECT_FALSE(Registered(m.match->ChestsInPlay(), chest));
     EXPECT_TRUE(chest.TakeEffect->gameObject().activeSelf());
     m.Step();  // the contents start, and register as loot
-    ASSERT_EQ(m.man->TheCollectibles.size(), 4u);
+    ASSERT_EQ(m.match->PickUpsInPlay().size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(chest.InstantiatedObjs()[i]->activeSelf());
-        EXPECT_EQ(&m.man->TheCollectibles[i]->gameObject(), chest.InstantiatedObjs()[i].Get());
+        EXPECT_EQ(&m.match->PickUpsInPlay()[i]->gameObject(), chest.InstantiatedObjs()[i].Get());
     }
 }
 
@@ -290,7 +292,7 @@ TEST(LootCarried, ABoxComesBackWhereItsCarrierFellAndCanBeTakenAgain) {
     Match::Hit(bot, m.human, 100);
     ASSERT_TRUE(bot.IsDead);
     EXPECT_TRUE(box.gameObject().activeInHierarchy());
-    EXPECT_TRUE(Registered(m.man->TheCollectibles, box));
+    EXPECT_TRUE(Registered(m.match->PickUpsInPlay(), box));
     EXPECT_LT(glm::distance(box.transform().position(), bot.transform().position()), 1.5f);
     EXPECT_EQ(box.HowMany, 10);
     EXPECT_FALSE(box.TheCanvas->activeSelf());
@@ -321,7 +323,7 @@ TEST(LootLanding, FirstContactAboveOneUnitRemovesOtherwiseSetsHeightZero) {
         drink.gameObject().AddComponent<eng::Rigidbody>();
         m.Step(60);
         EXPECT_EQ(drink.gameObject().activeSelf(), !c.removed) << c.top;
-        EXPECT_EQ(Registered(m.man->TheCollectibles, drink), !c.removed) << c.top;
+        EXPECT_EQ(Registered(m.match->PickUpsInPlay(), drink), !c.removed) << c.top;
         EXPECT_FALSE(drink.GetComponent<eng::Rigidbody>()) << "the body goes at the first contact";
         if (!c.removed) {
             const Vector3 at = drink.transform().position();
@@ -357,7 +359,7 @@ TEST(LootReach, APickUpWinsOverAWeaponAndAWeaponOverAChest) {
             GameObject& look = s.CreateObject("NotTaken", &go.transform());
             look.SetActive(c.lyingLook);
             w.NotTaken = look;
-            m.man->AddWeaponCollection(w);
+            m.parts.loot->AddWeaponCollection(w);
         }
         if (c.pickUp) {
             MakeItem(s, Kind::Box, Beside(*m.human, 0.8f)).gameObject().name = "PickUp";

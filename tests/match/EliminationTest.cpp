@@ -24,9 +24,9 @@ struct Heard {
 class Watched : public FeedMatch {
 public:
     explicit Watched(MatchSetup setup = {}) : FeedMatch(std::move(setup)) {
-        man->Eliminations().Subscribe([this](const Elimination& e) {
-            Heard h{e, false, Live(man->ElimHolder), man->TheP.Get()};
-            for (const Ref<Player>& p : man->ThePlayers) h.stillListed |= p == e.eliminated;
+        match->Eliminations().Subscribe([this](const Elimination& e) {
+            Heard h{e, false, Live(widgets.feed), match->Followed()};
+            for (const Ref<Player>& p : match->Roster()) h.stillListed |= p == e.eliminated;
             heard.push_back(h);
         });
     }
@@ -145,11 +145,11 @@ TEST(EliminationEvent, EachCauseRaisesOneEventWithItsCreditAndEveryAnswerOfTheMa
         EXPECT_FALSE(h.stillListed);
         EXPECT_EQ(h.feedRows, 1);
         EXPECT_EQ(h.followed, m.human);
-        KillTab* row = FeedMatch::Newest(m.man->ElimHolder);
+        KillTab* row = FeedMatch::Newest(m.widgets.feed);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->TheEliminatedText->text(), victim.name());
         EXPECT_EQ(row->KillerText->text(), c.feedKiller ? std::string(c.feedKiller) : other.name());
-        EXPECT_EQ(FeedMatch::Live(m.man->PlayerElimHolder), c.banner ? 1 : 0);
+        EXPECT_EQ(FeedMatch::Live(m.widgets.banners), c.banner ? 1 : 0);
         EXPECT_EQ(m.t.prefs().GetInt("TotalPoints") - pointsBefore, c.banner ? 1 : 0);
         EXPECT_EQ(m.LyingCoins(), c.coin ? 1 : 0);
         for (const Ref<GameObject>& coin : m.pool().TheCoins) {
@@ -177,10 +177,10 @@ TEST(EliminationEvent, AnUnsubscribedWatcherHearsNoMore) {
     Watched m;
     m.LandEveryone();
     int late = 0;
-    const int id = m.man->Eliminations().Subscribe([&](const Elimination&) { ++late; });
+    const int id = m.match->Eliminations().Subscribe([&](const Elimination&) { ++late; });
     std::vector<Player*> bots = m.Bots();
     Match::Hit(*bots[0], bots[1], 150);
-    m.man->Eliminations().Unsubscribe(id);
+    m.match->Eliminations().Unsubscribe(id);
     Match::Hit(*bots[2], bots[1], 150);
     EXPECT_EQ(late, 1);
     EXPECT_EQ(m.heard.size(), 2u);

@@ -28,7 +28,7 @@ public:
     explicit FeedMatch(MatchSetup setup = {}) : Match(Dressed(std::move(setup))) {}
 
     const content::GameAssets& assets() { return content::InstallGameAssets(t.engine()); }
-    CoinPool& pool() { return *man->GetComponent<CoinPool>(); }
+    CoinPool& pool() { return *match->GetComponent<CoinPool>(); }
     eng::Camera& camera() { return *eng::Camera::main(scene()); }
 
     // The newest row under a holder, or null.
@@ -62,23 +62,24 @@ public:
 private:
     static MatchSetup Dressed(MatchSetup setup) {
         auto more = setup.author;
-        setup.author = [more](Scene& s, GameManager& man) {
-            content::AddCoinPool(man.gameObject());
+        setup.author = [more](Scene& s, const MatchParts& parts, HudWidgets& hud) {
+            GameObject& controller = parts.flow->gameObject();
+            content::AddCoinPool(controller);
             eng::Canvas& canvas = eng::CreateScreenCanvas(s, "HUD");
             GameObject& ui = content::ui::Fill(canvas.gameObject(), "InGameUI");
-            content::BuildFeedHud(ui, man);
-            man.PointsText = content::ui::Label(ui, "Match", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
-            man.TotalPointsText = content::ui::Label(ui, "Career", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
-            man.TotalBonusCoinsText = content::ui::Label(ui, "Coins", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
+            content::BuildFeedHud(ui, controller, hud);
+            hud.matchPoints = content::ui::Label(ui, "Match", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
+            hud.careerPoints = content::ui::Label(ui, "Career", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
+            hud.matchCoins = content::ui::Label(ui, "Coins", "", content::ui::kTop, {100, 40}, {0, 0}, 20);
             GameObject& eye = s.CreateObject("MainCamera");
             eye.tag = "MainCamera";
             eye.transform().SetPositionAndRotation({0, 60, 0}, Euler(90, 0, 0));
             eye.AddComponent<eng::Camera>();
-            Player& human = *man.TheP;
+            Player& human = *parts.roster->Followed();
             GameObject& pod = s.CreateObject("Pod", &human.transform());
             pod.AddComponent<LandPod>();
             human.LandPod = pod;
-            if (more) more(s, man);
+            if (more) more(s, parts, hud);
         };
         return setup;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// A small match for gameplay tests: flat ground, the controller with the match manager and the
+// A small match for gameplay tests: flat ground, the controller with the match's parts and the
 // watchdog, a storm, the human and a bot template, all with the real services (headless).
 #include <filesystem>
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "weapons/AmmoTypes.h"
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "match/Tutorial.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
@@ -38,8 +38,9 @@ struct MatchSetup {
     std::vector<float> sizes{400.0f};
     std::vector<float> damage{5.0f};
     std::vector<float> wait{1000.0f};
-    // Authors more of the scene before it wakes (HUD objects the set-up reads, say).
-    std::function<void(Scene&, GameManager&)> author;
+    // Authors more of the scene before it wakes: the match's parts and the widgets its HUD is
+    // wired with (HUD objects the set-up reads, say).
+    std::function<void(Scene&, const MatchParts&, HudWidgets&)> author;
     // A store on disk in this folder instead of one in memory.
     std::filesystem::path dataDir;
 };
@@ -79,7 +80,10 @@ public:
 
     testsupport::TestEngine t;
     Template botTemplate;
-    GameManager* man = nullptr;
+    MatchFlow* match = nullptr;
+    MatchParts parts;
+    // What the HUD was wired with: the widgets a test authored.
+    HudWidgets widgets;
     StormCircle* storm = nullptr;
     Player* human = nullptr;
 
@@ -87,18 +91,20 @@ public:
     void Step(int frames = 1) { t.Step(frames, 1.0 / 30.0); }
     // Runs until every combatant has landed (they fall from 100 at 30 units per second).
     void LandEveryone() {
-        if (man->ThePlayers.empty()) Step();  // combatants register in their first frame
-        man->GameStarted = true;
+        if (match->Roster().empty()) Step();  // combatants register in their first frame
+        match->StartMatch();
         for (int i = 0; i < 300 && !AllLanded(); ++i) Step();
     }
+    // The HUD wired again with what a test has added to `widgets` since.
+    void WireHud() { parts.hud->Wire(widgets); }
     bool AllLanded() const {
-        for (const Ref<Player>& p : man->ThePlayers)
+        for (const Ref<Player>& p : match->Roster())
             if (p && !p->Landed) return false;
         return true;
     }
     std::vector<Player*> Bots() const {
         std::vector<Player*> out;
-        for (const Ref<Player>& p : man->ThePlayers)
+        for (const Ref<Player>& p : match->Roster())
             if (p && p->IsNpc) out.push_back(p.Get());
         return out;
     }
@@ -157,18 +163,24 @@ private:
             p.transform().SetPosition({i * 10.0f, 0, 5});
             tutorial.SpawnPos.emplace_back(p.transform());
         }
-        // The manager's setup runs when the scene wakes, after this builder has authored it all.
-        man = &controller.AddComponent<GameManager>();
-        man->TheChecker = checker;
-        man->TheCircle = storm;
-        man->TheP = human;
-        man->NpcPrefs = &botTemplate;
-        man->MaxPlayers = setup.maxPlayers;
-        man->MaxWeapons = 0;
-        man->MaxConsumable = 0;
-        man->PlayerNames = {"Gale", "Rook"};
-        human->TheArena = man;
-        if (setup.author) setup.author(s, *man);
+        // The match's setup runs when the scene wakes, after this builder has authored it all.
+        parts = AddMatchParts(controller);
+        match = parts.flow;
+        MatchFlow::Setup flow;
+        flow.connectivity = checker;
+        flow.storm = storm;
+        match->Wire(flow);
+        Roster::Setup roster;
+        roster.human = human;
+        roster.bot = &botTemplate;
+        roster.maxPlayers = setup.maxPlayers;
+        roster.botNames = {"Gale", "Rook"};
+        parts.roster->Wire(std::move(roster));
+        parts.scatter->SetWeapons({}, 0);
+        parts.scatter->SetPickUps({}, 0);
+        human->TheArena = match;
+        if (setup.author) setup.author(s, parts, widgets);
+        parts.hud->Wire(widgets);
     }
 };
 

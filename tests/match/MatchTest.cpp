@@ -10,7 +10,7 @@ namespace {
 
 std::vector<int> Teams(const Match& m) {
     std::vector<int> out;
-    for (const Ref<Player>& p : m.man->ThePlayers) out.push_back(p->Team);
+    for (const Ref<Player>& p : m.match->Roster()) out.push_back(p->Team);
     return out;
 }
 
@@ -35,7 +35,7 @@ TEST(MatchSetup, ModesFormTheirTeams) {
         Match m(setup);
         m.Step();
         EXPECT_EQ(Teams(m), c.teams) << "mode " << c.mode;
-        EXPECT_EQ(m.man->ThePlayerTeam, c.teams[0]);
+        EXPECT_EQ(m.parts.roster->PlayerTeam(), c.teams[0]);
         for (Player* bot : m.Bots()) EXPECT_EQ(bot->IsZombie, c.zombies) << "mode " << c.mode;
     }
 }
@@ -57,14 +57,14 @@ TEST(MatchSetup, ModesShowTheirCountersAndThePointsHud) {
         GameObject* teamNoObj = nullptr;
         GameObject* pointsObj = nullptr;
         eng::Text* careerText = nullptr;
-        setup.author = [&](Scene& s, GameManager& man) {
+        setup.author = [&](Scene& s, const MatchParts&, HudWidgets& hud) {
             Set(s.engine().prefs(), game::kTotalPoints, 12345);
             teamNoObj = &s.CreateObject("TeamNo");
             pointsObj = &s.CreateObject("Points");
             careerText = &pointsObj->AddComponent<eng::Text>();
-            man.TeamNo = teamNoObj;
-            man.PointsTotalObj = pointsObj;
-            man.TotalPointsText = careerText;
+            hud.teamCounters = teamNoObj;
+            hud.pointsCounters = pointsObj;
+            hud.careerPoints = careerText;
         };
         Match m(setup);
         GameObject& teamNo = *teamNoObj;
@@ -75,7 +75,7 @@ TEST(MatchSetup, ModesShowTheirCountersAndThePointsHud) {
         if (c.points) {
             EXPECT_EQ(career.text(), "12,345");
         }
-        EXPECT_EQ(m.man->IsTutorial, !c.tutorialDone);
+        EXPECT_EQ(m.match->InTutorial(), !c.tutorialDone);
     }
 }
 
@@ -83,10 +83,10 @@ TEST(MatchSetup, RankedSoloTurnsFastOnlyWhereTouchWasAlreadyOn) {
     for (bool androidBefore : {false, true}) {
         MatchSetup setup;
         setup.mode = 1;
-        setup.author = [&](Scene&, GameManager& man) { man.IsAndroid = androidBefore; };
+        setup.author = [&](Scene&, const MatchParts& match, HudWidgets&) { match.controls->SetTouchControls(androidBefore); };
         Match m(setup);
         EXPECT_EQ(m.human->rotationSpeed, androidBefore ? 100 : 8);
-        EXPECT_FALSE(m.man->IsAndroid);  // the device is a desktop: set-up turns it off after
+        EXPECT_FALSE(m.match->TouchDevice());  // the device is a desktop: set-up turns it off after
     }
 }
 
@@ -119,9 +119,9 @@ TEST(MatchSetup, TutorialPlacesTwoNamedBotsAndStartsAtOnce) {
     setup.maxPlayers = 20;  // the tutorial always has three
     Match m(setup);
     m.Step();
-    EXPECT_TRUE(m.man->IsTutorial);
-    EXPECT_TRUE(m.man->GameStarted);
-    ASSERT_EQ(m.man->ThePlayers.size(), 3u);
+    EXPECT_TRUE(m.match->InTutorial());
+    EXPECT_TRUE(m.match->MatchStarted());
+    ASSERT_EQ(m.match->Roster().size(), 3u);
     std::vector<Player*> bots = m.Bots();
     EXPECT_EQ(bots[0]->name(), "Bot1");
     EXPECT_EQ(bots[1]->name(), "Bot2");
@@ -154,7 +154,7 @@ TEST(MatchPlay, EveryoneFallsAtThirtyAndLands) {
     Match m;
     m.Step();
     const float y0 = m.human->transform().position().y;
-    m.man->GameStarted = true;
+    m.match->StartMatch();
     m.Step(30);
     EXPECT_NEAR(y0 - m.human->transform().position().y, 30.0f, 1.5f);
     m.LandEveryone();
@@ -213,7 +213,7 @@ TEST(MatchDamage, FallingOutOfTheWorldIsASuicide) {
     EXPECT_TRUE(bot.IsDead);
     EXPECT_EQ(bot.KilledByAmmoType, game::kFallAmmoType);
     EXPECT_EQ(bot.KillerName, bot.name());
-    EXPECT_EQ(m.man->ThePlayers.size(), 3u);
+    EXPECT_EQ(m.match->Roster().size(), 3u);
 }
 
 TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
@@ -224,7 +224,7 @@ TEST(MatchDamage, TheStormTicksOnlyOnceLandedAndEveryTwoSeconds) {
     m.Step();
     Player& bot = *m.Bots()[0];
     bot.transform().SetPosition({100, 100, 0});
-    m.man->GameStarted = true;
+    m.match->StartMatch();
     m.Step(30);
     EXPECT_FALSE(bot.Landed);
     EXPECT_FLOAT_EQ(bot.Health, 100);  // outside, but still dropping
@@ -266,13 +266,14 @@ TEST(MatchFlow, ThePlacementIsWrittenOnceWhenTheHumanFalls) {
     eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
     GameObject& fail = m.scene().CreateObject("Fail0");
     fail.SetActive(false);
-    m.man->FailedText = placed;
-    m.man->Fail = {fail};
+    m.widgets.placed = placed;
+    m.widgets.defeat = {fail};
+    m.WireHud();
     m.LandEveryone();
     Player& killer = *m.Bots()[1];
     Match::Hit(*m.human, &killer, 100);
     EXPECT_TRUE(m.human->IsDead);
-    EXPECT_EQ(m.man->TheP, &killer);  // the camera follows the killer
+    EXPECT_EQ(m.match->Followed(), &killer);  // the camera follows the killer
     m.Step();
     EXPECT_EQ(placed->text(), "YOU PLACED #4");
     EXPECT_TRUE(fail.activeSelf());
@@ -291,19 +292,20 @@ TEST(MatchFlow, InTeamsThePlacementCountsTheHumansTeamStillFighting) {
     fail.SetActive(false);
     GameObject& victory = m.scene().CreateObject("Victory");
     victory.SetActive(false);
-    m.man->FailedText = placed;
-    m.man->Fail = {fail};
-    m.man->Victory = victory;
+    m.widgets.placed = placed;
+    m.widgets.defeat = {fail};
+    m.widgets.victory = victory;
+    m.WireHud();
     m.LandEveryone();
     std::vector<Player*> bots = m.Bots();
     Match::Hit(*m.human, bots[1], 100);
-    EXPECT_EQ(m.man->TheP, bots[0]);  // the surviving partner is followed
+    EXPECT_EQ(m.match->Followed(), bots[0]);  // the surviving partner is followed
     m.Step();
     EXPECT_EQ(placed->text(), "YOU PLACED #4");  // three teams left, the human's among them
     // The partner wins it for the team: victory, and the defeat panels go.
     for (int i = 1; i < 5; ++i) Match::Hit(*bots[i], bots[0], 100);
     m.Step();
-    EXPECT_TRUE(m.man->IsGameOver);
+    EXPECT_TRUE(m.match->Over());
     EXPECT_TRUE(victory.activeSelf());
     EXPECT_FALSE(fail.activeSelf());
 }
@@ -312,14 +314,15 @@ TEST(MatchFlow, LastTeamStandingEndsTheMatchInSlowMotion) {
     Match m;
     GameObject& victory = m.scene().CreateObject("Victory");
     victory.SetActive(false);
-    m.man->Victory = victory;
+    m.widgets.victory = victory;
+    m.WireHud();
     m.LandEveryone();
     for (Player* bot : m.Bots()) Match::Hit(*bot, m.human, 100);
     EXPECT_EQ(m.human->Eliminated, 3);
     ::testing::internal::CaptureStdout();
     m.Step();
     const uint64_t over = m.t.time().frameCount();
-    EXPECT_TRUE(m.man->IsGameOver);
+    EXPECT_TRUE(m.match->Over());
     EXPECT_TRUE(victory.activeSelf());
     EXPECT_LT(m.t.time().timeScale, 0.4f);
     for (int i = 0; i < 90; ++i) m.Step();
@@ -346,8 +349,9 @@ TEST(MatchFlow, FirstPersonViewKeepsTheDefeatPanelsHiddenButWritesThePlacement) 
     eng::Text* placed = &m.scene().CreateObject("Placed").AddComponent<eng::Text>();
     GameObject& fail = m.scene().CreateObject("Fail0");
     fail.SetActive(false);
-    m.man->FailedText = placed;
-    m.man->Fail = {fail};
+    m.widgets.placed = placed;
+    m.widgets.defeat = {fail};
+    m.WireHud();
     m.LandEveryone();
     Match::Hit(*m.human, m.Bots()[0], 100);
     m.Step();
@@ -362,10 +366,10 @@ TEST(MatchFlow, ABotOfTheSameTeamIsFollowedFirst) {
     m.LandEveryone();
     std::vector<Player*> bots = m.Bots();
     Match::Hit(*m.human, bots[2], 100);
-    EXPECT_EQ(m.man->TheP, bots[2]);  // the human is alone on team 0: its killer
+    EXPECT_EQ(m.match->Followed(), bots[2]);  // the human is alone on team 0: its killer
     bots[2]->KilledBy.Reset();
     bots[2]->Damage(100, true);  // the followed bot falls to the storm
-    EXPECT_EQ(m.man->TheP, bots[0]);  // the first team-2 bot left in the roster
+    EXPECT_EQ(m.match->Followed(), bots[0]);  // the first team-2 bot left in the roster
 }
 
 TEST(MatchDamage, DrinksFillUpToAHundred) {
@@ -389,7 +393,7 @@ TEST(MatchFlow, AfterAStormDeathTheNearestIsFollowed) {
     m.human->KilledBy.Reset();
     m.human->KillerName.reset();
     m.human->Damage(100, true);
-    EXPECT_EQ(m.man->TheP, bots[2]);
+    EXPECT_EQ(m.match->Followed(), bots[2]);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <limits>
+
 #include "match/Victory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -41,21 +43,21 @@ TEST(Coins, TwoCoinsWithinFourSecondsAddUpInThePopupAndInTheStore) {
     std::vector<Player*> bots = m.Bots();
     const int before = Get(m.t.prefs(), game::kTotalMoney);
     KillAndCollect(m, *bots[0]);
-    EXPECT_TRUE(m.man->Popup->activeSelf());
-    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
-    EXPECT_TRUE(m.man->CoinSound ? m.man->CoinSound->isPlaying() : true);
+    EXPECT_TRUE(m.widgets.coinPopup->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.coinPopup), "+10");
+    EXPECT_TRUE(m.widgets.coinSound ? m.widgets.coinSound->isPlaying() : true);
     m.Step(60);
     KillAndCollect(m, *bots[1]);
-    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+20");
-    EXPECT_EQ(m.man->TotalBonusCoins, 20);
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.coinPopup), "+20");
+    EXPECT_EQ(m.parts.rewards->MatchCoins(), 20);
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney) - before, 20);
-    EXPECT_EQ(m.man->TotalBonusCoinsText->text(), "20");
+    EXPECT_EQ(m.widgets.matchCoins->text(), "20");
     // Both popups close four seconds after the last award, and the next one counts afresh.
     m.Step(125);
-    EXPECT_FALSE(m.man->Popup->activeSelf());
+    EXPECT_FALSE(m.widgets.coinPopup->activeSelf());
     KillAndCollect(m, *bots[2]);
-    EXPECT_EQ(FeedMatch::PopupText(m.man->Popup), "+10");
-    EXPECT_EQ(m.man->TotalBonusCoins, 30);
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.coinPopup), "+10");
+    EXPECT_EQ(m.parts.rewards->MatchCoins(), 30);
 }
 
 TEST(Points, TheLandTicketNeverTakesTheTotalsBelowZeroAndTheSignFollowsTheAward) {
@@ -63,18 +65,18 @@ TEST(Points, TheLandTicketNeverTakesTheTotalsBelowZeroAndTheSignFollowsTheAward)
     FeedMatch m(setup);
     Set(m.t.prefs(), game::kTotalPoints, 1);
     Land(m);
-    EXPECT_TRUE(m.man->PopupPoints->activeSelf());
-    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "-2");
-    EXPECT_EQ(m.man->DescPointsText->text(), "Land Ticket");
-    EXPECT_EQ(m.man->TotalPoints, 0);
+    EXPECT_TRUE(m.widgets.pointsPopup->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.pointsPopup), "-2");
+    EXPECT_EQ(m.widgets.pointsReason->text(), "Land Ticket");
+    EXPECT_EQ(m.parts.rewards->MatchPoints(), 0);
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 0);
-    EXPECT_EQ(m.man->TotalPointsText->text(), "0");
-    EXPECT_EQ(m.man->PointsText->text(), "0");
+    EXPECT_EQ(m.widgets.careerPoints->text(), "0");
+    EXPECT_EQ(m.widgets.matchPoints->text(), "0");
     // A kill inside the four seconds: "+" and the running total of -1.
     Match::Hit(*m.Bots()[0], m.human, 150);
-    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+-1");
-    EXPECT_EQ(m.man->DescPointsText->text(), "Kill");
-    EXPECT_EQ(m.man->TotalPoints, 1);
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.pointsPopup), "+-1");
+    EXPECT_EQ(m.widgets.pointsReason->text(), "Kill");
+    EXPECT_EQ(m.parts.rewards->MatchPoints(), 1);
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 1);
 }
 
@@ -94,8 +96,8 @@ TEST(Points, OnlyRankedSoloPaysPointsWhileCoinsFlowInEveryMode) {
         const bool ranked = mode == 1;
         // Ranked: -2 at landing (held at 0), +1 for Y, +1 for the kill.
         EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), ranked ? 2 : 0) << "mode " << mode;
-        EXPECT_EQ(m.man->TotalPoints, ranked ? 2 : 0) << "mode " << mode;
-        EXPECT_EQ(m.man->PopupPoints->activeSelf(), ranked) << "mode " << mode;
+        EXPECT_EQ(m.parts.rewards->MatchPoints(), ranked ? 2 : 0) << "mode " << mode;
+        EXPECT_EQ(m.widgets.pointsPopup->activeSelf(), ranked) << "mode " << mode;
         EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), 10) << "mode " << mode;
     }
 }
@@ -105,8 +107,8 @@ TEST(Points, NothingIsPaidOnceThePlayerIsOut) {
     Land(m);
     const int stored = Get(m.t.prefs(), game::kTotalPoints);
     Match::Hit(*m.human, m.Bots()[0], 150);
-    m.man->OpenPopupPoints(5, "Victory");
-    m.man->OpenPopup();
+    m.parts.rewards->AwardPoints(5, "Victory");
+    m.parts.rewards->AwardEliminationPoint();
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored);
 }
 
@@ -116,9 +118,9 @@ TEST(Points, VictoryPaysFiveOnceAtGameOver) {
     const int stored = Get(m.t.prefs(), game::kTotalPoints);
     Match::Hit(*m.Bots()[0], m.human, 150);  // +1
     m.Step(10);
-    ASSERT_TRUE(m.man->IsGameOver);
+    ASSERT_TRUE(m.match->Over());
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored + 6);
-    EXPECT_EQ(m.man->DescPointsText->text(), "Victory");
+    EXPECT_EQ(m.widgets.pointsReason->text(), "Victory");
 }
 
 TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
@@ -126,26 +128,60 @@ TEST(Points, EachNewStormPhasePaysItsRewardAndAPhaseWithoutOneOpensNoPopup) {
     setup.sizes = {400, 300, 200};
     setup.damage = {0, 0, 0};
     setup.wait = {0.5f, 0.5f, 1000};
-    setup.author = [](Scene&, GameManager& man) { man.TheCircle->Reward = {0, 0, 5}; };
+    setup.author = [](Scene&, const MatchParts& match, HudWidgets&) { match.flow->Storm()->Reward = {0, 0, 5}; };
     FeedMatch m(setup);
     Land(m);
     m.Step(130);  // the landing's popup has closed
-    ASSERT_FALSE(m.man->PopupPoints->activeSelf());
+    ASSERT_FALSE(m.widgets.pointsPopup->activeSelf());
     const int stored = Get(m.t.prefs(), game::kTotalPoints);
     // The first phase change (to phase 1, no reward) opens nothing; the second pays 5.
     while (m.storm->Which < 1) m.Step();
-    EXPECT_FALSE(m.man->PopupPoints->activeSelf());
+    EXPECT_FALSE(m.widgets.pointsPopup->activeSelf());
     while (m.storm->Which < 2) m.Step();
-    EXPECT_TRUE(m.man->PopupPoints->activeSelf());
-    EXPECT_EQ(FeedMatch::PopupText(m.man->PopupPoints), "+5");
-    EXPECT_EQ(m.man->DescPointsText->text(), "Storm");
+    EXPECT_TRUE(m.widgets.pointsPopup->activeSelf());
+    EXPECT_EQ(FeedMatch::PopupText(m.widgets.pointsPopup), "+5");
+    EXPECT_EQ(m.widgets.pointsReason->text(), "Storm");
     EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), stored + 5);
+}
+
+// A career long enough (or a save edited by hand) holds counts near the limit of the stored
+// number: an award there stops at the limit instead of wrapping round to a negative balance.
+TEST(Rewards, TheStoredCoinsAndPointsStopAtTheLimitOfTheirNumber) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        int money, points;
+        int moneyAfter, pointsAfter;
+    } cases[] = {
+        {2147483640, kMost, kMost, kMost},          // a coin of 10 and a kill's point, past the limit
+        {kMost - 10, kMost - 1, kMost, kMost},      // exactly onto it
+        {kMost, kMost, kMost, kMost},               // already there
+        {5, 5, 15, 6},                              // far from it: plain sums
+    };
+    for (const Case& c : cases) {
+        FeedMatch m(Mode(1));
+        Land(m);
+        Set(m.t.prefs(), game::kTotalMoney, c.money);
+        Set(m.t.prefs(), game::kTotalPoints, c.points);
+        KillAndCollect(m, *m.Bots()[0]);
+        EXPECT_EQ(Get(m.t.prefs(), game::kTotalMoney), c.moneyAfter) << c.money;
+        EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), c.pointsAfter) << c.points;
+        EXPECT_EQ(m.widgets.careerPoints->text(), FormatN0(static_cast<int64_t>(c.pointsAfter)));
+    }
+}
+
+TEST(Rewards, AStoredPointsCountBelowZeroComesBackToZeroWithTheNextAward) {
+    // The landing ticket takes 2 from a damaged save's least number: 0, never a wrap to the top.
+    FeedMatch m(Mode(1));
+    Set(m.t.prefs(), game::kTotalPoints, std::numeric_limits<int>::min());
+    Land(m);
+    EXPECT_EQ(Get(m.t.prefs(), game::kTotalPoints), 0);
+    EXPECT_EQ(m.parts.rewards->MatchPoints(), 0);
 }
 
 TEST(VictoryEffects, AnEffectShowsPlaysItsSoundAndItsConfetti) {
     FeedMatch m(Mode(0, 2));
     GameObject& panel = m.scene().CreateObject("Victory");
-    content::BuildVictoryEffects(panel, *m.man);
+    content::BuildVictoryEffects(panel, m.widgets);
     Victory& v = *panel.GetComponent<Victory>();
     ASSERT_GE(v.TheEffects.size(), 1u);
     // The panel opening plays them one after another.

@@ -12,16 +12,14 @@ namespace {
 struct TutorialMatch {
     Match m;
     Tutorial* tut = nullptr;
-    GameObject* popupPoints = nullptr;
-    GameObject* popupCoins = nullptr;
 
     static MatchSetup Setup() {
         MatchSetup s;
         s.tutorialDone = false;
         // Ranked solo: outside the tutorial every kill and the win would earn points.
         s.mode = 1;
-        s.author = [](Scene& scene, GameManager& man) {
-            Tutorial& t = *man.GetComponent<Tutorial>();
+        s.author = [](Scene& scene, const MatchParts& match, HudWidgets& hud) {
+            Tutorial& t = *match.flow->GetComponent<Tutorial>();
             auto hidden = [&](const char* name, bool on = false) -> GameObject& {
                 GameObject& go = scene.CreateObject(name);
                 go.SetActive(on);
@@ -34,16 +32,16 @@ struct TutorialMatch {
             t.TutorialBlocks = {hidden("Block0"), hidden("Block1")};
             t.SpecialBtns = {hidden("Special0", true), hidden("Special1", true), hidden("Special2", true)};
             t.FinishedTut = hidden("Finished");
-            man.PopupPoints = hidden("PopupPoints");
-            man.Popup = hidden("PopupCoins");
-            man.Victory = hidden("Victory");
-            man.GameOverUI = hidden("GameOver");
+            hud.pointsPopup = hidden("PopupPoints");
+            hud.coinPopup = hidden("PopupCoins");
+            hud.victory = hidden("Victory");
+            hud.gameOver = hidden("GameOver");
         };
         return s;
     }
 
     TutorialMatch() : m(Setup()) {
-        tut = m.man->GetComponent<Tutorial>();
+        tut = m.match->GetComponent<Tutorial>();
         m.LandEveryone();
         m.human->TheWeapons.resize(4);
         m.Step();
@@ -107,10 +105,10 @@ TEST(Tutorial, TheBlockFollowsSlotZeroAndTheBotsLeftEveryFrame) {
     ASSERT_EQ(bots.size(), 2u);
     t.Eliminate(*bots[0]);
     t.m.Step(30);
-    EXPECT_EQ(t.m.man->ThePlayers.size(), 2u);
+    EXPECT_EQ(t.m.match->Roster().size(), 2u);
     EXPECT_EQ(t.Shown(), 1) << "one bot down, one to go";
     EXPECT_FALSE(tut.FinishedTut->activeSelf());
-    EXPECT_FALSE(t.m.man->IsGameOver);
+    EXPECT_FALSE(t.m.match->Over());
 }
 
 TEST(Tutorial, BothBotsDownShowTheFinishPanelOverTheVictoryWithoutPoints) {
@@ -118,23 +116,23 @@ TEST(Tutorial, BothBotsDownShowTheFinishPanelOverTheVictoryWithoutPoints) {
     t.m.human->TheWeapons[0] = &t.Gun();
     for (Player* bot : t.m.Bots()) t.Eliminate(*bot);
     t.m.Step();
-    GameManager& man = *t.m.man;
+    MatchFlow& match = *t.m.match;
     Tutorial& tut = *t.tut;
     EXPECT_TRUE(tut.FinishedTut->activeSelf());
     EXPECT_FALSE(tut.TutorialBlocks.back()->activeSelf());
-    EXPECT_TRUE(man.IsGameOver);
-    EXPECT_TRUE(man.Victory->activeSelf());
+    EXPECT_TRUE(match.Over());
+    EXPECT_TRUE(t.m.widgets.victory->activeSelf());
     // Over the next seconds (the slow motion and the popups' time): no points, ever.
     for (int i = 0; i < 150; ++i) {
         t.m.Step();
-        ASSERT_FALSE(man.PopupPoints->activeSelf()) << "frame " << i;
+        ASSERT_FALSE(t.m.widgets.pointsPopup->activeSelf()) << "frame " << i;
     }
-    EXPECT_EQ(man.TotalPoints, 0);
+    EXPECT_EQ(t.m.parts.rewards->MatchPoints(), 0);
     EXPECT_EQ(Get(t.m.t.prefs(), game::kTotalPoints), 0);
     EXPECT_TRUE(tut.FinishedTut->activeSelf());
     // The stored state only changes at the finish button.
     EXPECT_EQ(Get(t.m.t.prefs(), game::kTutorial), 0);
-    man.FinishTutorial();
+    match.FinishTutorial();
     EXPECT_EQ(Get(t.m.t.prefs(), game::kTutorial), 1);
 }
 
@@ -144,7 +142,7 @@ TEST(Tutorial, ARealMatchNeverShowsTheTutorial) {
     Match m(s);
     m.LandEveryone();
     m.Step(5);
-    Tutorial& tut = *m.man->GetComponent<Tutorial>();
+    Tutorial& tut = *m.match->GetComponent<Tutorial>();
     EXPECT_FALSE(tut.enabled());
     EXPECT_FALSE(tut.TutoriaObj->activeSelf());
     EXPECT_FALSE(tut.TutorialUI->activeSelf());

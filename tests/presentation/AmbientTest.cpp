@@ -282,7 +282,7 @@ eng::Cloth& WornCloth(Scene& s, bool npc) {
 TEST(TheCloth, InAMatchABotsClothStopsAndTheHumansKeepsMoving) {
     eng::Cloth *bot = nullptr, *human = nullptr;
     matchtest::MatchSetup setup;
-    setup.author = [&](Scene& s, GameManager&) {
+    setup.author = [&](Scene& s, const MatchParts&, HudWidgets&) {
         bot = &WornCloth(s, true);
         human = &WornCloth(s, false);
     };
@@ -304,7 +304,7 @@ TEST(Spawner, PutsOneOfItsThingsDownOnceAndGoesExceptInTheTutorial) {
         Ref<GameObject> spawner;
         matchtest::MatchSetup setup;
         setup.tutorialDone = tutorialDone;
-        setup.author = [&](Scene& s, GameManager&) {
+        setup.author = [&](Scene& s, const MatchParts&, HudWidgets&) {
             GameObject& go = s.CreateObject("Spawner");
             go.transform().SetPosition({3, 0, 4});
             Spawner& sp = go.AddComponent<Spawner>();

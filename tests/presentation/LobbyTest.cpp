@@ -25,8 +25,8 @@ struct Lobby {
         Scene& s = m.scene();
         GameObject& rig = s.CreateObject("Rig");
         cam = &rig.AddComponent<game::MCamera>();
-        cam->TheMan = m.man;
-        m.man->TheCam = cam;
+        cam->TheMan = m.match;
+        m.match->SetCameraRig(*cam);
         // The lobby camera looks straight down on the island from 200 up.
         GameObject& lobbyCam = s.CreateObject("LobbyCam");
         lobbyCam.transform().SetPositionAndRotation({0, 200, 0}, Euler(90, 0, 0));
@@ -70,8 +70,8 @@ TEST(Lobby, CountdownTicksThreeTimesAndStartsTheMatch) {
     l.cam->StartCount = true;
     l.Frame();
     EXPECT_EQ(l.countdown->text(), "2");  // the first step comes at once
-    for (int i = 0; i < 90 && !l.m.man->GameStarted; ++i) l.Frame();
-    EXPECT_TRUE(l.m.man->GameStarted);
+    for (int i = 0; i < 90 && !l.m.match->MatchStarted(); ++i) l.Frame();
+    EXPECT_TRUE(l.m.match->MatchStarted());
     EXPECT_EQ(l.ticks, 3);
     // Nobody tapped: the human is put at a random spot 100 up, within the first circle.
     const Vector3 at = l.m.human->transform().position();
@@ -104,8 +104,8 @@ TEST(Lobby, ATapDuringTheCountdownChoosesTheLandingSpot) {
     const Vector3 at = l.m.human->transform().position();
     EXPECT_NEAR(at.x, spot.x, 1e-3f);
     EXPECT_NEAR(at.y, 100.0f, 1e-3f);
-    for (int i = 0; i < 90 && !l.m.man->GameStarted; ++i) l.m.Step();
-    EXPECT_TRUE(l.m.man->GameStarted);
+    for (int i = 0; i < 90 && !l.m.match->MatchStarted(); ++i) l.m.Step();
+    EXPECT_TRUE(l.m.match->MatchStarted());
     EXPECT_NEAR(l.m.human->transform().position().x, spot.x, 1e-3f);  // no random spot over it
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "save/SaveKeys.h"
@@ -20,12 +20,12 @@ uint64_t CountFrames(bool poster) {
     Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     EXPECT_TRUE(content::StartScene(t.engine(), "range"));
-    game::GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    game::MatchFlow* match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     const eng::HouseAdNetwork& house = *t.engine().Service<eng::Advertising>().house();
     t.Step();
-    man->GameStarted = true;
+    match->StartMatch();
     t.StepSeconds(4.0);
-    if (poster) man->GetComponent<game::GAds>()->DoubleCoins();
+    if (poster) match->GetComponent<game::GAds>()->DoubleCoins();
     EXPECT_EQ(house.showing().has_value(), poster);
     // The first seconds draw the poster for the first time and grow its lists once.
     t.StepSeconds(3.0);

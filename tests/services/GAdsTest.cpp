@@ -31,13 +31,13 @@ struct AdsSetup {
 
 MatchSetup WithAds(AdsSetup a) {
     MatchSetup s;
-    s.author = [a](Scene& scene, GameManager& man) {
+    s.author = [a](Scene& scene, const MatchParts& match, HudWidgets&) {
         Engine& e = scene.engine();
         eng::InstallApplication(e, false).editor = a.editor;
         eng::InstallAdvertising(e, a.fill);
         if (a.view) content::InstallHouseAdView(e);
         Set(e.prefs(), game::kInterstitialOwed, a.offlineAd);
-        GAds& ads = man.gameObject().AddComponent<GAds>();
+        GAds& ads = match.flow->gameObject().AddComponent<GAds>();
         GameObject& load = scene.CreateObject("AdLoad");
         load.SetActive(false);
         ads.AdLoad = load;
@@ -47,7 +47,7 @@ MatchSetup WithAds(AdsSetup a) {
 }
 
 struct AdsMatch {
-    explicit AdsMatch(AdsSetup a) : m(WithAds(a)), ads(*m.man->GetComponent<GAds>()),
+    explicit AdsMatch(AdsSetup a) : m(WithAds(a)), ads(*m.match->GetComponent<GAds>()),
                                     house(*m.t.engine().Service<eng::Advertising>().house()) {}
     Match m;
     GAds& ads;
@@ -102,7 +102,7 @@ TEST(GAds, DoubleCoinsOffersTheMatchsCoinsAndAWatchedVideoPaysThem) {
     for (int coins : {0, 7}) {
         AdsMatch a({AdFill::Fill});
         a.m.t.StepSeconds(2.0);
-        if (coins) a.m.man->AddCoin(coins);
+        if (coins) a.m.parts.rewards->AddCoin(coins);
         const int before = a.Money();
         a.ads.DoubleCoins();
         EXPECT_EQ(a.ads.RewardAmount, coins);
@@ -111,7 +111,7 @@ TEST(GAds, DoubleCoinsOffersTheMatchsCoinsAndAWatchedVideoPaysThem) {
         a.m.t.StepSeconds(a.house.timings().rewardedLength + 0.1);
         EXPECT_TRUE(a.house.showing()->complete());
         EXPECT_EQ(a.Money(), before + coins);
-        EXPECT_EQ(a.m.man->TotalBonusCoins, 2 * coins);
+        EXPECT_EQ(a.m.parts.rewards->MatchCoins(), 2 * coins);
         EXPECT_FALSE(a.Offered());
         a.house.Close();
     }
@@ -121,7 +121,7 @@ TEST(GAds, OnlyAFinishedRewardedVideoOfTheSecondNetworkPays) {
     // Slow: the first network has nothing in time, the second takes over.
     AdsMatch a({AdFill::Slow, false, 0, true});
     a.m.t.StepSeconds(1.5);
-    a.m.man->AddCoin(5);
+    a.m.parts.rewards->AddCoin(5);
     const int before = a.Money();
     a.ads.DoubleCoins();
     a.m.t.Step();
@@ -190,7 +190,7 @@ TEST(GAds, FallbacksWhenTheNetworksHaveNothing) {
         // A restart asks too, then the scene goes.
         a.house.Close();
         a.m.t.StepSeconds(1.1);
-        a.m.man->RestartGame();
+        a.m.match->RestartGame();
         EXPECT_EQ(a.ShownPlacement(), "video");
     }
 }
@@ -213,17 +213,17 @@ TEST(GAds, TheRealMatchShowsAPosterAfterTheHumanFallsAndItsOfferPlaysAVideo) {
     Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     ASSERT_TRUE(content::StartScene(t.engine(), "range"));
-    GameManager* man = t.scene().FindWithTag("GameController")->GetComponent<GameManager>();
-    GAds* ads = man->GetComponent<GAds>();
+    MatchFlow* match = t.scene().FindWithTag("GameController")->GetComponent<MatchFlow>();
+    GAds* ads = match->GetComponent<GAds>();
     ASSERT_NE(ads, nullptr);
     ASSERT_TRUE(ads->AdLoad && ads->OpenRewardedAd);
     eng::HouseAdNetwork& house = *t.engine().Service<eng::Advertising>().house();
     t.Step();
-    man->GameStarted = true;
+    match->StartMatch();
     t.StepSeconds(5.0);
-    Player* me = man->TheP.Get();
+    Player* me = match->Followed();
     ASSERT_FALSE(me->IsNpc);
-    for (const Ref<Player>& p : man->ThePlayers)
+    for (const Ref<Player>& p : match->Roster())
         if (p && p->IsNpc) {
             me->KilledBy = p.Get();
             break;

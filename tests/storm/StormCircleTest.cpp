@@ -61,7 +61,7 @@ struct StormRig {
         t.Step();  // Start
     }
 
-    // One frame of the match: the frame's time passes, then the manager advances the storm.
+    // One frame of the match: the frame's time passes, then the match advances the storm.
     // The default step is exact in binary, so the frame counts below are exact.
     void Frame(double dt = 0.125) {
         t.Step(1, dt);

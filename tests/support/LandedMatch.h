@@ -3,7 +3,7 @@
 // everyone down on the island and the pods and clouds gone: where the match benchmarks and the
 // steady-frame test start from.
 #include "content/Content.h"
-#include "match/GameManager.h"
+#include "match/MatchFlow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "save/SaveKeys.h"
@@ -11,16 +11,16 @@
 
 namespace testsupport {
 
-// The match's manager after `frames` frames of play; null when the match scene did not load.
-inline game::GameManager* LandedMatch(TestEngine& t, int frames = 800) {
+// The match after `frames` frames of play; null when the match scene did not load.
+inline game::MatchFlow* LandedMatch(TestEngine& t, int frames = 800) {
     Set(t.prefs(), game::kTutorial, 1);
     content::InstallServices(t.engine());
     if (!t.engine().scenes().LoadNow(1)) return nullptr;
-    auto* man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
+    auto* match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     t.Step();
-    man->GameStarted = true;
+    match->StartMatch();
     t.Step(frames);
-    return man;
+    return match;
 }
 
 }  // namespace testsupport

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combatants/Player.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,13 +31,13 @@ inline bool Launch(game::BulletPool& pool, game::Player* shooter, eng::Vector3 f
     return true;
 }
 
-// Puts a weapon of the manager's kind `kind` with a bottomless magazine into every
+// Puts a weapon of the match's kind `kind` with a bottomless magazine into every
 // combatant's hand, each combatant turned 18 degrees further than the last, so that their
 // shots meet houses, the ground and each other. Returns them, to call Shoot on.
-inline std::vector<game::Player*> ArmEveryone(game::GameManager& man, size_t kind) {
+inline std::vector<game::Player*> ArmEveryone(game::MatchFlow& match, size_t kind) {
     std::vector<game::Player*> shooters;
-    for (const eng::Ref<game::Player>& p : man.ThePlayers) {
-        eng::GameObject& gun = man.scene().Instantiate(*man.Weapons[kind], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
+    for (const eng::Ref<game::Player>& p : match.Roster()) {
+        eng::GameObject& gun = match.scene().Instantiate(*match.GetComponent<game::LootScatter>()->WeaponKinds()[kind], p->transform().position(), eng::Quaternion{1, 0, 0, 0});
         game::Weapon& w = *gun.GetComponent<game::Weapon>();
         w.Engage(*p->WeaponHolder);
         w.MaxBullets = w.Bullets = 1 << 30;

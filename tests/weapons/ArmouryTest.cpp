@@ -4,7 +4,7 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "content/weapons/MatchArmoury.h"
-#include "match/GameManager.h"
+#include "match/MatchParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
@@ -26,13 +26,13 @@ protected:
         Set(t.prefs(), game::kTutorial, 1);
         content::InstallServices(t.engine());
         ASSERT_TRUE(t.engine().scenes().LoadNow(1));
-        man = t.scene().FindWithTag("GameController")->GetComponent<game::GameManager>();
-        pool = man->GetComponent<game::BulletPool>();
+        match = t.scene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
+        pool = match->GetComponent<game::BulletPool>();
         ASSERT_NE(pool, nullptr);
         t.Step();
     }
     testsupport::TestEngine t{3};
-    game::GameManager* man = nullptr;
+    game::MatchFlow* match = nullptr;
     game::BulletPool* pool = nullptr;
 };
 
@@ -63,7 +63,7 @@ TEST_F(ArmouryTest, TwentyCombatantsAtTheirFastestNeverRunThePoolDry) {
             const Vector3 from = shooter == 0 ? barrel + Vector3{0, 0, -8}
                                               : Vector3{-40.0f + 4.0f * shooter, 6.0f, 30.0f};
             const Vector3 dir = shooter == 0 ? kForward : Vector3{0.1f, -1.0f, 0.4f};
-            if (Launch(*pool, man->TheP.Get(), from, dir, 20, 100)) ++launched;
+            if (Launch(*pool, match->Followed(), from, dir, 20, 100)) ++launched;
             else ++refused;
         }
         t.Step();

@@ -15,7 +15,7 @@ TEST(BulletPool, BuildsEverythingOnceSwitchedOffUnderTheHolder) {
         for (const Ref<GameObject>& o : *objects) {
             ASSERT_TRUE(o);
             EXPECT_FALSE(o->activeSelf());
-            EXPECT_EQ(o->transform().parent(), &r.man->transform());
+            EXPECT_EQ(o->transform().parent(), &r.match->transform());
         }
     }
 }

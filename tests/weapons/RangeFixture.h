@@ -2,8 +2,8 @@
 // A firing range on the small test match: the pool on the controller with lean templates
 // (a trigger sphere that flies, impacts that remember their reuse time, a blood impact with a
 // number, a blast), barrels, walls and a Fire helper that launches a shot the way a weapon
-// does. The combatants stand still: the match is started, everyone lands, then the manager
-// stops advancing them.
+// does. The combatants stand still: the match is started, everyone lands, then the match
+// goes back to its lobby, which advances nobody.
 #include <string>
 
 #include "platform/physics/CapsuleCollider.h"
@@ -87,8 +87,8 @@ class Range : public matchtest::Match {
 public:
     explicit Range(RangeSetup r = {}) : Match(Setup()) {
         LandEveryone();
-        man->GameStarted = false;  // everyone stays where the test puts them
-        GameObject& controller = man->gameObject();
+        match->BackToLobby();  // everyone stays where the test puts them
+        GameObject& controller = match->gameObject();
         pool = &controller.AddComponent<BulletPool>();
         pool->MaxBullets = r.maxBullets;
         pool->BulletPref = ShotTemplate();

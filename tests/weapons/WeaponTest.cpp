@@ -57,7 +57,7 @@ struct Armory {
 TEST(Weapon, ATakeNeedsOneSecondAndFillsTheFirstEmptySlot) {
     Armory a;
     Weapon& w = a.Lying();
-    EXPECT_EQ(a.m.man->TheWeapons.size(), 1u);
+    EXPECT_EQ(a.m.match->WeaponsInPlay().size(), 1u);
     int frames = 0;
     for (; frames < 60 && !w.Engaged; ++frames) a.m.Step();
     EXPECT_TRUE(w.Engaged);
@@ -189,39 +189,41 @@ TEST(Weapon, DrinksAtAHundredAreKeptByTheHumanAndDroppedByABot) {
 
 TEST(CombatHud, ShowsTheFollowedCombatantsWeaponsAndBars) {
     Armory a;
-    GameManager& man = *a.m.man;
+    HudWidgets& widgets = a.m.widgets;
+    MatchHud& hud = *a.m.parts.hud;
     for (int i = 0; i < 4; ++i) {
         GameObject& slot = eng::CreateUiObject(a.m.scene(), "Slot");
-        man.WeaponBtns.emplace_back(&slot.AddComponent<eng::Button>());
-        man.WeaponIcons.emplace_back(&slot.AddComponent<eng::Image>());
-        man.AmmoText.emplace_back(&eng::CreateUiObject(a.m.scene(), "Ammo").AddComponent<eng::Text>());
-        man.ReloadImg.emplace_back(&eng::CreateUiObject(a.m.scene(), "Reload").AddComponent<eng::Image>());
-        man.RemoveBtns.emplace_back(&a.m.scene().CreateObject("Drop"));
+        widgets.slotButtons.emplace_back(&slot.AddComponent<eng::Button>());
+        widgets.slotIcons.emplace_back(&slot.AddComponent<eng::Image>());
+        widgets.ammoCounts.emplace_back(&eng::CreateUiObject(a.m.scene(), "Ammo").AddComponent<eng::Text>());
+        widgets.reloadFills.emplace_back(&eng::CreateUiObject(a.m.scene(), "Reload").AddComponent<eng::Image>());
+        widgets.dropButtons.emplace_back(&a.m.scene().CreateObject("Drop"));
     }
     GameObject& shield = eng::CreateUiObject(a.m.scene(), "Shield");
-    man.ShieldSlider = &shield.AddComponent<eng::Slider>();
-    man.ShieldSlider->SetRange(0, 100);
+    widgets.shield = &shield.AddComponent<eng::Slider>();
+    widgets.shield->SetRange(0, 100);
     eng::Text& shieldText = eng::CreateUiObject(a.m.scene(), "Text", &shield.transform()).AddComponent<eng::Text>();
+    hud.Wire(widgets);
 
     Weapon& w = a.Lying(1, 30);
     w.ReloadTime = 0.5f;
     a.Take(w);
     Weapon& other = a.Lying();
     a.Take(other);
-    EXPECT_FALSE(man.WeaponBtns[0]->interactable());  // the held slot's button
-    EXPECT_TRUE(man.WeaponBtns[1]->interactable());
-    EXPECT_TRUE(man.RemoveBtns[1]->activeSelf());
-    EXPECT_FALSE(man.RemoveBtns[2]->activeSelf());
+    EXPECT_FALSE(widgets.slotButtons[0]->interactable());  // the held slot's button
+    EXPECT_TRUE(widgets.slotButtons[1]->interactable());
+    EXPECT_TRUE(widgets.dropButtons[1]->activeSelf());
+    EXPECT_FALSE(widgets.dropButtons[2]->activeSelf());
 
     w.Bullets = 7;
     a.m.human->Ammo[1] = 1234;
-    man.RefreshWeaponDetails();
-    EXPECT_EQ(man.AmmoText[0]->text(), "7/1,234");
+    hud.RefreshWeaponDetails();
+    EXPECT_EQ(widgets.ammoCounts[0]->text(), "7/1,234");
 
     // The reload button discards the magazine; the timed reload then takes 1 / ReloadTime.
     w.Bullets = 12;
     a.m.human->Ammo[1] = 100;
-    man.ReloadWeapons();
+    hud.ReloadWeapons();
     int frames = 0;
     for (; frames < 200 && w.Bullets == 0; ++frames) a.m.Step();
     EXPECT_EQ(w.Bullets, 30);
@@ -229,7 +231,7 @@ TEST(CombatHud, ShowsTheFollowedCombatantsWeaponsAndBars) {
     EXPECT_NEAR(frames / 30.0f, 2.0f, 0.1f);
 
     for (auto [value, shown] : {std::pair{48.5f, "48/100"}, std::pair{49.5f, "50/100"}}) {
-        man.UpdateHealth(value, 100);
+        hud.ShowBars(value, 100);
         EXPECT_EQ(shieldText.text(), shown);
     }
 }

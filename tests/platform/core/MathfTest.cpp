@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Mathf.h"
 
 using namespace eng;
@@ -91,4 +93,16 @@ TEST(Mathf, RoundToEvenAndN0) {
     for (auto c : formats) EXPECT_EQ(FormatN0(c.in), c.out);
     EXPECT_EQ(FormatN0(1234.5), "1,234");
     EXPECT_EQ(FormatN0(1235.5), "1,236");
+}
+
+TEST(Mathf, SaturatingAddStopsAtTheLimitsOfInt) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, sum;
+    } cases[] = {
+        {2, 3, 5},           {-2, -3, -5},         {kMost - 7, 10, kMost}, {kMost, 1, kMost},
+        {kMost, kMost, kMost}, {kLeast + 1, -2, kLeast}, {kLeast, kLeast, kLeast}, {kMost, kLeast, -1},
+        {kMost - 10, 10, kMost}, {kMost, -1, kMost - 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
