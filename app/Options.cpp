@@ -63,6 +63,8 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, const std::string&) { return o.fullscreen = true; }},
         {"--touch", nullptr, "the handheld path: on-screen sticks, the mouse acting as a finger",
          [](Options& o, const std::string&) { return o.touch = true; }},
+        {"--gles", nullptr, "draw through OpenGL ES 3.0, as a phone does, in place of desktop OpenGL 3.3",
+         [](Options& o, const std::string&) { return o.gles = true; }},
         {"--scene", "NAME", "start in the named scene (e.g. showcase)",
          [](Options& o, const std::string& v) {
              o.scene = v;

@@ -20,6 +20,8 @@ struct Options {
     bool fullscreen = false;
     // The handheld path: on-screen sticks, mouse turned into touches.
     bool touch = false;
+    // Draw through an OpenGL ES 3.0 context (a phone build always does).
+    bool gles = false;
     std::string scene;
     // Written from the last frame of a --frames run.
     std::string capture;

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         w.height = screen.height;
         w.fullscreen = options.fullscreen;
         w.deviceType = screen.deviceType;
+        w.gles = w.gles || options.gles;
         // A capture run is a measured run: no waiting for the display.
         w.vsync = options.capture.empty();
         eng::WindowResult result = eng::OpenWindow(engine, w, error);

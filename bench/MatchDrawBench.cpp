@@ -1,17 +1,20 @@
 // The match drawn for real at 1280 x 720 through SDL's offscreen driver (on this machine Mesa's
-// llvmpipe: run it with LP_NUM_THREADS=2 to stand in for a weak phone), against a trivial frame
-// of 2,000 instanced, lit cubes drawn in the same process. Each frame is timed whole (the game's
-// frame and the wait for the GPU with glFinish); the figure is the median.
+// llvmpipe: run it with LP_NUM_THREADS=2 to stand in for a weak phone), against the reference
+// frame (platform/render/ReferenceCubeFrame.h: 2,000 instanced lit cubes in one call, straight
+// into the window with a program of their own, no sky, no offscreen picture, no copy) drawn in
+// the same process; cube_frame_bench draws the same frame in a program of its own, to show
+// that sharing the process does not change it. Each frame is timed whole (the game's frame or
+// the cubes, the swap, and the wait for the GPU with glFinish); the figure is the median.
 //
 //   LP_NUM_THREADS=2 build/release/bench/match_draw_bench [--frames N] [--quality 0,2,3] [--shots DIR]
 //
-// For each quality level it prints the frame on the ground (seed 3, a combatant landed and
-// standing) and a frame mid-fight (six combatants in view firing rifles and a rocket launcher
-// at each other: tracers, impacts, damage numbers, blasts), as the game draws them (the map's
-// camera takes one picture for the HUD and never draws a frame), with draw calls, triangles and
-// the ratio to the cube frame measured beside it
-// (wall clock, and the processor time of the whole process). --shots writes a picture of each
-// frame into DIR.
+// For each quality level it prints the lobby (the island seen from above before the drop), the
+// frame on the ground (seed 3, a combatant landed and standing), a frame mid-fight (six
+// combatants in view firing rifles and a rocket launcher at each other: tracers, impacts,
+// damage numbers, blasts) and the menu, as the game draws them (the map's camera takes one
+// picture for the HUD and never draws a frame), with draw calls, triangles and the ratio to
+// the cube frame measured beside it (wall clock, and the processor time of the whole process).
+// --shots writes a picture of each frame into DIR. STORMDROP_GLES=1 draws through OpenGL ES.
 #include <algorithm>
 #include <cmath>
 #include <chrono>
@@ -25,17 +28,14 @@
 #include "combatants/Player.h"
 #include "content/Content.h"
 #include "match/MatchParts.h"
+#include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
+#include "platform/render/ReferenceCubeFrame.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 #include "save/SaveKeys.h"
@@ -69,10 +69,9 @@ double Median(std::vector<double>& v) {
     return v[v.size() / 2];
 }
 
-// The cube frame and a match frame measured side by side: rounds of a few cube frames (at
-// quality 2: full size, and the cubes cast no shadow) and then a few match frames (at
-// `quality`, `before` run ahead of each), the first frame after each switch left out (it may
-// reallocate the picture). Whatever else the machine does meanwhile weighs on both alike.
+// The cube frame and a match frame measured side by side: rounds of a few cube frames and then
+// a few match frames (at `quality`, `before` run ahead of each), the first frame after each
+// switch left out. Whatever else the machine does meanwhile weighs on both alike.
 struct Pair {
     Figures match, cubes;
 };
@@ -98,22 +97,23 @@ private:
     std::vector<double> ms_, cpu_;
 };
 
-Pair Measure(testsupport::OffscreenEngine& r, Scene& cubes, int quality, int frames,
+Pair Measure(testsupport::OffscreenEngine& r, ReferenceCubeFrame& cubes, int quality, int frames,
              const std::function<void()>& before) {
     constexpr int kBlock = 5;
     Timer cubeTime, matchTime;
     Renderer& renderer = r.renderer();
+    Window& window = r.engine().Service<Window>();
     Pair p;
     for (int done = 0; done < frames; done += kBlock) {
-        renderer.SetQualityLevel(2, true);
         for (int i = 0; i <= kBlock; ++i) {
             if (i > 0) cubeTime.Start();
-            renderer.Render(cubes);
-            renderer.Finish();
+            cubes.Draw(kWidth, kHeight);
+            window.EndFrame(r.engine().activeScene());
+            ReferenceCubeFrame::Finish();
             if (i > 0) cubeTime.Stop();
         }
-        p.cubes.drawCalls = renderer.stats().drawCalls;
-        p.cubes.triangles = renderer.stats().triangles;
+        p.cubes.drawCalls = 1;
+        p.cubes.triangles = 2000 * 12;
         renderer.SetQualityLevel(quality, true);
         for (int i = 0; i <= kBlock; ++i) {
             if (i > 0) matchTime.Start();
@@ -128,27 +128,6 @@ Pair Measure(testsupport::OffscreenEngine& r, Scene& cubes, int quality, int fra
     cubeTime.Into(p.cubes);
     matchTime.Into(p.match);
     return p;
-}
-
-// 50 x 40 cubes under the sun on one mesh and one material (one instanced call), seen at a
-// slant from above with the sky behind them; the sun casts no shadow, so the frame is the same
-// at every quality level that draws at full size.
-void BuildCubes(Scene& s) {
-    GameObject& cam = s.CreateObject("Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPositionAndRotation({0.0f, 30.0f, -45.0f}, Euler(30.0f, 0.0f, 0.0f));
-    cam.AddComponent<Camera>();
-    GameObject& sun = s.CreateObject("Sun");
-    sun.transform().SetRotation(Euler(50.0f, 30.0f, 0.0f));
-    sun.AddComponent<Light>().shadows = false;
-    MeshPtr cube = Primitives::Box();
-    auto mat = std::make_shared<Material>("Cube", Color{0.8f, 0.5f, 0.3f, 1.0f});
-    for (int z = 0; z < 40; ++z)
-        for (int x = 0; x < 50; ++x) {
-            GameObject& go = s.CreateObject("Cube");
-            go.transform().SetPosition({(x - 25) * 2.0f, 0.0f, z * 2.0f});
-            go.AddComponent<MeshRenderer>(cube, mat);
-        }
 }
 
 void Print(const char* what, int quality, const Pair& p) {
@@ -195,11 +174,21 @@ int main(int argc, char** argv) {
         if (!shots.empty()) r.Capture(1, shots + "/" + name + ".png");
     };
 
-    // The cubes live in a scene of their own beside the match, drawn between its frames.
-    Scene cubes(e, -1, "BenchCubes");
-    e.SetUpScene(cubes);
-    BuildCubes(cubes);
-    cubes.RunStartAndUpdate();
+    ReferenceCubeFrame cubes;
+    // At each quality level: a few frames to settle, the measure, and a picture of the frame.
+    auto measureEachLevel = [&](const char* what, const std::string& name, const std::function<void()>& before = {}) {
+        for (int q : levels) {
+            r.renderer().SetQualityLevel(q, true);
+            for (int i = 0; i < 5; ++i) {
+                if (before) before();
+                r.Step();
+            }
+            Print(what, q, Measure(r, cubes, q, frames, before));
+            r.renderer().SetQualityLevel(q, true);
+            if (before) before();
+            shot(name + "-q" + std::to_string(q));
+        }
+    };
 
     content::InstallServicesAfterRenderer(e, {});
     Set(e.prefs(), game::kTutorial, 1);
@@ -210,6 +199,8 @@ int main(int argc, char** argv) {
     }
     game::MatchFlow& match = *e.activeScene().FindWithTag("GameController")->GetComponent<game::MatchFlow>();
     r.Step();
+    // The lobby: the island from above while the player looks for a spot to land on.
+    measureEachLevel("lobby", "lobby");
     match.StartMatch();
     // Down to the ground on a tiny screen (what is drawn does not change what happens), then
     // back to the full size.
@@ -220,17 +211,7 @@ int main(int argc, char** argv) {
     e.screen().height = kHeight;
     r.Step(5);
 
-    if (!shots.empty()) {
-        r.renderer().CaptureScreenshot(shots + "/cubes.png");
-        r.renderer().Render(cubes);
-    }
-    for (int q : levels) {
-        r.renderer().SetQualityLevel(q, true);
-        r.Step(5);
-        Print("match on the ground", q, Measure(r, cubes, q, frames, {}));
-        r.renderer().SetQualityLevel(q, true);
-        shot("ground-q" + std::to_string(q));
-    }
+    measureEachLevel("match on the ground", "ground");
 
     // The fight: five bots in a half circle ahead of the human, all six armed and firing at each
     // other, one bot with a rocket launcher; nobody can die, so it goes on.
@@ -268,17 +249,16 @@ int main(int argc, char** argv) {
         aim();
         r.Step();
     }
-    for (int q : levels) {
-        r.renderer().SetQualityLevel(q, true);
-        for (int i = 0; i < 5; ++i) {
-            aim();
-            r.Step();
-        }
-        Print("match mid-fight", q, Measure(r, cubes, q, frames, aim));
-        r.renderer().SetQualityLevel(q, true);
-        aim();
-        shot("fight-q" + std::to_string(q));
+    measureEachLevel("match mid-fight", "fight", aim);
+
+    // The menu, the character on its stage turning under the keys as a player looks it over.
+    if (!e.scenes().LoadNow(0)) {
+        std::fprintf(stderr, "the menu did not load\n");
+        return 1;
     }
+    e.Service<Input>().PressKey(KeyCode::D);
+    r.Step(30);
+    measureEachLevel("menu", "menu");
 
     return 0;
 }

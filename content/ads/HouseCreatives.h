@@ -33,8 +33,8 @@ struct HouseCreative {
     std::string action;
     eng::Color accent{1};
     std::vector<HouseCard> cards;
-    // Painted the first time the poster is shown (tens of milliseconds each; the frame it
-    // costs is the one the poster covers the screen in).
+    // Painted the first time it is asked for (tens of milliseconds each): a drawn match asks
+    // while it loads, so that no frame of it pays.
     const eng::Texture& Backdrop() const;
 
 private:

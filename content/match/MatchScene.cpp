@@ -13,6 +13,7 @@
 #include "content/island/IslandLook.h"
 #include "content/island/IslandNavigation.h"
 #include "content/loot/LootTemplates.h"
+#include "content/ads/HouseCreatives.h"
 #include "content/match/AdScreens.h"
 #include "content/match/AdStage.h"
 #include "content/match/Combatants.h"
@@ -40,6 +41,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RainDrop.h"
 #include "platform/ui/Canvas.h"
@@ -248,6 +250,9 @@ SceneBuild BuildMatch(Scene& scene, MatchSettings settings) {
     }
     GiveWorldLook(scene, island.groundMaterial);
     BuildAdScreens(scene, controller, widgets);
+    // The house ads' posters are painted while the match loads, never on one of its frames.
+    if (const Renderer* drawn = engine.FindService<Renderer>(); drawn && drawn->gpu())
+        for (const HouseCreative& poster : InstallHouseCreatives(engine).all()) poster.Backdrop();
     widgets.emptySlot = assets.Icon("slot_empty");
     // One icon a spare counter, in ammo type order: the guns' ammunition, then the drinks.
     for (const char* name :

@@ -1,5 +1,6 @@
 #pragma once
-// The game's window: an SDL2 window with an OpenGL 3.3 core context, as an engine service.
+// The game's window: an SDL2 window with an OpenGL 3.3 core context (or an OpenGL ES 3.0 one,
+// what a phone has), as an engine service.
 // Each frame's BeginFrame reads every pending event (quit and resizes are handled here; every
 // event is also handed to the engine services through Engine::DispatchEvent) and writes the
 // drawable size, dpi and device type to Engine::screen(); it follows screen().neverSleep with
@@ -19,6 +20,15 @@ namespace eng {
 
 class Engine;
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+inline constexpr bool kPhoneBuild = true;
+#else
+inline constexpr bool kPhoneBuild = false;
+#endif
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -30,6 +40,9 @@ struct WindowOptions {
     bool offscreen = false;
     // Shown, or kept hidden (tests).
     bool visible = true;
+    // An OpenGL ES 3.0 context in place of desktop OpenGL 3.3: what a phone draws through, and
+    // so the choice of a phone build.
+    bool gles = kPhoneBuild;
     std::string title = "Stormdrop";
 };
 
@@ -60,7 +73,7 @@ private:
 
 // Opens the window and makes its context current, or says why not in `error`:
 // NoDisplay when there is no display to open a window on (the caller may run headless),
-// NoOpenGL when the window opened but no OpenGL 3.3 core context could be had.
+// NoOpenGL when the window opened but no context of the kind asked for could be had.
 WindowResult OpenWindow(Engine& engine, const WindowOptions& options, std::string& error);
 
 }  // namespace eng

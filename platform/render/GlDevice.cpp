@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/DrawList2D.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -24,63 +25,6 @@ namespace {
 
 // GPU copies unused for this many frames are freed.
 constexpr uint64_t kEvictAfterFrames = 600;
-
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return s;
-}
-
-class Program {
-public:
-    void Build(const char* vertex, const char* fragment) {
-        GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
-        id_ = glCreateProgram();
-        glAttachShader(id_, v);
-        glAttachShader(id_, f);
-        glLinkProgram(id_);
-        glDeleteShader(v);
-        glDeleteShader(f);
-        GLint ok = 0;
-        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048];
-            glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-            throw std::runtime_error(std::string("program does not link: ") + log);
-        }
-    }
-    void Use() const { glUseProgram(id_); }
-    // Names are string literals, so their address is their identity: no string is built.
-    GLint Loc(const char* name) {
-        for (auto& [n, loc] : locations_)
-            if (n == name) return loc;
-        GLint loc = glGetUniformLocation(id_, name);
-        locations_.emplace_back(name, loc);
-        return loc;
-    }
-    void Set(const char* n, const Matrix4& m) { glUniformMatrix4fv(Loc(n), 1, GL_FALSE, glm::value_ptr(m)); }
-    void Set(const char* n, Vector4 v) { glUniform4f(Loc(n), v.x, v.y, v.z, v.w); }
-    void Set(const char* n, Vector3 v) { glUniform3f(Loc(n), v.x, v.y, v.z); }
-    void Set(const char* n, Vector2 v) { glUniform2f(Loc(n), v.x, v.y); }
-    void Set(const char* n, float v) { glUniform1f(Loc(n), v); }
-    void Set(const char* n, int v) { glUniform1i(Loc(n), v); }
-    void Destroy() {
-        if (id_) glDeleteProgram(id_);
-        id_ = 0;
-    }
-
-private:
-    GLuint id_ = 0;
-    std::vector<std::pair<const char*, GLint>> locations_;
-};
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -144,8 +88,8 @@ GLint GlWrap(Texture::Wrap w) { return w == Texture::Wrap::Repeat ? GL_REPEAT : 
 
 struct GlDevice::Impl {
     // The mesh programs by variant: 1 with shadows, 2 two-sided lit.
-    Program mesh[4];
-    Program depth, sky, rain, effect, flat;
+    GlProgram mesh[4];
+    GlProgram depth, sky, rain, effect, flat;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     GLuint white = 0;
@@ -155,10 +99,18 @@ struct GlDevice::Impl {
     GLuint flatVao = 0, flatVbo = 0, flatIbo = 0;
     GLuint shadowFbo = 0, shadowMap = 0;
     int shadowSize = 0;
-    Target scene[2];  // the window's frame and a capture's
+    // The window's own framebuffer (0), drawn into directly whenever the 3D picture is full
+    // size: nothing to copy. Drawn smaller, the picture goes to scene[0] and is stretched onto
+    // the window; a capture's goes to scene[1] and then into `capture`.
+    Target window;
+    Target scene[2];
     Target capture;
     Target* current = nullptr;
     uint64_t frame = 0;
+    // A fence after each of the last two frames. A swap does not always wait for the GPU (an
+    // offscreen window's does not, nor a driver's that queues freely): without these the game
+    // could run frames ahead of the GPU, each holding its commands and buffers in memory.
+    GLsync inFlight[2] = {};
 
     GpuMesh& Upload(const Mesh& m) {
         GpuMesh& g = meshes[m.id()];
@@ -258,7 +210,7 @@ struct GlDevice::Impl {
         shadowSize = size;
         glGenTextures(1, &shadowMap);
         glBindTexture(GL_TEXTURE_2D, shadowMap);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -268,7 +220,8 @@ struct GlDevice::Impl {
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
     }
 
@@ -302,7 +255,10 @@ struct GlDevice::Impl {
 };
 
 GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
-    if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
+    // OpenGL 3.3 on a desktop, OpenGL ES 3.0 on a phone: the renderer asks for nothing beyond
+    // what both give (no desktop-only call; one shader text for both).
+    if (epoxy_gl_version() < (GlContextIsEs() ? 30 : 33))
+        throw std::runtime_error("neither OpenGL 3.3 nor OpenGL ES 3.0 is available");
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     name_ = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
@@ -310,15 +266,10 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
     for (int v = 0; v < 4; ++v) {
         const std::string defines = std::string("#define SHADOWS ") + ((v & 1) ? "1" : "0") + "\n#define TWO_SIDED " +
                                     ((v & 2) ? "1" : "0") + "\n";
-        auto variant = [&](const char* source) {
-            std::string text = source;
-            text.insert(std::strlen(shaders::kMeshVariantSlot), defines);
-            return text;
-        };
-        d.mesh[v].Build(variant(shaders::kMeshVertex).c_str(), variant(shaders::kMeshFragment).c_str());
+        d.mesh[v].Build(shaders::kMeshVertex, shaders::kMeshFragment, defines);
     }
     d.depth.Build(shaders::kDepthVertex, shaders::kDepthFragment);
-    d.sky.Build(shaders::kFullscreenVertex, shaders::kSkyFragment);
+    d.sky.Build(shaders::kSkyVertex, shaders::kSkyFragment);
     d.rain.Build(shaders::kFullscreenVertex, shaders::kRainFragment);
     d.effect.Build(shaders::kEffectVertex, shaders::kEffectFragment);
     d.flat.Build(shaders::k2DVertex, shaders::k2DFragment);
@@ -363,7 +314,7 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, fs, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
-    for (Program& p : d.mesh) {
+    for (GlProgram& p : d.mesh) {
         p.Use();
         p.Set("uTexture", 0);
         p.Set("uShadowMap", 1);
@@ -376,6 +327,8 @@ GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {
 
 GlDevice::~GlDevice() {
     Impl& d = *impl_;
+    for (GLsync fence : d.inFlight)
+        if (fence) glDeleteSync(fence);
     for (auto& [id, m] : d.meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -393,24 +346,45 @@ GlDevice::~GlDevice() {
     GLuint vaos[] = {d.emptyVao, d.effectVao, d.flatVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &d.white);
-    for (Program& p : d.mesh) p.Destroy();
-    for (Program* p : {&d.depth, &d.sky, &d.rain, &d.effect, &d.flat}) p->Destroy();
+    for (GlProgram& p : d.mesh) p.Destroy();
+    for (GlProgram* p : {&d.depth, &d.sky, &d.rain, &d.effect, &d.flat}) p->Destroy();
 }
 
 void GlDevice::BeginFrame() {
     Impl& d = *impl_;
     ++d.frame;
+    // At most two frames in flight: this one waits for the GPU to finish the one before last.
+    if (GLsync& fence = d.inFlight[d.frame % 2]) {
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5'000'000'000ull);
+        glDeleteSync(fence);
+        fence = nullptr;
+    }
     if (d.frame % 60 == 0) d.Evict();
+}
+
+void GlDevice::EndFrame() {
+    Impl& d = *impl_;
+    GLsync& fence = d.inFlight[d.frame % 2];
+    if (fence) glDeleteSync(fence);
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlDevice::BeginScene(const FrameTarget& target) {
     Impl& d = *impl_;
-    Target& t = d.scene[target.capture ? 1 : 0];
     const int w = std::max(1, static_cast<int>(target.width * target.sceneScale + 0.5f));
     const int h = std::max(1, static_cast<int>(target.height * target.sceneScale + 0.5f));
-    t.Ensure(w, h, false);
-    d.current = &t;
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    Target* t = &d.scene[target.capture ? 1 : 0];
+    if (!target.capture && w == target.width && h == target.height) {
+        // Nobody needs this picture but the window: it frees the offscreen one it no longer uses.
+        d.scene[0].Release();
+        d.window.width = w;
+        d.window.height = h;
+        t = &d.window;
+    } else {
+        t->Ensure(w, h, false);
+    }
+    d.current = t;
+    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -469,11 +443,11 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     glDepthFunc(GL_LEQUAL);
     const bool shadows = light.shadows && d.shadowFbo;
     // Each variant gets this camera's uniforms when it is first used for it.
-    Program* current = nullptr;
+    GlProgram* current = nullptr;
     bool prepared[4] = {};
     const Material* bound = nullptr;
-    auto useProgram = [&](int variant) -> Program& {
-        Program& m = d.mesh[variant];
+    auto useProgram = [&](int variant) -> GlProgram& {
+        GlProgram& m = d.mesh[variant];
         if (&m != current) {
             m.Use();
             current = &m;
@@ -502,7 +476,7 @@ void GlDevice::DrawCamera(const CameraView& view, const Vector4& vp, Camera::Cle
     auto useMaterial = [&](const Material& mat, bool shadowed) {
         // Unlit things need neither the shadow nor the back face's light; things no shadow
         // reaches need no shadow either.
-        Program& m = useProgram((mat.lit && shadows && shadowed ? 1 : 0) | (mat.lit && mat.doubleSided ? 2 : 0));
+        GlProgram& m = useProgram((mat.lit && shadows && shadowed ? 1 : 0) | (mat.lit && mat.doubleSided ? 2 : 0));
         if (&mat == bound) return;
         bound = &mat;
         m.Set("uColor", mat.color);
@@ -616,6 +590,10 @@ void GlDevice::FinishScene(const FrameTarget& target) {
     Impl& d = *impl_;
     Target& s = *d.current;
     GLuint dst = 0;
+    if (&s == &d.window) {
+        glViewport(0, 0, target.width, target.height);
+        return;
+    }
     if (target.capture) {
         d.capture.Ensure(target.width, target.height, false);
         dst = d.capture.fbo;

@@ -50,7 +50,10 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // A frame of the window starts and ends (captures and pictures drawn between frames are
+    // not frames).
     void BeginFrame();
+    void EndFrame();
     void BeginScene(const FrameTarget& target);
     void DrawShadows(const RenderQueue& queue, const Matrix4& lightViewProjection, int mapSize);
     // viewport: x, y, width, height as fractions of the target.

@@ -1,17 +1,16 @@
 #pragma once
-// Sources of the renderer's GLSL 3.30 programs.
+// Sources of the renderer's programs, one text for desktop OpenGL 3.3 and OpenGL ES 3.0: the
+// version line and the precisions are put in front at load (GlShaderSource).
 namespace eng::shaders {
 
-// The mesh programs come in variants: the device puts "#define SHADOWS 0|1" and
-// "#define TWO_SIDED 0|1" after the first line of both stages (kMeshVariantSlot marks where).
-inline constexpr const char* kMeshVariantSlot = "#version 330 core\n";
+// The mesh programs come in variants: the device defines SHADOWS and TWO_SIDED as 0 or 1 in
+// front of both stages.
 
 // Light is worked out per vertex: what the sky's ambient light and what the sun make of the
 // surface's colour, and the fog's share. The island is cut in flat faces and the curved parts
 // finely, so per pixel the picture comes out the same; the pixels are what a weak renderer
 // pays for. A two-sided lit surface gets the light of both its faces.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -72,8 +71,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kMeshFragment = R"(in vec2 vUv;
 in float vAlpha;
 in float vFog;
 in vec3 vAmbient;
@@ -85,7 +83,6 @@ in vec3 vSunBack;
 #if SHADOWS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 #endif
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
@@ -97,11 +94,9 @@ out vec4 oColor;
 float Shadow() {
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four comparisons half a texel either side, each filtered over its 2 x 2 texels by the
-    // sampler: the soft 3 x 3 texel edge nine taps gave, for under half the cost.
-    float h = 0.5 * uShadowTexel;
-    return 0.25 * (texture(uShadowMap, vec3(p.x - h, p.y - h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y - h, p.z)) +
-                   texture(uShadowMap, vec3(p.x - h, p.y + h, p.z)) + texture(uShadowMap, vec3(p.x + h, p.y + h, p.z)));
+    // One comparison, filtered over its 2 x 2 texels by the sampler: an edge a texel soft. A
+    // weak GPU pays for every lookup of every lit pixel in reach of a shadow.
+    return texture(uShadowMap, p);
 }
 #endif
 void main() {
@@ -128,19 +123,16 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* kDepthFragment = R"(void main() {}
 )";
 
-inline constexpr const char* kFullscreenVertex = R"(#version 330 core
-out vec2 vNdc;
+inline constexpr const char* kFullscreenVertex = R"(out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
@@ -149,10 +141,22 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+// The sky's view ray is worked out at the corners of its one triangle: for a perspective or an
+// orthographic view the points on the near and far planes have a w that does not change across
+// the screen, so the ray between them is linear in the screen position and interpolates exactly.
+// Only its length is left to each pixel.
+inline constexpr const char* kSkyVertex = R"(uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -160,9 +164,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 oColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 d = normalize(vRay);
     vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.4));
     float sun = max(dot(d, -uSunDirection), 0.0);
     c += uSunColor * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
@@ -170,8 +172,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kRainFragment = R"(#version 330 core
-in vec2 vNdc;
+inline constexpr const char* kRainFragment = R"(in vec2 vNdc;
 uniform float uTime;
 uniform float uDensity;
 uniform float uSpeed;
@@ -197,8 +198,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kEffectVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aShape;
@@ -214,8 +214,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kEffectFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in float vShape;
 out vec4 oColor;
@@ -226,8 +225,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* k2DVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+inline constexpr const char* k2DVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
@@ -240,8 +238,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* k2DFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* k2DFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform bool uAlphaMask;

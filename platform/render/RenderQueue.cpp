@@ -169,7 +169,7 @@ bool Overlaps(const Vector4& r, const std::vector<Vector4>& rects) {
     return false;
 }
 
-// The shadow filter reads up to a texel either side of a pixel's spot; three keep clear of
+// The shadow filter reads up to a texel from a pixel's spot; three keep clear of
 // rounding.
 constexpr float kFilterReachTexels = 3.0f;
 

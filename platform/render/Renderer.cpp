@@ -112,13 +112,15 @@ void Renderer::Render(Scene& scene) {
     target.height = std::max(s.height, 1);
     target.sceneScale = resolutionScale_;
     DrawFrame(scene, target);
-    if (captures_.empty()) return;
-    // Statistics describe the frame the player saw, not the captures drawn after it.
-    const RenderStats seen = stats_;
-    const int readBacks = TakeCaptures(scene, target);
-    captures_.clear();
-    stats_ = seen;
-    stats_.captureReadBacks = readBacks;
+    if (!captures_.empty()) {
+        // Statistics describe the frame the player saw, not the captures drawn after it.
+        const RenderStats seen = stats_;
+        const int readBacks = TakeCaptures(scene, target);
+        captures_.clear();
+        stats_ = seen;
+        stats_.captureReadBacks = readBacks;
+    }
+    if (device_) device_->EndFrame();
 }
 
 int Renderer::TakeCaptures(Scene& scene, const FrameTarget& frame) {

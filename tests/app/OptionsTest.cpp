@@ -27,7 +27,7 @@ TEST(Options, PresentationOptions) {
     app::Options o;
     std::string err;
     ASSERT_TRUE(app::ParseOptions({"--windowed", "2400x1080", "--fullscreen", "--touch", "--scene", "showcase",
-                                   "--capture=shot.png", "--frames", "3", "--quality", "5"},
+                                   "--capture=shot.png", "--frames", "3", "--quality", "5", "--gles"},
                                   o, err))
         << err;
     EXPECT_EQ(o.width, 2400);
@@ -37,6 +37,8 @@ TEST(Options, PresentationOptions) {
     EXPECT_EQ(o.scene, "showcase");
     EXPECT_EQ(o.capture, "shot.png");
     EXPECT_EQ(o.quality, 5);
+    EXPECT_TRUE(o.gles);
+    EXPECT_FALSE(app::Options{}.gles);
 
     // Sizes need both sides, in range, digits only.
     for (const char* size : {"1280", "x720", "1280x", "0x720", "1280x0", "1280x-720", "1e3x720", "20000x720", "12 80x720"}) {

@@ -1,6 +1,7 @@
 #include "tests/support/OffscreenEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/app/Window.h"
@@ -24,6 +25,8 @@ OffscreenEngine::OffscreenEngine(int width, int height, const std::function<void
     w.offscreen = true;
     w.visible = false;
     w.vsync = false;
+    // The pixel tests run once more on the context a phone has (tests/CMakeLists.txt sets it).
+    w.gles = w.gles || std::getenv("STORMDROP_GLES") != nullptr;
     if (eng::OpenWindow(*engine_, w, error_) != eng::WindowResult::Opened) return;
     if (beforeRenderer) beforeRenderer(*engine_);
     eng::RendererOptions ro;

@@ -2,6 +2,9 @@
 // textures follow their version.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -69,6 +72,13 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
 }
 
 }  // namespace
+
+// These tests run twice, the second time on the OpenGL ES 3.0 context a phone draws with: each
+// run must be on the context it was meant for, not one the driver fell back to.
+TEST_F(Pixels, RunOnTheContextAskedFor) {
+    const bool es = r->renderer().deviceName().find("OpenGL ES") != std::string::npos;
+    EXPECT_EQ(es, std::getenv("STORMDROP_GLES") != nullptr) << r->renderer().deviceName();
+}
 
 TEST_F(Pixels, ScreenListLandsInItsPixelsAtEverySuperSize) {
     for (int k : {1, 2}) {
