@@ -130,11 +130,11 @@ TEST(Layers, TheRulesRefuseWhatGoesUpOrSidewaysInEitherForm) {
     const Case cases[] = {
         {"platform/core/Scene.cpp", R"(#include "platform/render/Camera.h")", true},
         {"platform/render/GlDevice.cpp", "#include <epoxy/gl.h>", true},
-        {"platform/core/Scene.cpp", R"(#include "match/GameManager.h")", false},
+        {"platform/core/Scene.cpp", R"(#include "match/MatchFlow.h")", false},
         {"platform/ui/Text.cpp", "#include <content/ui/HudKit.h>", false},
-        {"match/GameManager.cpp", R"(#include "combatants/Player.h")", true},
-        {"combatants/Player.cpp", R"(#include "match/GameManager.h")", false},
-        {"combatants/Player.cpp", "#include <match/GameManager.h>", false},
+        {"match/MatchFlow.cpp", R"(#include "combatants/Player.h")", true},
+        {"combatants/Player.cpp", R"(#include "match/MatchFlow.h")", false},
+        {"combatants/Player.cpp", "#include <match/MatchFlow.h>", false},
         {"combatants/Player.cpp", R"(#include "weapons/Weapon.h")", true},
         {"weapons/Weapon.cpp", R"(#include "frontend/Rate.h")", false},     // one level: sideways
         {"storm/StormCircle.cpp", "#include <weapons/Weapon.h>", false},
@@ -142,14 +142,14 @@ TEST(Layers, TheRulesRefuseWhatGoesUpOrSidewaysInEitherForm) {
         {"storm/StormCircle.cpp", R"(#include "services/Connectivity.h")", false},
         {"storm/StormCircle.cpp", R"(#include "save/GameMode.h")", true},
         {"save/SaveKeys.h", R"(#include "storm/StormCircle.h")", false},
-        {"match/GameManager.cpp", R"(#include "content/match/MatchScene.h")", false},
-        {"content/Content.cpp", R"(#include "match/GameManager.h")", true},
+        {"match/MatchFlow.cpp", R"(#include "content/match/MatchScene.h")", false},
+        {"content/Content.cpp", R"(#include "match/MatchFlow.h")", true},
         {"content/Content.cpp", R"(#include "app/Options.h")", false},
         {"app/main.cpp", R"(#include "content/Content.h")", true},
-        {"match/GameManager.cpp", "#include <vector>", true},
-        {"match/GameManager.cpp", "#include <glm/vec3.hpp>", false},
+        {"match/MatchFlow.cpp", "#include <vector>", true},
+        {"match/MatchFlow.cpp", "#include <glm/vec3.hpp>", false},
         {"content/island/GroundMesh.cpp", "#include <SDL2/SDL.h>", false},
-        {"match/GameManager.cpp", R"(#include "tests/support/TestEngine.h")", false},
+        {"match/MatchFlow.cpp", R"(#include "tests/support/TestEngine.h")", false},
         {"bench/MatchBench.cpp", R"(#include "tests/support/TestEngine.h")", true},
         {"tests/match/MatchTest.cpp", "#include <gtest/gtest.h>", true},
     };
@@ -170,16 +170,16 @@ TEST(Layers, AScanOfATreeFindsAPlantedUpwardInclude) {
     fs::create_directories(root / "match");
     std::ofstream(root / "storm/StormCircle.cpp") << "#include \"storm/StormCircle.h\"\n"
                                                   << "#include \"platform/core/Behaviours.h\"\n"
-                                                  << "#include \"match/GameManager.h\"\n";
+                                                  << "#include \"match/MatchFlow.h\"\n";
     std::ofstream(root / "storm/StormPhase.h") << "#pragma once\n#include <vector>\n#include <match/Roster.h>\n";
-    std::ofstream(root / "match/GameManager.cpp") << "#include \"storm/StormCircle.h\"\n";
+    std::ofstream(root / "match/MatchFlow.cpp") << "#include \"storm/StormCircle.h\"\n";
     size_t files = 0;
     std::vector<std::string> faults = Faults(ReadIncludes(root, files));
     fs::remove_all(root);
     std::sort(faults.begin(), faults.end());
     EXPECT_EQ(files, 3u);
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[0], "storm/StormCircle.cpp:3 includes match/GameManager.h: goes up the layers");
+    EXPECT_EQ(faults[0], "storm/StormCircle.cpp:3 includes match/MatchFlow.h: goes up the layers");
     EXPECT_EQ(faults[1], "storm/StormPhase.h:3 includes match/Roster.h: goes up the layers");
 }
 
